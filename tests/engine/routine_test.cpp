@@ -162,7 +162,8 @@ TEST_F(RoutineTest, StopAllFromInsideStopsTheSiblingsAndSparesOtherComponents) {
     other.startRoutine(ticker("other"));
     host.step(2);
 
-    EXPECT_EQ(story, (Story{"before 1", "before released", "stopper after stop", "stopper released", "after released",
+    // The siblings go at once; the stopper itself finishes its step and goes at its next wait.
+    EXPECT_EQ(story, (Story{"before 1", "before released", "after released", "stopper after stop", "stopper released",
                             "other 1", "other 2"}));
     EXPECT_EQ(engine.scheduler().count(), 1);
 }
