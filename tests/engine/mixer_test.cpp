@@ -67,5 +67,14 @@ TEST_F(MixerTest, ParametersInDecibelsScaleTheMixAndTheFloorIsSilence) {
     EXPECT_EQ(samples[0], 0);
 }
 
+TEST(Mixer, APullThatComesAfterTheMixerHasGoneIsSafe) {
+    headless::SilentAudio device;
+    {
+        Mixer mixer(device);
+        mixer.source("se").playOneShot(tone("se01", 1));
+    }
+    EXPECT_NE(device.render(8)[0], 0);  // the last voices, still held by the device's side
+}
+
 }  // namespace
 }  // namespace engine::testing
