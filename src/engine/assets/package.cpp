@@ -23,7 +23,9 @@ Archive openArchive(const Source& source, int flags) {
     return archive;
 }
 
-std::string_view fileNameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view fileNameOf(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 std::string stemOf(std::string_view path) {
     const std::string_view name = fileNameOf(path);
@@ -74,7 +76,8 @@ PackagePtr Package::open(ByteView file) {
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || stat.size > room) return nullptr;
         room -= stat.size;
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), index, 0), &zip_fclose);
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive.get(), index, 0),
+                                                                       &zip_fclose);
         Bytes content(stat.size);
         if (!entry || zip_fread(entry.get(), content.data(), stat.size) != zip_int64_t(stat.size)) return nullptr;
         entries.emplace(stat.name, std::move(content));

@@ -35,7 +35,9 @@ SpritePtr shippedSprite(std::string_view name) {
     return sprite;
 }
 
-AudioClipPtr shippedAudio(std::string_view name) { return load(name, {".wav"}, decodeWav); }
+AudioClipPtr shippedAudio(std::string_view name) {
+    return load(name, {".wav"}, decodeWav);
+}
 
 TextAssetPtr shippedText(std::string_view name) {
     return load(name, {".json", ".txt", ".bytes"},

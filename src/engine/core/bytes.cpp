@@ -19,8 +19,8 @@ std::string toBase64(ByteView bytes) {
 std::optional<Bytes> fromBase64(std::string_view text) {
     if (text.empty()) return Bytes();
     // OpenSSL skips blanks and reads padding anywhere as zeros, so the shape is checked here.
-    const std::size_t digits =
-        std::min(text.size(), text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"));
+    const std::size_t digits = std::min(
+        text.size(), text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"));
     const std::string_view padding = text.substr(digits);
     if (text.size() % 4 != 0 || !(padding.empty() || padding == "=" || padding == "==")) return std::nullopt;
     Bytes bytes(text.size() / 4 * 3);
@@ -62,7 +62,9 @@ std::optional<Bytes> fromHex(std::string_view text) {
     return bytes;
 }
 
-std::uint32_t crc32(ByteView bytes) { return std::uint32_t(::crc32_z(0, bytes.data(), bytes.size())); }
+std::uint32_t crc32(ByteView bytes) {
+    return std::uint32_t(::crc32_z(0, bytes.data(), bytes.size()));
+}
 
 Bytes sha256(ByteView bytes) {
     Bytes digest(SHA256_DIGEST_LENGTH);

@@ -15,8 +15,12 @@ using ByteView = std::span<const std::uint8_t>;
 inline ByteView asBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
-inline std::string_view asText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
-inline Bytes toBytes(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::string_view asText(ByteView bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline Bytes toBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 std::string toBase64(ByteView bytes);
 /// Nothing when the text is not padded standard base64.

@@ -18,8 +18,12 @@ std::tm brokenDown(DateTime moment) {
 }  // namespace
 
 DateTime DateTime::from(Fields f) {
-    std::tm fields{.tm_sec = f.second, .tm_min = f.minute, .tm_hour = f.hour, .tm_mday = f.day,
-                   .tm_mon = f.month - 1, .tm_year = f.year - 1900};
+    std::tm fields{.tm_sec = f.second,
+                   .tm_min = f.minute,
+                   .tm_hour = f.hour,
+                   .tm_mday = f.day,
+                   .tm_mon = f.month - 1,
+                   .tm_year = f.year - 1900};
     return {double(timegm(&fields))};
 }
 

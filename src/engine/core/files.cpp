@@ -36,7 +36,8 @@ bool replace(const std::string& path, ByteView content, Access access, Durabilit
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     const std::string draft = path + "." + std::to_string(::getpid()) + ".part";
     ::unlink(draft.c_str());
-    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
+    const int file =
+        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
     if (file < 0) return false;
     const bool written = writeAll(file, content) && (durability == Durability::Lazy || ::fsync(file) == 0);
     if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;

@@ -39,7 +39,11 @@ void fault(std::string_view where) {
     }
 }
 
-Tap::Tap(Listener listener) : listener_(std::move(listener)) { taps.push_back(&listener_); }
-Tap::~Tap() { std::erase(taps, &listener_); }
+Tap::Tap(Listener listener) : listener_(std::move(listener)) {
+    taps.push_back(&listener_);
+}
+Tap::~Tap() {
+    std::erase(taps, &listener_);
+}
 
 }  // namespace engine::Log

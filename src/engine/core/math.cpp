@@ -11,14 +11,22 @@ V stepTowards(V from, V to, float step) {
 
 }  // namespace
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+float length(Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 float moveTowards(float from, float to, float step) {
     return std::abs(to - from) <= step ? to : from + std::copysign(step, to - from);
 }
-Vec2 moveTowards(Vec2 from, Vec2 to, float step) { return stepTowards(from, to, step); }
-Vec3 moveTowards(Vec3 from, Vec3 to, float step) { return stepTowards(from, to, step); }
+Vec2 moveTowards(Vec2 from, Vec2 to, float step) {
+    return stepTowards(from, to, step);
+}
+Vec3 moveTowards(Vec3 from, Vec3 to, float step) {
+    return stepTowards(from, to, step);
+}
 
 Affine Affine::place(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};

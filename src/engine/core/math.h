@@ -63,7 +63,9 @@ struct Affine {
     static Affine place(Vec2 position, float degrees, Vec2 scale);
     Vec2 direction(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 operator()(Vec2 p) const { return origin + direction(p); }
-    Affine operator*(const Affine& inner) const { return {direction(inner.x), direction(inner.y), (*this)(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {direction(inner.x), direction(inner.y), (*this)(inner.origin)};
+    }
     float determinant() const { return x.x * y.y - x.y * y.x; }
     /// A map that collapses the plane has no inverse; it gives the map onto the origin.
     Affine inverse() const;

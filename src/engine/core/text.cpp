@@ -44,7 +44,9 @@ std::string encode(std::u32string_view characters) {
     return text;
 }
 
-int length(std::string_view text) { return int(decode(text).size()); }
+int length(std::string_view text) {
+    return int(decode(text).size());
+}
 
 std::string slice(std::string_view text, int from, int count) {
     const std::u32string characters = decode(text);
@@ -87,8 +89,12 @@ std::string lower(std::string_view text) {
     return result;
 }
 
-std::optional<int> toInt(std::string_view text) { return parse<int>(text); }
-std::optional<std::int64_t> toInt64(std::string_view text) { return parse<std::int64_t>(text); }
+std::optional<int> toInt(std::string_view text) {
+    return parse<int>(text);
+}
+std::optional<std::int64_t> toInt64(std::string_view text) {
+    return parse<std::int64_t>(text);
+}
 
 std::optional<float> toFloat(std::string_view text) {
     const auto value = parse<float>(text);

@@ -24,13 +24,17 @@ std::string_view trim(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Lowers ASCII letters only.
 std::string lower(std::string_view text);
-inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 /// The whole text, blanks aside, must be a decimal number that fits.
 std::optional<int> toInt(std::string_view text);
 std::optional<std::int64_t> toInt64(std::string_view text);
 std::optional<float> toFloat(std::string_view text);
-inline std::string fromBool(bool value) { return value ? "True" : "False"; }
+inline std::string fromBool(bool value) {
+    return value ? "True" : "False";
+}
 
 /// Percent-encodes everything but the unreserved characters of an address.
 std::string urlEncode(std::string_view text);
