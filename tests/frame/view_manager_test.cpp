@@ -196,7 +196,7 @@ TEST_F(ViewManagerTest, ASceneThatNeverGetsReadyThenAnErrorIsLeftByTheRebootButt
     host.step(120);
     ASSERT_TRUE(showing(view->loading1));
     EXPECT_EQ(ViewManager::lockedLabel(), "Never");
-    shot("loading");
+    shot("loading1");
 
     // Something fails while the scene waits: the connector would report it so.
     view->systemError(12, 4);
@@ -204,7 +204,7 @@ TEST_F(ViewManagerTest, ASceneThatNeverGetsReadyThenAnErrorIsLeftByTheRebootButt
     const std::vector<Node*> hits = hitTest(host.engine(), {20, 20});
     ASSERT_FALSE(hits.empty());
     EXPECT_TRUE(hits.front()->isChildOf(*view->syserr)) << hits.front()->path();
-    shot("error-over-loading");
+    shot("syserr-over-loading");
 
     tap(*view->syserr->find("Panel/Button_reboot"));
     settle();
