@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 namespace detail {
@@ -127,7 +128,8 @@ void Scheduler::run() {
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Task& task = *tasks_[i];
-        if (task.ended || task.running > 0) continue;
+        // A doomed owner's routines wait for the end of the frame, which stops them.
+        if (task.ended || task.running > 0 || task.owner->destroying()) continue;
         bool ready = false;
         switch (task.wait.kind) {
             case detail::Wait::Kind::Frame: ready = Time::frame() >= task.wait.frame; break;
