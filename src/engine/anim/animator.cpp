@@ -146,8 +146,8 @@ void Animator::follow(std::size_t layer) {
     const std::string& current = playing.state ? playing.state->name : currentState(-1);
     for (const auto& transition : controller_->layers[layer].transitions) {
         if (!transition.from.empty() && transition.from != current) continue;
-        if (transition.from.empty() && transition.to == current) continue;
-        if (transition.exitTime && normalizedTime(int(layer)) < *transition.exitTime) continue;
+        // Time adds up in steps of 1/60, which miss a round end by a hair.
+        if (transition.exitTime && normalizedTime(int(layer)) < *transition.exitTime - 1e-4f) continue;
         bool all = true;
         for (const auto& condition : transition.conditions) all = all && holds(condition);
         if (!all) continue;
@@ -166,14 +166,15 @@ void Animator::follow(std::size_t layer) {
 void Animator::animate() {
     if (!controller_) return;
     for (std::size_t layer = 0; layer < layers_.size(); ++layer) {
-        follow(layer);
         Playing& playing = layers_[layer];
-        if (!playing.state || !playing.state->clip) continue;
-        const AnimationClip& clip = *playing.state->clip;
-        const float before = playing.time;
-        playing.time += Time::delta * speed * playing.state->speed;
-        pose(playing);
-        clip.eventsBetween(before, playing.time, [&](const ClipEvent& event) { raise(event); });
+        if (playing.state && playing.state->clip) {
+            const AnimationClip& clip = *playing.state->clip;
+            const float before = playing.time;
+            playing.time += Time::delta * speed * playing.state->speed;
+            pose(playing);
+            clip.eventsBetween(before, playing.time, [&](const ClipEvent& event) { raise(event); });
+        }
+        follow(layer);
     }
 }
 
