@@ -74,10 +74,14 @@ struct AnimationClip {
     AnimationClip& event(float time, std::string name, std::string argument = {});
 
     /// Calls `raise` for the events whose time lies in (from, to], in clip time that runs on past `length` when the
-    /// clip loops. `from` below 0 includes an event at time 0.
+    /// clip loops. `from` below 0 includes an event at time 0. Game time adds up in steps of 1/60, which miss a
+    /// key's time by a hair, so the window is shifted by a hair.
     template <class Raise>
     void eventsBetween(float from, float to, Raise&& raise) const {
         if (events.empty() || to <= from) return;
+        constexpr float hair = 1e-4f;
+        from += hair;
+        to += hair;
         if (!loop || length <= 0) {
             for (const ClipEvent& event : events)
                 if (event.time > from && event.time <= to) raise(event);

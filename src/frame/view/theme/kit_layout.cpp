@@ -1,0 +1,77 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/view/theme/kit.h"
+#include "frame/view/theme/skin.h"
+
+namespace Rux2App::theme {
+
+engine::Color colorOf(Tone tone) {
+    switch (tone) {
+        case Tone::Pink: return palette::pink;
+        case Tone::Sun: return palette::sun;
+        case Tone::Mint: return palette::mint;
+        case Tone::Sky: return palette::sky;
+        case Tone::Lilac: return palette::lilac;
+        case Tone::Peach: return palette::peach;
+        case Tone::Cream: return palette::cream;
+        case Tone::Mist: return palette::mist;
+    }
+    return palette::cream;
+}
+
+engine::Node& canvas(engine::Scene& scene, std::string name, int sortOrder) {
+    engine::Node& node = scene.create(std::move(name));
+    node.add<engine::Canvas>().sortOrder = sortOrder;
+    return node;
+}
+
+engine::Node& group(engine::Node& parent, std::string name, Vec2 at, Vec2 size, Vec2 anchorAt) {
+    engine::Node& node = parent.addChild(std::move(name));
+    node.add<engine::RectTransform>().setAnchored(anchorAt, size, anchorAt);
+    node.setLocalPosition({at.x, at.y, 0});
+    return node;
+}
+
+void fill(engine::Node& node) {
+    auto* rect = node.get<engine::RectTransform>();
+    if (!rect) rect = &node.add<engine::RectTransform>();
+    rect->setStretched();
+    node.setLocalPosition({0, 0, 0});
+}
+
+engine::Node& dimmer(engine::Node& parent, std::string name, float alpha) {
+    engine::Node& node = group(parent, std::move(name));
+    fill(node);
+    // Far larger than the screen, so that no window shape leaves a gap at the sides.
+    node.get<engine::RectTransform>()->setStretched(engine::Edges::all(-2000));
+    node.add<engine::Image>().color = palette::ink.withAlpha(alpha);
+    return node;
+}
+
+engine::Node& panel(engine::Node& parent, std::string name, const PanelLook& look) {
+    engine::Node& node = group(parent, std::move(name), look.at, look.size, look.anchor);
+    auto& image =
+        node.add<engine::Image>(skin::raised({.fill = colorOf(look.tone), .radius = 44, .lip = 12, .shine = false}));
+    image.type = engine::Image::Type::Sliced;
+    return node;
+}
+
+engine::Node& dialog(engine::Node& parent, std::string name, const DialogLook& look) {
+    engine::Node& holder = group(parent, name);
+    fill(holder);
+    if (look.dim) dimmer(holder, "Dimmer");
+    engine::Node& window = panel(holder, "Panel", {.size = look.size});
+    if (!look.title.empty()) {
+        const float width = std::clamp(float(look.title.size()) * 24 + 160, 380.f, look.size.x - 80);
+        engine::Node& ribbon = group(window, "Title", {0, 30}, {width, 96}, anchor::top);
+        ribbon.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+        auto& face = ribbon.add<engine::Image>(skin::raised({.fill = colorOf(look.tone), .radius = 40, .lip = 8}));
+        face.type = engine::Image::Type::Sliced;
+        label(ribbon, "Text", {.at = {0, 4}, .size = {width - 40, 70}, .text = look.title, .textSize = 42});
+    }
+    return window;
+}
+
+}  // namespace Rux2App::theme
