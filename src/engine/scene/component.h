@@ -26,7 +26,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     /// Enabled, on a node that is active in the hierarchy, and not being destroyed.
-    bool isActiveAndEnabled() const { return live_; }
+    bool live() const { return live_; }
 
     /// Takes effect at the end of the frame; no hook runs after this frame's `onDestroy`.
     void destroy();
@@ -71,6 +71,9 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroying_ = false;
+    /// Added inside a build that has not ended yet.
+    bool held_ = false;
+    bool hasRoutines_ = false;
     /// Where it stands in the world's list of live components; -1 when not there.
     int slot_ = -1;
 };

@@ -60,7 +60,7 @@ public:
     Quat rotation() const;
     void setRotation(Quat rotation);
     /// The scale seen from the world, ignoring any skew that rotation under non-uniform scale makes.
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
     const Mat4& localToWorld() const;
     Mat4 worldToLocal() const;
     Vec3 transformPoint(Vec3 local) const;
@@ -186,7 +186,7 @@ private:
     std::vector<std::unique_ptr<Node>>& siblings() const;
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -53,7 +53,6 @@ private:
     void lastRites(Component& component);
 
     Engine& engine_;
-    Scenes scenes_;
     std::vector<Component*> live_;
     std::vector<Handle<Component>> starting_;
     std::vector<Handle<Component>> held_;
@@ -62,6 +61,8 @@ private:
     std::vector<std::unique_ptr<Scene>> retired_;
     int building_ = 0;
     bool compactLive_ = false;
+    /// Last, so that the objects go while the lists they sit in still stand.
+    Scenes scenes_;
 };
 
 }  // namespace engine
