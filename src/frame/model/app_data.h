@@ -3,56 +3,42 @@
 #include <string>
 #include <vector>
 
-#include "frame/namespaces.h"
+#include "frame/model/nullable.h"
 
 namespace Rux2App::Lib::Model {
 
-/// One toy linked to this phone. Toys are found again by their Bluetooth address.
+/// One toy linked to this phone. Field names and order are part of the stored toy list's object stream.
 struct ToyData {
-    /// Its 1-based number: the length of the toy list right after it was added.
-    int id = 0;
-    /// The toy's Bluetooth address.
-    std::string uuid;
-    std::string title;
+    int id = 0;          ///< Its 1-based number: the length of the list right after it was added.
+    NullableText uuid;   ///< The toy's Bluetooth address, by which it is found again.
+    NullableText title;  ///< Shown in the toy list; a new toy gets "My Nuvlet".
 
     bool operator==(const ToyData&) const = default;
 };
 
-/// The application's state, held by value in the registry and copied whole where it is handed out.
+/// The application's state, copied whole where it is handed out.
 struct AppData {
-    /// The platform's version, with ".d" in a developer build; the server compares it at login.
-    std::string version;
-    /// "product" in the app, "local" for the test services.
-    std::string build;
-    std::string lang;
+    std::string version;  ///< As the platform reports it.
+    std::string build;    ///< "product", or "local" in the test services object.
+    std::string lang = "en";
     std::string appId;
     std::string package;
-    /// The app key the server issued at login. A secret: never logged or shown.
-    std::string keycode;
-    /// The 16 characters after the first "." of the app key.
-    std::string customerNo;
-    /// The version of the terms the user accepted.
-    int termsCount = 0;
-    /// 0 until the server has registered this phone.
-    int userId = 0;
+    std::string keycode;     ///< The app key from the login (stored as "AppKey").
+    std::string customerNo;  ///< The 16 characters after the app key's first ".".
+    int termsCount = 0;      ///< The version of the terms the user accepted.
+    int userId = 0;          ///< 0 until registered.
     std::string loginCode;
-    std::vector<ToyData> toys;
-    std::string bundle;
+    std::vector<ToyData> toys;  ///< Stored as "toyList".
+    std::string bundle;         ///< Read and written by nobody.
     bool enabledSound = true;
-    /// Levels 1 to 5.
-    int bgmVolume = 3;
-    int seVolume = 3;
-    // Parental flags; they come from the server and are never stored on the phone.
-    bool enabledSearchTarget = false;
+    int bgmVolume = 3;                 ///< 1 to 5.
+    int seVolume = 3;                  ///< 1 to 5.
+    bool enabledSearchTarget = false;  ///< Parental flags, from the server, never stored here.
     bool enabledViewSearchFriend = false;
     int enabledStampArea = 0;
-    /// Bit flags: 1 the home help page, 2 the toy-link help page, ticked "don't show again".
-    int checkedHelp = 0;
-    /// The news page last shown.
-    std::string checkedNews;
-    /// The event-board page last shown, "_" and that day as "yyMMdd".
-    std::string checkedBbs;
-    /// 0 in the app; any other value shows raw error codes and logs server replies.
+    int checkedHelp = 0;      ///< Bit 1: the home help stays shut; bit 2: the toy-link help.
+    std::string checkedNews;  ///< The news page last shown.
+    std::string checkedBbs;   ///< The event-board page last shown, "_" and the day as "yyMMdd".
     int debugCode = 0;
 };
 
