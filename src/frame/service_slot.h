@@ -18,6 +18,11 @@ public:
         service_ = &service;
         life_ = service.lifetime();
     }
+    /// For a service reached through its interface: `owner` is the object whose life it shares.
+    void set(Interface& service, const engine::Trackable& owner) {
+        service_ = &service;
+        life_ = owner.lifetime();
+    }
     void reset() { *this = ServiceSlot(); }
 
     /// Null when none was set or it has gone.
