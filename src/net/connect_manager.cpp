@@ -8,6 +8,11 @@ using namespace engine;
 
 ConnectManager::ConnectManager() {}
 
+Model::Player& ConnectManager::me() {
+    if (!ManagerObject::player) throw SystemFault::text("90900", "no player");
+    return *ManagerObject::player;
+}
+
 SendParam ConnectManager::request(Command command) const {
     SendParam param;
     param.c = int(command);
@@ -50,7 +55,7 @@ Routine<> ConnectManager::showCover() {
 }
 
 void ConnectManager::hideBusyNow() {
-    if (viewm) viewm->hideBusy();
+    if (viewm) startRoutine(viewm->viewWait(2, false));
 }
 
 }  // namespace Rux2App::Lib::Net

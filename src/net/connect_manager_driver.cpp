@@ -11,4 +11,22 @@ RoutineHandle ConnectManagerDriver::send(Events::CallPtr call) {
     return startRoutine(geterr(call));
 }
 
+Model::ToyUserJson ConnectManagerDriver::testtujson() {
+    Model::ToyUserJson record;
+    record.nickname = "guest_toyuser";
+    record.enabledChara1 = true;
+    record.chara1.id = -1;
+    record.chara1.name = "guest_toychara";
+    return record;
+}
+
+Model::SaveCharaJson ConnectManagerDriver::testscjson() {
+    Model::SaveCharaJson record;
+    record.enabledChara1 = true;
+    record.chara1.id = -1;
+    record.chara1.name = "guest_chara";
+    record.nickname = "guest_user";
+    return record;
+}
+
 }  // namespace Rux2App::Lib::Net

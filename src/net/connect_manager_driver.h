@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frame/interfaces/connector.h"
+#include "frame/model/records.h"
+#include "frame/model/user_json.h"
 #include "net/resource_manager.h"
 
 namespace Rux2App::Lib::Net {
@@ -17,6 +19,11 @@ public:
     /// Starts the label's routine, which runs to its first wait before this returns; a label without a routine is
     /// answered with failure one frame later.
     engine::RoutineHandle send(Events::CallPtr call) override;
+
+    /// The toy user that stands in for a toy record that does not decode: one egg, nothing else.
+    static Model::ToyUserJson testtujson();
+    /// The saved characters that stand in for a record that does not decode.
+    static Model::SaveCharaJson testscjson();
 
 protected:
     /// Makes `label` run the member routine `routine` of the derived layer `T`.

@@ -84,8 +84,8 @@ void ResourceManager::fail(const SystemFault& fault) {
 }
 
 void ResourceManager::cancelAll() {
-    hideBusyNow();
     stopAllRoutines();
+    hideBusyNow();
 }
 
 PackagePtr ResourceManager::package(const std::string& key) const {
