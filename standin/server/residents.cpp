@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/model/prefs_utils.h"
 #include "standin/server/database.h"
-#include "standin/server/flat_record.h"
 #include "standin/server/random_source.h"
 #include "standin/server/resident_records.h"
 #include "standin/server/users.h"
@@ -78,8 +78,8 @@ void residentStampsBack(Call& call, Town& town, const std::string& stamp) {
 void residentAnswers(Call& call, Town& town, int resident, int pid, int fromIndex, int toIndex) {
     // Two in three proposals are accepted, so that both the wedding and the refusal can be seen.
     const int result = call.random().range(0, 2) < 2 ? 1 : 2;
-    const auto answer = flat::proposal(pid, call.user, fromIndex, resident, toIndex, result);
-    call.world().post(town, 4, resident, call.user, flat::encode(answer));
+    const Rux2App::Lib::Model::ProposeData answer{pid, call.user, fromIndex, resident, toIndex, result};
+    call.world().post(town, 4, resident, call.user, Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(answer));
 }
 
 void residentApplies(Call& call, Town& town) {

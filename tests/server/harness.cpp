@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "engine/core/text.h"
+#include "toy/data/toy_record_builder.h"
 
 namespace standin::testing {
 
@@ -46,9 +47,15 @@ Response Harness::get(const std::string& path, const std::string& query) {
     return server->handle({.method = "GET", .path = path, .query = query, .headers = {}, .body = {}});
 }
 
-engine::Bytes toyRecord(int seed, std::size_t size) {
-    engine::Bytes bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = std::uint8_t((i * 31 + std::size_t(seed) * 7) & 0xff);
+engine::Bytes toyRecord(int seed, std::size_t size, int sex) {
+    Rux2App::ToyRecord record;
+    record.nickname = "KID" + std::to_string(seed);
+    record.random1 = seed;
+    record.sex = sex;
+    record.chara1.parts = {12 + seed % 20, 12, 12, 12};
+    record.chara1.name = "PET" + std::to_string(seed);
+    engine::Bytes bytes = Rux2App::buildToyRecord(record);
+    if (bytes.size() < size) bytes.resize(size);
     return bytes;
 }
 

@@ -56,7 +56,7 @@ public:
     std::unique_ptr<Server> server;
 };
 
-/// Bytes that pass for a toy user record.
-engine::Bytes toyRecord(int seed, std::size_t size = 400);
+/// A valid toy user record whose first character depends on the seed, padded to at least `size` bytes.
+engine::Bytes toyRecord(int seed, std::size_t size = 0, int sex = 0);
 
 }  // namespace standin::testing

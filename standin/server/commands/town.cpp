@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "engine/core/text.h"
+#include "frame/model/prefs_utils.h"
 #include "standin/server/achievements.h"
 #include "standin/server/commands/commands.h"
 #include "standin/server/commands/events.h"
 #include "standin/server/database.h"
-#include "standin/server/flat_record.h"
 #include "standin/server/residents.h"
 #include "standin/server/users.h"
 #include "standin/server/world.h"
@@ -30,10 +30,11 @@ int likesGiven(Call& call, int to) {
     return q.executeStep() ? q.getColumn(0).getInt() : 0;
 }
 
-Json castEntry(Call& call, const TownEvent& event) {
+/// One entry of a cast list. Entry and move replies list arrivals only; a poll tells friends' arrivals apart.
+Json castEntry(Call& call, const TownEvent& event, bool polled) {
     const auto user = findUser(call.db(), event.from);
     const bool arrival = event.kind == 1;
-    const int kind = arrival && friends(call.db(), call.user, event.from) ? 5 : event.kind;
+    const int kind = polled && arrival && friends(call.db(), call.user, event.from) ? 5 : event.kind;
     return {{"cast_id", event.id},
             {"cast_kind", kind},
             {"cast_uid", event.from},
@@ -48,7 +49,7 @@ Json presentCast(Call& call, Town& town) {
     Json list = Json::object();
     for (const auto& [user, visitor] : town.visitors)
         if (user != call.user)
-            list[std::to_string(list.size() + 1)] = castEntry(call, {town.nextEvent - 1, 1, user, 0, {}});
+            list[std::to_string(list.size() + 1)] = castEntry(call, {town.nextEvent - 1, 1, user, 0, {}}, false);
     return list;
 }
 
@@ -76,25 +77,27 @@ void writeTown(Call& call, Town* town, int detail, Json cast) {
     call.out["CastList"] = std::move(cast);
 }
 
-flat::Record townRecord(Call& call, const char* type) {
-    auto record = flat::decode(call.in.text("d"));
-    if (!record || record->type != type) throw Refused(Result::BadRequest, "malformed town record");
-    return *record;
+/// The stamp or proposal in the request, as the phones exchange them.
+template <class Record>
+Record townRecord(Call& call) {
+    try {
+        return Rux2App::Lib::Utils::PrefsUtils::DeserializeBase64url<Record>(call.in.text("d"));
+    } catch (const std::exception&) {
+        throw Refused(Result::BadRequest, "malformed town record");
+    }
 }
 
 void propose(Call& call, Town& town) {
-    const flat::Record proposal = townRecord(call, flat::proposeType);
+    const auto proposal = townRecord<Rux2App::Lib::Model::ProposeData>(call);
     const int other = call.in.integer("o");
-    const int from = proposal.value("fromuid").value_or(0), to = proposal.value("touid").value_or(0);
-    const int result = proposal.value("result").value_or(-1);
+    const int from = proposal.fromuid, to = proposal.touid, result = proposal.result;
     // A proposal goes from the caller to `o`; an answer from the one proposed to back to the proposer.
     const bool asking = result == 0 && from == call.user && to == other;
     const bool answering = (result == 1 || result == 2) && to == call.user && from == other;
     if (!asking && !answering) throw Refused(Result::NotYours, "the proposal names other users");
     if (!findUser(call.db(), other)) throw Refused(Result::BadRequest, "no such user");
     if (asking && isResident(other)) {
-        residentAnswers(call, town, other, proposal.value("pid").value_or(0), proposal.value("fromcindex").value_or(0),
-                        proposal.value("tocindex").value_or(0));
+        residentAnswers(call, town, other, proposal.pid, proposal.fromcindex, proposal.tocindex);
         return;
     }
     Town* theirs = call.world().townOf(other);
@@ -144,16 +147,20 @@ void townAction(Call& call) {
     Visitor& me = town->visitors[call.user];
     me.lastRequest = call.realtime;
     if (*action == Stamp) {
-        townRecord(call, flat::stampType);
+        townRecord<Rux2App::Lib::Model::StampData>(call);
         world.post(*town, 3, call.user, 0, call.in.text("d"));
         progress(call, Deed::Stamp);
         residentStampsBack(call, *town, call.in.text("d"));
     } else if (*action == Propose) {
         propose(call, *town);
     }
-    if (*action != Poll) me.lastAction = call.realtime;
     Json cast = Json::object();
-    for (const auto& event : world.take(*town, call.user)) cast[std::to_string(event.id)] = castEntry(call, event);
+    // Only the poll reads its cast list; any other reply would swallow what it carried.
+    if (*action == Poll)
+        for (const auto& event : world.take(*town, call.user))
+            cast[std::to_string(event.id)] = castEntry(call, event, true);
+    else
+        me.lastAction = call.realtime;
     writeTown(call, town, Fine, std::move(cast));
 }
 
