@@ -52,6 +52,8 @@ void ResourceManager::serveAssetLabels() {
         auto [package, asset] = assetKeys(call);
         answerAsset(call, co_await GetClip(package, asset));
     });
+    serve("GetAvatarInfo", [this](Events::CallPtr call) { return GetAvatarInfoLabel(call); });
+    serve("GetAvatarResource", [this](Events::CallPtr call) { return GetAvatarResourceLabel(call); });
 }
 
 }  // namespace Rux2App::Lib::Net

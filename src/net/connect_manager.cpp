@@ -6,7 +6,20 @@ namespace Rux2App::Lib::Net {
 
 using namespace engine;
 
-ConnectManager::ConnectManager() {}
+ConnectManager::ConnectManager() {
+    serve("GetInit", &ConnectManager::GetInit);
+    serve("InitUser", &ConnectManager::InitUser);
+    serve("CheckRuxTimer", &ConnectManager::CheckRuxTimer);
+    serve("GetYzIdPass", &ConnectManager::GetYzIdPass);
+    serve("GetHomeInfo", &ConnectManager::GetHomeInfo);
+    serve("SaveRandomChara", &ConnectManager::SaveRandomChara);
+    serve("GetProfiles", &ConnectManager::GetProfiles);
+    serve("ExchangeProfile", &ConnectManager::ExchangeProfile);
+    serve("UpdateProfile", &ConnectManager::ExchangeProfile);
+    serve("DeleteProfile", &ConnectManager::DeleteProfile);
+    serve("GetFamilyTree", &ConnectManager::GetFamilyTree);
+    serve("MoveProfile", &ConnectManager::MoveProfile);
+}
 
 Model::Player& ConnectManager::me() {
     if (!ManagerObject::player) throw SystemFault::text("90900", "no player");

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "net/api_executable.h"
+#include "frame/model/player.h"
 #include "frame/view/view_manager.h"
+#include "net/api_executable.h"
 #include "net/command.h"
 #include "net/connect_manager_driver.h"
-#include "frame/model/player.h"
 #include "net/reply.h"
 
 namespace Rux2App::Lib::Net {

@@ -34,16 +34,16 @@ Routine<> ConnectManager::savecharadata(UserType type) {
 
     const Reply visit = co_await exchangeRecord(request(Command::VisitData));
     me().init(visit.text("UserCode"), visit.text("ProfileAddressCode"), visit.text("ProfileAvatarData"),
-                  {visit.GetIntFJ("LikeCount"), visit.GetIntFJ("LikeTotal"), 0});
+              {visit.GetIntFJ("LikeCount"), visit.GetIntFJ("LikeTotal"), 0});
 }
 
 Routine<> ConnectManager::resetcharadata() {
-    Player& me = me();
-    if (me.utype != UserType::GEST && me.utype != UserType::YZID)
-        me.resetToy();
+    Player& player = me();
+    if (player.utype != UserType::GEST && player.utype != UserType::YZID)
+        player.resetToy();
     else
-        me.resetChara();
-    co_await savecharadata(me.utype);
+        player.resetChara();
+    co_await savecharadata(player.utype);
 }
 
 Routine<> ConnectManager::SaveRandomChara(Events::CallPtr call) {
