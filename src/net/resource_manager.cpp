@@ -168,8 +168,9 @@ Routine<PackagePtr> ResourceManager::download(const std::string& key) {
     }
     const std::string hash = listed->second[2];
     const std::uint32_t checksum = *readChecksum(listed->second[1]);
+    // A kept file is checked again here: a store that lost or damaged it only costs a download.
     if (ports_.cache)
-        if (std::optional<Bytes> cached = ports_.cache->load(key, hash, checksum))
+        if (std::optional<Bytes> cached = ports_.cache->load(key, hash, checksum); cached && crc32(*cached) == checksum)
             if (PackagePtr opened = Package::open(*cached)) co_return opened;
 
     for (int attempt = 1; attempt <= 5; ++attempt) {
