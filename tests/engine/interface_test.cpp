@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic_effect.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
@@ -253,6 +256,25 @@ TEST_F(InterfaceTest, TextShowsMarkupOnlyWhereTheAppAskedAndWraps) {
     EXPECT_GT(wrapped.y, 2 * wide.y);
     story.setWrap(false);
     EXPECT_GT(story.preferredSize(300).x, 300);
+}
+
+/// A shadow below and to the right, as the town's outlines are made.
+struct Shadow : GraphicEffect {
+    void addCopies(std::vector<GraphicCopy>& copies) const override {
+        copies.push_back({{40, -40}, Color::hex(0x5b3a52)});
+    }
+};
+
+TEST_F(InterfaceTest, TheRealPainterShowsGraphicsAndTheirCopies) {
+    Node& badge = block(canvasNode(), "Badge", {0, 0}, {200, 200}, Color::hex(0xff8fb1));
+    badge.add<Shadow>();
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "badge.png").string();
+    ASSERT_TRUE(harness.saveScreenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    const float unit = 720.f / 1024;
+    EXPECT_EQ(harness.painter().pixel(640, 360), Color::hex(0xff8fb1).bytes());
+    EXPECT_EQ(harness.painter().pixel(int(640 + 120 * unit), int(360 + 120 * unit)), Color::hex(0x5b3a52).bytes());
+    EXPECT_NE(harness.painter().pixel(int(640 - 120 * unit), int(360 - 120 * unit)), Color::hex(0x5b3a52).bytes());
 }
 
 }  // namespace
