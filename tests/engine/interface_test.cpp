@@ -277,5 +277,31 @@ TEST_F(InterfaceTest, TheRealPainterShowsGraphicsAndTheirCopies) {
     EXPECT_NE(harness.painter().pixel(int(640 - 120 * unit), int(360 - 120 * unit)), Color::hex(0x5b3a52).bytes());
 }
 
+TEST_F(InterfaceTest, ARadialFillShowsItsShareClockwiseFromTheTop) {
+    auto ring = std::make_shared<Texture>(8, 8);
+    for (Color32& pixel : ring->edit()) pixel = {255, 212, 94, 255};
+    Image& clock = *block(canvasNode(), "Clock", {0, 0}, {400, 400}).get<Image>();
+    clock.sprite = Sprite::of(ring);
+    clock.type = Image::Type::Filled;
+    clock.fillMethod = geometry::FillMethod::Radial360;
+    const Color32 sun{255, 212, 94, 255};
+    const int reach = int(100 * 720.f / 1024);
+    struct Case {
+        float amount;
+        bool topRight, bottomRight, bottomLeft, leftAbove, justLeftOfTop;
+    };
+    for (const Case& fill : {Case{0.25f, true, false, false, false, false}, Case{0.7f, true, true, true, false, false},
+                             Case{0.95f, true, true, true, true, false}, Case{1, true, true, true, true, true}}) {
+        clock.fillAmount = fill.amount;
+        harness.host().paint();
+        const auto shows = [&](int dx, int dy) { return harness.painter().pixel(640 + dx, 360 + dy) == sun; };
+        EXPECT_EQ(shows(reach, -reach), fill.topRight) << fill.amount;
+        EXPECT_EQ(shows(reach, reach), fill.bottomRight) << fill.amount;
+        EXPECT_EQ(shows(-reach, reach), fill.bottomLeft) << fill.amount;
+        EXPECT_EQ(shows(-reach, -reach / 4), fill.leftAbove) << fill.amount;
+        EXPECT_EQ(shows(-reach / 8, -reach), fill.justLeftOfTop) << fill.amount;
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -182,16 +182,16 @@ std::vector<Node*> InterfaceFrame::hitTest(Vec2 pixel) const {
     return hits;
 }
 
-std::vector<std::pair<Node*, std::string>> InterfaceFrame::visibleTexts() const {
+std::vector<std::pair<Node*, std::string>> InterfaceFrame::visibleTexts() {
     std::vector<std::pair<Node*, std::string>> texts;
     for (const Stack& stack : stacks_) {
         for (std::size_t i = stack.begin; i < stack.end; ++i) {
             const Element& element = elements_[i];
-            const auto* text = element.kind == Element::Kind::Graphic ? dynamic_cast<Text*>(element.graphic) : nullptr;
+            auto* text = element.kind == Element::Kind::Graphic ? dynamic_cast<Text*>(element.graphic) : nullptr;
             if (!text || text->text().empty() || element.alpha * text->color.a <= 0) continue;
             if (!element.clip.overlaps(element.toScreen.bounds(element.rect))) continue;
             std::string shown;
-            for (const TextRun& run : const_cast<Text*>(text)->block(element.rect.size().x).runs) shown += run.text;
+            for (const TextRun& run : text->block(element.rect.size().x).runs) shown += run.text;
             texts.emplace_back(element.node, std::move(shown));
         }
     }

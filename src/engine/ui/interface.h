@@ -55,7 +55,7 @@ public:
     /// The objects whose graphics catch taps at the pixel, topmost first.
     std::vector<Node*> hitTest(Vec2 pixel) const;
     /// Each visible text on screen with its object, bottom up.
-    std::vector<std::pair<Node*, std::string>> visibleTexts() const;
+    std::vector<std::pair<Node*, std::string>> visibleTexts();
 
 private:
     struct Pending {
