@@ -18,7 +18,7 @@ bool loopback(const QString& host) {
 
 }  // namespace
 
-QtHttp::QtHttp() {
+QtHttp::QtHttp(int silence) : silence_(silence) {
     // Redirects are checked against the same rules as the first address.
     manager_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
@@ -42,7 +42,7 @@ void QtHttp::send(HttpRequest request, Done done) {
     }
 
     QNetworkRequest query(url);
-    query.setTransferTimeout(silenceMs);
+    query.setTransferTimeout(silence_);
     for (const auto& [name, value] : request.headers) {
         query.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
@@ -75,7 +75,7 @@ void QtHttp::send(HttpRequest request, Done done) {
                 response.error = "given up: the server went silent, redirected elsewhere or sent too much";
             }
         }
-        response.body = reply->readAll().toStdString();
+        if (reply->isOpen()) response.body = reply->readAll().toStdString();
         done(std::move(response));
     });
 }

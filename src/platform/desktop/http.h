@@ -16,7 +16,8 @@ public:
     /// A body larger than this is cut off with an error: no reply the app expects comes near it.
     static constexpr qint64 maxBody = 256ll << 20;
 
-    QtHttp();
+    /// `silence` is there for tests, which cannot wait the full time.
+    explicit QtHttp(int silence = silenceMs);
     ~QtHttp() override;
     void send(HttpRequest request, Done done) override;
 
@@ -24,6 +25,7 @@ public:
     static std::string refusal(const QUrl& url);
 
 private:
+    int silence_;
     QNetworkAccessManager manager_;
 
     QObject replies_;

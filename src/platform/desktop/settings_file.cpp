@@ -38,8 +38,12 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
 void SettingsFile::setAside(const std::string& why) {
     const auto stamp =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string aside = path_ + ".damaged-" + std::to_string(stamp);
+    // An earlier damaged file keeps its own name.
+    std::string aside = path_ + ".damaged-" + std::to_string(stamp);
     std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+        aside = path_ + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    }
     std::filesystem::rename(path_, aside, error);
     if (error) {
         // Then it stays where it is, and saving would overwrite it: keep the values in memory only.
