@@ -13,14 +13,22 @@ namespace engine {
 
 QtSystem::QtSystem(std::string openingUrl) : openingUrl_(std::move(openingUrl)) {}
 
-void QtSystem::openUrl(const std::string& url) {
+bool QtSystem::opens(const std::string& url) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || (scheme != "http" && scheme != "https" && scheme != "mailto")) {
+    if (!address.isValid()) return false;
+    if (scheme == "mailto") return !address.path().isEmpty();
+    return (scheme == "http" || scheme == "https") && !address.host().isEmpty();
+}
+
+void QtSystem::openUrl(const std::string& url) {
+    if (!opens(url)) {
         Log::warning("System: not opening {}: only web and mail addresses are opened", url);
         return;
     }
-    if (!QDesktopServices::openUrl(address)) Log::warning("System: no program opened {}", url);
+    if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) {
+        Log::warning("System: no program opened {}", url);
+    }
 }
 
 std::string QtSystem::clipboard() const {

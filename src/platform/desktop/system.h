@@ -23,6 +23,8 @@ public:
     void setOpenUrlListener(std::function<void(const std::string&)> listener) override;
     void quit() override;
 
+    /// Whether `openUrl` hands the address on.
+    static bool opens(const std::string& url);
     /// An address from a second start of the app; the listener hears it, or the next one to be set does.
     void addressArrived(const std::string& url);
 
