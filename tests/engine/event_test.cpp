@@ -35,7 +35,7 @@ TEST(Event, SurvivesBeingDestroyedByItsOwnListener) {
     event->add([&] { ++calls; });
     event->raise();
     EXPECT_EQ(event, nullptr);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 0);  // the rest of a destroyed event's listeners are not called
 }
 
 TEST_F(EngineTest, AnAnswerForADestroyedListenerIsDropped) {

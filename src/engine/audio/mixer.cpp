@@ -33,7 +33,7 @@ void AudioSource::route(std::vector<std::string> parameters) {
 }
 
 Mixer::Mixer(AudioDevice& device) {
-    device.start([this](std::span<std::int16_t> stereo) { mix(stereo); });
+    device.start([playing = playing_](std::span<std::int16_t> stereo) { mixInto(*playing, stereo); });
 }
 
 Mixer::~Mixer() = default;
@@ -87,28 +87,29 @@ void Mixer::advance(float seconds) {
         if (t >= 1) transition_.reset();
         updateGains();
     }
-    const std::scoped_lock hold(lock_);
-    for (Voice& voice : voices_) voice.elapsed += seconds;
-    std::erase_if(voices_, [](const Voice& voice) { return !voice.loop && voice.elapsed >= voice.clip->seconds(); });
+    const std::scoped_lock hold(playing_->lock);
+    for (Voice& voice : playing_->voices) voice.elapsed += seconds;
+    std::erase_if(playing_->voices,
+                  [](const Voice& voice) { return !voice.loop && voice.elapsed >= voice.clip->seconds(); });
 }
 
 int Mixer::startVoice(const AudioSource& source, AudioClipPtr clip, bool loop) {
     played_.push_back({clip->name, source.name(), Time::time(), loop});
-    const std::scoped_lock hold(lock_);
-    voices_.push_back({++lastVoice_, &source, std::move(clip), loop});
-    voices_.back().gain = gainOf(source);
+    const std::scoped_lock hold(playing_->lock);
+    playing_->voices.push_back({++lastVoice_, &source, std::move(clip), loop});
+    playing_->voices.back().gain = gainOf(source);
     return lastVoice_;
 }
 
 void Mixer::stopVoice(int id) {
     if (id == 0) return;
-    const std::scoped_lock hold(lock_);
-    std::erase_if(voices_, [&](const Voice& voice) { return voice.id == id; });
+    const std::scoped_lock hold(playing_->lock);
+    std::erase_if(playing_->voices, [&](const Voice& voice) { return voice.id == id; });
 }
 
 bool Mixer::sounding(const AudioSource& source) const {
-    const std::scoped_lock hold(lock_);
-    return std::ranges::any_of(voices_, [&](const Voice& voice) { return voice.source == &source; });
+    const std::scoped_lock hold(playing_->lock);
+    return std::ranges::any_of(playing_->voices, [&](const Voice& voice) { return voice.source == &source; });
 }
 
 float Mixer::gainOf(const AudioSource& source) const {
@@ -118,15 +119,19 @@ float Mixer::gainOf(const AudioSource& source) const {
 }
 
 void Mixer::updateGains() {
-    const std::scoped_lock hold(lock_);
-    for (Voice& voice : voices_) voice.gain = gainOf(*voice.source);
+    const std::scoped_lock hold(playing_->lock);
+    for (Voice& voice : playing_->voices) voice.gain = gainOf(*voice.source);
 }
 
 void Mixer::mix(std::span<std::int16_t> stereo) {
+    mixInto(*playing_, stereo);
+}
+
+void Mixer::mixInto(Playing& playing, std::span<std::int16_t> stereo) {
     std::vector<float> sum(stereo.size() / 2, 0.f);
     {
-        const std::scoped_lock hold(lock_);
-        for (Voice& voice : voices_) {
+        const std::scoped_lock hold(playing.lock);
+        for (Voice& voice : playing.voices) {
             const auto& samples = voice.clip->samples;
             if (samples.empty()) continue;
             const double step = double(voice.clip->sampleRate) / AudioDevice::sampleRate;

@@ -120,9 +120,15 @@ private:
     std::vector<PlayedSound> played_;
     int lastVoice_ = 0;
 
-    /// Guards the voices, which the device thread reads.
-    mutable std::mutex lock_;
-    std::vector<Voice> voices_;
+    /// The voices, which the device thread reads under the lock. It holds them too, so that a pull that comes late,
+    /// after the mixer has gone, still finds them.
+    struct Playing {
+        std::mutex lock;
+        std::vector<Voice> voices;
+    };
+    static void mixInto(Playing& playing, std::span<std::int16_t> stereo);
+
+    std::shared_ptr<Playing> playing_ = std::make_shared<Playing>();
 };
 
 }  // namespace engine

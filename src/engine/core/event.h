@@ -22,6 +22,15 @@ public:
         explicit operator bool() const { return id != 0; }
     };
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
+    ~Event() {
+        if (list_) list_->orphaned = true;
+    }
+
     Subscription add(Listener listener) { return insert(std::move(listener), {}, false); }
     /// The listener lives only as long as `owner`.
     Subscription add(const Trackable& owner, Listener listener) {
@@ -48,20 +57,20 @@ public:
     }
     bool empty() const { return size() == 0; }
 
-    /// Calls each listener in subscription order. Safe even if a listener destroys the event itself.
+    /// Calls each listener in subscription order. A listener may destroy the event itself; the raise stops there.
     void raise(const Args&... args) {
         if (!list_) return;
         const std::shared_ptr<List> list = list_;
         ++list->raising;
         const std::size_t count = list->entries.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && !list->orphaned; ++i) {
             Entry& entry = list->entries[i];
             if (!entry.live()) continue;
             Listener listener = entry.listener;  // a copy, since the listener may remove itself
             listener(args...);
         }
         --list->raising;
-        if (list_ == list) compact();
+        if (!list->orphaned && list_ == list) compact();
     }
 
 private:
@@ -77,6 +86,8 @@ private:
         std::vector<Entry> entries;
         std::uint64_t lastId = 0;
         int raising = 0;
+        /// The event has been destroyed while raising.
+        bool orphaned = false;
     };
 
     Subscription insert(Listener listener, std::weak_ptr<const void> owner, bool owned) {

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kKeyword{"sprite\0", 7};
-constexpr std::size_t kHeaderEnd = 33;  // the signature and the IHDR chunk
+constexpr std::size_t kHeaderEnd = 33;   // the signature and the IHDR chunk
 constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
 constexpr unsigned kMaxSide = 8192, kMaxPixels = 1 << 24;
 
@@ -52,11 +52,15 @@ Placement readPlacement(ByteView file) {
 
 Bytes encodePng(const Sprite& sprite) {
     const Texture& texture = *sprite.texture;
-    png_image image{.version = PNG_IMAGE_VERSION, .width = unsigned(texture.width()), .height = unsigned(texture.height()),
-                    .format = PNG_FORMAT_RGBA, .flags = PNG_IMAGE_FLAG_FAST};
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = unsigned(texture.width()),
+                    .height = unsigned(texture.height()),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     Bytes file(size);
-    if (!png_image_write_to_memory(&image, file.data(), &size, 0, texture.pixels().data(), -4 * texture.width(), nullptr)) {
+    if (!png_image_write_to_memory(&image, file.data(), &size, 0, texture.pixels().data(), -4 * texture.width(),
+                                   nullptr)) {
         throw std::runtime_error(image.message);
     }
     file.resize(size);

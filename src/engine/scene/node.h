@@ -72,7 +72,8 @@ public:
     Engine& engine() const;
     int childCount() const { return int(children_.size()); }
     Node& child(int index) const { return *children_.at(std::size_t(index)); }
-    /// Children in order, for iterating: `for (Node& child : node.children())`.
+    /// Children in order, for iterating: `for (Node& child : node.children())`. Add or move no children of this node
+    /// while iterating; destroying them is safe, since that waits for the end of the frame.
     auto children() const {
         struct Range {
             const std::vector<std::unique_ptr<Node>>& list;
