@@ -48,7 +48,8 @@ await "$work/window.log" '^ready' || fail "the window did not open"
 window=$(xdotool search --sync --onlyvisible --name '^Nuvlet$' | head -1)
 sleep 0.5
 
-xdotool mousemove --window "$window" 280 180 click 1
+read -r x y < <(grep '^button ' "$work/window.log" | cut -d' ' -f2-)
+xdotool mousemove --window "$window" "$x" "$y" click 1
 await "$work/window.log" '^clicked' 10 || fail "the click did not reach the button"
 await "$work/window.log" '^loaded ' 60 || fail "the page did not load"
 await "$work/window.log" '^message hello from the page' 20 || fail "the page's message did not come back"

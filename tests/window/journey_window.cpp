@@ -1,10 +1,18 @@
-// The real window, for the journey under Xvfb: one button to click, and after the click a web page over the game.
-// It tells the script what happens, one line at a time on standard output.
+// The real window, for the journey under Xvfb: a scene with one button, which opens a web page over the game. It tells
+// the script what happens, one line at a time on standard output.
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "platform/desktop/host.h"
 
 namespace {
@@ -16,69 +24,54 @@ void say(const std::string& line) {
     std::fflush(stdout);
 }
 
-/// The button's place, in the window's pixels.
-struct Journey {
-    Rect button{{80, 80}, {480, 280}};
-    bool clicked = false;
-    std::string pageUrl;
-    std::unique_ptr<WebView> page;
-};
+// Where the button stands on the canvas, y up from the centre.
+constexpr Vec2 buttonAt{-500, 250}, buttonSize{500, 200};
 
-class Drawer final : public FrameDrawer {
+/// Holds the page for as long as the scene lives.
+class PageOpener final : public Component {
 public:
-    explicit Drawer(Journey& journey) : journey_(journey) {
-        auto white = std::make_shared<Texture>(1, 1);
-        white->setPixel(0, 0, {255, 255, 255, 255});
-        white_ = white;
-    }
-
-    void draw(DrawList& list) override {
-        list.background = Color::hex(0xfff9ec);
-        const Rect& at = journey_.button;
-        DrawItem button;
-        button.texture = white_;
-        button.source = {{0, 0}, {1, 1}};
-        button.transform = {{at.size().x, 0}, {0, at.size().y}, at.min};
-        button.tint = journey_.clicked ? Color::hex(0x7fdcb4) : Color::hex(0xff8fb1);
-        list.items.push_back(button);
-
-        DrawItem label;
-        label.kind = DrawItem::Kind::Text;
-        label.text.runs = {{journey_.clicked ? "Clicked ♥" : "Click me", Color::white()}};
-        label.text.style = {.size = 56, .bold = true, .outline = 4, .outlineColor = Color::hex(0x5b3a52)};
-        label.textBox = at.size();
-        label.transform = button.transform;
-        list.items.push_back(label);
-    }
-
-private:
-    Journey& journey_;
-    TexturePtr white_;
-};
-
-class Pointer final : public PointerDispatcher {
-public:
-    Pointer(Journey& journey, Platform& platform) : journey_(journey), platform_(platform) {}
-
-    void dispatch(const InputEvent& event) override {
-        if (event.kind != InputEvent::Kind::PointerUp || !journey_.button.contains(event.position)) return;
-        if (journey_.clicked) return;
-        journey_.clicked = true;
-        say("clicked");
-        journey_.page = platform_.webViews.create({
-            .loaded = [](const std::string& url) { say("loaded " + url); },
+    void open(const std::string& url) {
+        if (page_) return;
+        page_ = engine().platform().webViews.create({
+            .loaded = [](const std::string& loaded) { say("loaded " + loaded); },
             .failed = [](const std::string& error) { say("failed " + error); },
             .message = [](const std::string& text) { say("message " + text); },
         });
-        journey_.page->setMargins(0, 360, 0, 0);
-        journey_.page->load(journey_.pageUrl);
-        journey_.page->setVisible(true);
+        // The lower half of the window.
+        page_->setMargins(0, engine().screen().height / 2, 0, 0);
+        page_->load(url);
+        page_->setVisible(true);
     }
 
 private:
-    Journey& journey_;
-    Platform& platform_;
+    std::unique_ptr<WebView> page_;
 };
+
+void build(Scene& scene, const std::string& pageUrl) {
+    Node& root = scene.create("Canvas");
+    root.add<Canvas>();
+    root.add<RectTransform>();
+    root.add<Image>().color = Color::hex(0xfff9ec);
+    PageOpener& opener = root.add<PageOpener>();
+
+    Node& button = root.addChild("Button_open");
+    button.add<RectTransform>().setAnchored({0.5f, 0.5f}, buttonSize);
+    button.setLocalPosition({buttonAt.x, buttonAt.y, 0});
+    Image& face = button.add<Image>();
+    face.color = Color::hex(0xff8fb1);
+    Node& label = button.addChild("Text");
+    label.add<RectTransform>().setAnchored({0.5f, 0.5f}, buttonSize);
+    Text& text = label.add<Text>("Click me");
+    text.setStyle({.size = 64, .bold = true, .outline = 4, .outlineColor = Color::hex(0x5b3a52)});
+    text.color = Color::white();
+
+    button.add<Button>().onClick.add([&face, &text, &opener, pageUrl] {
+        say("clicked");
+        face.color = Color::hex(0x7fdcb4);
+        text.setText("Clicked ♥");
+        opener.open(pageUrl);
+    });
+}
 
 }  // namespace
 
@@ -87,15 +80,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: journey_window DATA_DIR PAGE_URL [ADDRESS]\n");
         return 2;
     }
-    Journey journey;
-    journey.pageUrl = argv[2];
+    const std::string pageUrl = argv[2];
     const DesktopOptions options{
         .dataDir = argv[1], .cacheDir = std::string(argv[1]) + "/cache", .openingUrl = argc > 3 ? argv[3] : ""};
     return runDesktop(options, [&](DesktopHost& host) {
         Engine& engine = host.engine();
-        engine.setDrawer(std::make_unique<Drawer>(journey));
-        engine.setPointerDispatcher(std::make_unique<Pointer>(journey, engine.platform()));
+        engine.scenes().define("Journey", [&](Scene& scene) { build(scene, pageUrl); });
+        engine.scenes().load("Journey");
         engine.platform().system.setOpenUrlListener([](const std::string& url) { say("address " + url); });
+        // The root canvas keeps its 1024 units of height whatever the window's size.
+        const Screen& screen = engine.screen();
+        const float scale = float(screen.height) / 1024;
+        const Vec2 centre{screen.width / 2.f + buttonAt.x * scale, screen.height / 2.f - buttonAt.y * scale};
+        say(fmt::format("button {} {}", int(centre.x / screen.pixelRatio), int(centre.y / screen.pixelRatio)));
         say("ready");
     });
 }
