@@ -21,9 +21,4 @@ Vec2 Canvas::size() const {
     return s > 0 ? Vec2(float(screen.width), float(screen.height)) / s : referenceSize;
 }
 
-bool Canvas::isRoot() const {
-    const Node* parent = node().parent();
-    return overrideSorting || !parent || !parent->getInParent<Canvas>();
-}
-
 }  // namespace engine

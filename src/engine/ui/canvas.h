@@ -27,8 +27,6 @@ public:
     float scale() const;
     /// The canvas's extent in its own units.
     Vec2 size() const;
-    /// Whether this canvas starts a stack of its own: a root canvas, or a nested one that overrides sorting.
-    bool isRoot() const;
 };
 
 /// Fades and switches off the taps of a whole interface subtree at once.

@@ -41,9 +41,4 @@ Slice straightFill(const Slice& whole, FillMethod method, float amount, bool fro
 /// The largest rectangle of the given aspect (width over height) that fits in `box`, centred on the box's `pivot`.
 Rect fitAspect(const Rect& box, float aspect, Vec2 pivot);
 
-/// The nine-slice scale that keeps `pixelsPerUnit` pictures at their drawn size.
-inline float unitsPerPixel(float pixelsPerUnit) {
-    return pixelsPerUnit > 0 ? 1 / pixelsPerUnit : 1;
-}
-
 }  // namespace engine::geometry

@@ -11,6 +11,7 @@ namespace engine {
 /// so that a user's name shows exactly as typed. The laid-out block is kept until something changes.
 class Text : public Graphic {
 public:
+    /// Texts let taps through to what lies beneath unless told otherwise.
     Text() { raycastTarget = false; }
     explicit Text(std::string text) : Text() { setText(std::move(text)); }
 
