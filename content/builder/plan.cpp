@@ -20,6 +20,9 @@ void Plan::package(const std::string& key, std::vector<std::filesystem::path> in
 Plan planContent(const std::filesystem::path& sources) {
     Plan plan(sources);
     planCharacters(plan);
+    planAvatars(plan);
+    planItems(plan);
+    planComputerUsers(plan);
     planSound(plan);
     planPages(plan);
     planShippedArt(plan);

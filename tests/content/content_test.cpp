@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <chrono>
@@ -16,12 +17,34 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "tests/content/chara_composer.h"
+#include "toy/data/byte_management.h"
+#include "toy/data/chara_management.h"
+#include "toy/data/color_management.h"
+#include "toy/data/sheets.h"
 
 namespace content::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+
+/// The builder paints item icons with the emoji font, which needs an application.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[8] = "content";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kQt = ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 const fs::path kAssets = fs::path(engine::BuildInfo::contentDir) / "asset/v7/Android";
 
@@ -113,6 +136,37 @@ TEST(ContentPackages, EveryCharacterHasEveryFrameItsMotionsUse) {
     EXPECT_GT(drawn, 1000);
 }
 
+TEST(ContentPackages, TheReferenceSheetsReadIntoTheReferenceData) {
+    Packages packages(kAssets);
+    const auto settings = packages.open("chara/settings");
+    const auto accessories = packages.open("accessory/settings");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(accessories, nullptr);
+    const auto text = [](const engine::PackagePtr& package, const char* name) {
+        return std::string(package->textAsset(name)->text());
+    };
+    Rux2App::CharaManagement::init(Rux2App::Entity_CharaInfo::fromJson(text(settings, "CharaInfo")),
+                                   Rux2App::Entity_AccType2List::fromJson(text(accessories, "AccType2List")),
+                                   Rux2App::ToyVerInfo::fromJson(text(settings, "ToyVerInfo")),
+                                   Rux2App::Entity_LineCharas::fromJson(text(settings, "LineCharas")));
+    Rux2App::ColorManagement::init(Rux2App::Entity_ColorPallete::fromJson(text(settings, "ColorPallete")));
+    EXPECT_EQ(Rux2App::CharaManagement::GetCharaLabel(29), "nv16");
+    EXPECT_EQ(Rux2App::CharaManagement::GetCharaLabel(34), "nv18");
+    EXPECT_EQ(Rux2App::CharaManagement::GetSpCharaId(34, 0, {12, 13, 14, 15}), 0) << "ordinary parts make no special";
+    EXPECT_EQ(Rux2App::CharaManagement::GetSpCharaId(34, 0, {50, 50, 50, 50}), 50);
+    EXPECT_TRUE(Rux2App::CharaManagement::CheckBackBody(34, 22)) << "a cape hangs behind";
+    EXPECT_FALSE(Rux2App::CharaManagement::CheckBackBody(34, 12));
+    EXPECT_TRUE(Rux2App::CharaManagement::CheckPure(34, 1, 12));
+    EXPECT_EQ(Rux2App::CharaManagement::getAccesoryType("nv18_ac16055"), 2);
+    EXPECT_EQ(Rux2App::CharaManagement::getAccesoryType("nv18_ac10020"), 1);
+    // a head accessory sits left of and below the top of the head, the same in every frame
+    const auto anchors = packages.open("accessory/nv18/ac10020")->textAsset("nv18e8_ac10020");
+    const auto lines = engine::text::split(anchors->text(), '\n');
+    const engine::Vec2 offset = Rux2App::CharaManagement::getAccesoryPoint(34, "nv18_ac10020", 5, 12, 12, lines);
+    EXPECT_EQ(offset, engine::Vec2(-7, -4));
+    EXPECT_EQ(Rux2App::ColorManagement::GetColorPallet(1, 3).size(), 8u);
+}
+
 TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
     Packages packages(kAssets);
     for (const int body : {700, 701, 702}) {
@@ -156,6 +210,94 @@ TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
         }
     }
     EXPECT_NE(part->textAsset("05c0012_Tbl_B_en"), nullptr);
+}
+
+TEST(ContentPackages, AvatarsHaveEveryPartAndThumbnailAndNoPureGreen) {
+    Packages packages(kAssets);
+    const auto sprites = packages.open("avatar/sprites");
+    const auto thumbnails = packages.open("avatar/thumbnails");
+    ASSERT_NE(sprites, nullptr);
+    ASSERT_NE(thumbnails, nullptr);
+    const struct {
+        int sex, group, count;
+    } groups[] = {{1, 1, 3}, {1, 2, 3}, {1, 3, 12}, {1, 4, 10}, {1, 5, 10},
+                  {2, 1, 3}, {2, 2, 3}, {2, 3, 6},  {2, 4, 7},  {2, 5, 6}};
+    int parts = 0, thumbs = 0;
+    for (const auto& g : groups) {
+        for (int i = 1; i <= g.count; ++i) {
+            const int id = g.sex * 1000 + g.group * 100 + i;
+            EXPECT_NE(thumbnails->sprite(std::to_string(id)), nullptr) << id;
+            thumbs += thumbnails->sprite(std::to_string(id)) != nullptr;
+            const std::vector<std::string> names =
+                g.group == 3 ? std::vector<std::string>{fmt::format("{}_1", id), fmt::format("{}_2", id)}
+                             : std::vector<std::string>{std::to_string(id)};
+            for (const std::string& name : names) {
+                const auto sprite = sprites->sprite(name);
+                ASSERT_NE(sprite, nullptr) << name;
+                ++parts;
+                EXPECT_EQ(sprite->texture->width(), 54);
+                EXPECT_EQ(sprite->texture->height(), 72);
+                for (const engine::Color32 p : sprite->texture->pixels()) {
+                    ASSERT_FALSE(p.a == 255 && p.r == 0 && p.g == 255 && p.b == 0) << name << " has opaque pure green";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(parts, 81);
+    EXPECT_EQ(thumbs, 63);
+}
+
+TEST(ContentPackages, ComputerUsersReadBackThroughTheToyReaders) {
+    Packages packages(kAssets);
+    const auto list = packages.open("npc/npclist");
+    const auto bin = packages.open("npc/npcbin");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(bin, nullptr);
+    const auto sheetAsset = list->textAsset("NpcList2");
+    ASSERT_NE(sheetAsset, nullptr);
+    const auto sheet = Rux2App::Entity_NpcList2::fromJson(sheetAsset->text());
+    ASSERT_GE(sheet.sheets.front().list.size(), 55u) << "the town's 40 and the events' guests";
+    int twins = 0, pets = 0, japanese = 0, women = 0;
+    for (const auto& row : sheet.sheets.front().list) {
+        const int uid = int(row.uid);
+        const auto record = bin->textAsset(fmt::format("aplChara_{}", uid));
+        ASSERT_NE(record, nullptr) << uid;
+        const auto toy = Rux2App::ByteManagement::GetToyUserJson(record->bytes);
+        EXPECT_EQ(toy.chara1.parts.value_or(std::vector<int>{}).at(0), int(row.c1base)) << uid;
+        EXPECT_EQ(toy.chara1.parts.value_or(std::vector<int>{}).at(2), int(row.c1head)) << uid;
+        EXPECT_EQ(toy.enabledChara2, row.c2base > 0) << uid;
+        EXPECT_EQ(toy.toylang, row.toyflag == 2 ? 2 : 1) << uid;
+        EXPECT_TRUE(Rux2App::ByteManagement::GetVisitDataCheckResult(record->bytes)) << uid;
+        twins += toy.enabledChara2;
+        pets += toy.enabledPet;
+        japanese += toy.toylang == 1;
+        women += row.c1sex == 1;
+    }
+    EXPECT_GT(twins, 0);
+    EXPECT_GT(pets, 0);
+    EXPECT_GT(japanese, 0);
+    EXPECT_GT(women, 10);
+}
+
+TEST(ContentPackages, ItemsHaveIconsAndNamedRecords) {
+    Packages packages(kAssets);
+    const auto items = packages.open("item_en/nv18");
+    ASSERT_NE(items, nullptr);
+    for (const char* code : {"nv18_as16053_1", "nv18_as16055_1", "nv18_as16058_1", "nv18_gh16100_1"}) {
+        const auto record = items->textAsset(code);
+        ASSERT_NE(record, nullptr) << code;
+        EXPECT_GE(record->bytes.size(), 336u);
+        EXPECT_FALSE(Rux2App::ByteManagement::GetItemName(record->bytes).empty()) << code;
+        const auto icon = items->sprite(code);
+        ASSERT_NE(icon, nullptr) << code;
+        const auto pixels = icon->texture->pixels();
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [](engine::Color32 p) { return p.a > 0; }), 2000)
+            << code << " icon is empty";
+    }
+    EXPECT_EQ(Rux2App::ByteManagement::GetItemName(items->textAsset("nv18_as16053_1")->bytes), "ＳＫＹ　ＢＯＷ");
+    std::size_t count = 0;
+    for (const std::string& name : items->assetNames()) count += name.ends_with(".bytes");
+    EXPECT_GE(count, 24u);
 }
 
 TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {
