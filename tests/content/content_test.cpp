@@ -455,6 +455,41 @@ TEST(ContentPreview, ComposesTheCharactersForPeopleToLookAt) {
         }
     }
     drawSheet("preview-motions.png", motions, 10, 4);
+
+    // avatars, layered as the avatar view layers them
+    const auto sprites = packages.open("avatar/sprites");
+    ASSERT_NE(sprites, nullptr);
+    std::vector<QImage> avatars;
+    for (int i = 0; i < 16; ++i) {
+        const int sex = i % 2 ? 2 : 1, base = sex * 1000;
+        const int hairs = sex == 1 ? 12 : 6, tops = sex == 1 ? 10 : 7, bottoms = sex == 1 ? 10 : 6;
+        const int hair = base + 301 + i % hairs, top = base + 401 + (i * 3) % tops,
+                  bottom = base + 501 + (i * 5) % bottoms;
+        QImage avatar(54, 72, QImage::Format_ARGB32);
+        avatar.fill(Qt::transparent);
+        QPainter painter(&avatar);
+        const bool hideBottoms =
+            sex == 1 && (top == 1409 || ((top <= 1402 || top == 1407 || top == 1408) && bottom <= 1504));
+        for (const std::string& key :
+             {fmt::format("{}_2", hair), fmt::format("{}", base + 101 + i % 3), fmt::format("{}", base + 201 + i % 3),
+              hideBottoms ? std::string() : fmt::format("{}", bottom), fmt::format("{}", top),
+              fmt::format("{}_1", hair)}) {
+            if (key.empty()) continue;
+            const auto texture = sprites->texture(key);
+            ASSERT_NE(texture, nullptr) << key;
+            QImage layer(texture->width(), texture->height(), QImage::Format_ARGB32);
+            for (int y = 0; y < texture->height(); ++y) {
+                for (int x = 0; x < texture->width(); ++x) {
+                    const auto c = texture->pixel(x, texture->height() - 1 - y);
+                    layer.setPixel(x, y, qRgba(c.r, c.g, c.b, c.a));
+                }
+            }
+            painter.drawImage(0, 0, layer);
+        }
+        painter.end();
+        avatars.push_back(avatar.scaled(44, 58, Qt::KeepAspectRatio, Qt::FastTransformation));
+    }
+    drawSheet("preview-avatars.png", avatars, 8, 4);
 }
 
 }  // namespace
