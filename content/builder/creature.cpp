@@ -1114,7 +1114,7 @@ std::vector<Creature> readCreatures(const std::filesystem::path& file) {
     for (const Block& block : readBlocks(file)) {
         if (block.word(0) != "creature") block.fail("expected 'creature ID NAME SEX'");
         block.allowOnly({"colors", "headcolor", "gene", "whole", "head", "torso", "marking", "feet", "arms", "tail",
-                         "eyes", "mouth", "cheeks", "piece", "clothes", "trim", "behind", "accessory"});
+                         "eyes", "mouth", "cheeks", "piece", "clothes", "trim"});
         Creature c;
         c.id = block.wordNumber(1);
         c.name = block.word(2);
@@ -1163,13 +1163,6 @@ std::vector<Creature> readCreatures(const std::filesystem::path& file) {
         c.trim = block.text("trim", c.trim);
         c.clothesBehind =
             c.clothes == "cape" || c.clothes == "wings" || c.clothes == "shell" || c.clothes == "backpack";
-        if (block.has("accessory")) {
-            const std::vector<int> sections = block.numbers("accessory");
-            if (sections.size() != 2)
-                block.fail(*block.find("accessory"), "'accessory' takes the base and head sections");
-            c.accessoryBase = sections[0];
-            c.accessoryHead = sections[1];
-        }
         if (!pieces().contains(c.piece)) block.fail(fmt::format("unknown head piece '{}'", c.piece));
         const auto known = [&](const std::string& key, const std::string& value,
                                std::initializer_list<std::string_view> names) {

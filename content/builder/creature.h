@@ -41,8 +41,6 @@ struct Creature {
     std::string trim = "plain";
     /// The clothes hang behind the body (capes, wings, shells).
     bool clothesBehind = false;
-    /// The accessory section that anchors a body accessory (0 to 2), and one that anchors a head accessory.
-    int accessoryBase = 0, accessoryHead = 0;
 };
 
 /// The creatures of a description file; a bad description stops the build at its line.
