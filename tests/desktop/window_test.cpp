@@ -4,10 +4,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include "platform/desktop/game_window.h"
+#include "platform/desktop/paint/scene_painter.h"
 #include "qt_support.h"
 
 namespace engine {
@@ -79,6 +81,41 @@ TEST_F(GameWindowTest, KeysTextAndTheInputMethodReachTheEngine) {
     const Input& done = step();
     EXPECT_EQ(done.typed(), "日本");
     EXPECT_EQ(done.composing(), "");
+}
+
+// A window on a dense screen paints in its pixels under a painter that counts logical ones.
+TEST(ScenePainter, KeepsThePaintersOwnScaleBeneathTheList) {
+    testing::useQtApplication();
+    auto solid = std::make_shared<Texture>(1, 1);
+    solid->setPixel(0, 0, {255, 255, 255, 255});
+    DrawItem square;
+    square.texture = solid;
+    square.source = {{0, 0}, {1, 1}};
+    square.transform = {{100, 0}, {0, 100}, {100, 100}};
+    DrawItem turned = square;
+    turned.transform = {{0, 100}, {-100, 0}, {400, 100}};
+    DrawItem words;
+    words.kind = DrawItem::Kind::Text;
+    words.text.runs = {{"Hi", Color::white()}};
+    words.textBox = {100, 100};
+    words.transform = {{100, 0}, {0, 100}, {0, 300}};
+
+    QImage picture(400, 400, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    ScenePainter painter;
+    QPainter qt(&picture);
+    qt.scale(0.5, 0.5);
+    painter.paint(qt, {800, 800, Color::black(), {square, turned, words}});
+    qt.end();
+    EXPECT_EQ(picture.pixelColor(150, 150), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(350, 150), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(90, 90), QColor(Qt::black));
+    EXPECT_EQ(picture.pixelColor(210, 210), QColor(Qt::black));
+    int ink = 0;
+    for (int y = 300; y < 400; ++y) {
+        for (int x = 0; x < 100; ++x) ink += picture.pixelColor(x, y) != QColor(Qt::black);
+    }
+    EXPECT_GT(ink, 20);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 
+#include "engine/core/log.h"
 #include "platform/desktop/location.h"
 
 namespace engine {
@@ -78,7 +79,12 @@ void GameWindow::tick() {
     const double now = double(realTime_.nsecsElapsed()) * 1e-9;
     int steps = 0;
     while (steppedTo_ + Time::delta <= now && steps < maxStepsPerTick) {
-        engine_->step();
+        // Qt cannot carry an exception through its event loop; a frame that fails is reported and the game goes on.
+        try {
+            engine_->step();
+        } catch (...) {
+            Log::fault("frame");
+        }
         steppedTo_ += Time::delta;
         ++steps;
     }
@@ -102,7 +108,11 @@ void GameWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.scale(1 / pixelRatio_, 1 / pixelRatio_);
     const WindowPainter::Target target(painter_, painter);
-    painter_.paint(engine_->draw());
+    try {
+        painter_.paint(engine_->draw());
+    } catch (...) {
+        Log::fault("paint");
+    }
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "platform/desktop/game_window.h"
@@ -58,6 +59,9 @@ int runDesktop(const DesktopOptions& options, const FirstScene& firstScene) {
     QApplication application(count, arguments);
     QApplication::setApplicationName("nuvlet");
 
+    // The instance is keyed by the folder's real path, which a folder has only once it exists.
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataDir, ignored);
     SingleInstance instance(options.dataDir);
     if (instance.handOver(options.openingUrl)) {
         std::fprintf(stderr, "nuvlet: already running on %s; the address went to it\n", options.dataDir.c_str());

@@ -119,6 +119,7 @@ ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::paint(QPainter& painter, const DrawList& list) {
     ++frame_;
+    base_ = painter.worldTransform();
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRectF(0, 0, list.width, list.height), toQt(list.background));
@@ -130,7 +131,7 @@ void ScenePainter::paint(QPainter& painter, const DrawList& list) {
             case DrawItem::Kind::Text: drawText(painter, item); break;
             case DrawItem::Kind::PushClip:
                 painter.save();
-                painter.setTransform(toQt(item.transform));
+                painter.setTransform(toQt(item.transform) * base_);
                 painter.setClipRect(QRectF(0, 0, 1, 1), Qt::IntersectClip);
                 ++clips;
                 break;
@@ -173,7 +174,7 @@ void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, texture.filter() == Filter::Smooth);
     // Most sprites are upright and unmirrored: drawn into a rectangle of the picture, they take Qt's quickest paths.
     if (to.x.y == 0 && to.y.x == 0 && to.x.x > 0 && to.y.y > 0) {
-        painter.resetTransform();
+        painter.setTransform(base_);
         painter.setRenderHint(QPainter::Antialiasing, false);
         const QRectF into(to.origin.x, to.origin.y, to.x.x, to.y.y);
         if (into.size() == from.size()) {
@@ -183,7 +184,7 @@ void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
         }
         return;
     }
-    painter.setTransform(QTransform::fromScale(1 / size.x, 1 / size.y) * toQt(to));
+    painter.setTransform(QTransform::fromScale(1 / size.x, 1 / size.y) * toQt(to) * base_);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.drawImage(QRectF(0, 0, size.x, size.y), *picture, from);
 }
@@ -257,7 +258,7 @@ void ScenePainter::drawText(QPainter& painter, const DrawItem& item) {
     const float top = alignedOffset(block.vertical, item.textBox.y - laid.size.y);
     for (LaidLine& line : laid.lines) {
         const float left = alignedOffset(block.horizontal, item.textBox.x - line.width);
-        painter.setTransform(QTransform::fromTranslate(left, top) * box);
+        painter.setTransform(QTransform::fromTranslate(left, top) * box * base_);
         if (block.style.outline > 0) {
             if (!line.outline) line.outline = outlineOf(line);
             painter.setPen(QPen(toQt(block.style.outlineColor), 2 * block.style.outline, Qt::SolidLine, Qt::RoundCap,

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainterPath>
+#include <QTransform>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,7 +24,8 @@ public:
     ScenePainter();
     ~ScenePainter();
 
-    /// Paints the list over the painter's whole target, whose size in pixels is the list's.
+    /// Paints the list over the painter's whole target, whose size in pixels is the list's. The painter's own
+    /// transform stays beneath, such as the window's scale from its pixels to its logical pixels.
     void paint(QPainter& painter, const DrawList& list);
     Vec2 measure(const TextBlock& block) const;
     bool canShow(const std::string& text) const;
@@ -63,6 +65,8 @@ private:
     void drawText(QPainter& painter, const DrawItem& item);
     void forgetUnused();
 
+    /// The painter's transform when the list began.
+    QTransform base_;
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     mutable std::unordered_map<std::string, LaidText> texts_;
     mutable std::int64_t frame_ = 0;
