@@ -65,7 +65,9 @@ bool sameSecret(const std::string& a, const std::string& b) {
 /// Commands that move points or items. The app's transport sends a request again when it saw no reply, so one of
 /// these that repeats the caller's previous request within a few seconds gets the same answer instead of running
 /// twice. Other commands are harmless to repeat, and polls repeat on purpose.
-bool replayed(int command) { return command == 34 || command == 35 || command == 54 || command == 56 || command == 57; }
+bool replayed(int command) {
+    return command == 34 || command == 35 || command == 54 || command == 56 || command == 57;
+}
 constexpr double replayWindow = 15;
 
 struct Answered {
