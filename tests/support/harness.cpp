@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/draw/camera.h"
-#include "engine/physics/collider.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
@@ -32,7 +32,9 @@ Node* findByName(Node& node, std::string_view name) {
     return nullptr;
 }
 
-std::string describe(const Node* node) { return node ? node->path() : std::string("nothing"); }
+std::string describe(const Node* node) {
+    return node ? node->path() : std::string("nothing");
+}
 
 void press(engine::Engine& engine, engine::InputEvent::Kind kind, Vec2 at) {
     engine::InputEvent event;
@@ -177,7 +179,9 @@ bool Harness::showsText(std::string_view part) {
     return false;
 }
 
-const std::vector<engine::PlayedSound>& Harness::sounds() { return engine().mixer().played(); }
+const std::vector<engine::PlayedSound>& Harness::sounds() {
+    return engine().mixer().played();
+}
 
 bool Harness::saveScreenshot(const std::string& path) {
     host_.paint();

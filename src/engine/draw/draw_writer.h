@@ -27,7 +27,10 @@ public:
     void text(const Affine& toScreen, const Rect& rect, const TextBlock& block, Color tint);
     void pushClip(const Affine& toScreen, const Rect& rect);
     void popClip();
+    /// Items written so far this frame.
     std::size_t count() const { return count_; }
+    /// One of them, for effects that recolour what was just written.
+    DrawItem& item(std::size_t index) { return list_.items[index]; }
 
 private:
     DrawItem& next(DrawItem::Kind kind);

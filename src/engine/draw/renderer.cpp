@@ -6,7 +6,11 @@
 namespace engine {
 
 void Renderer::setSortingLayer(std::string_view name) {
-    layer_ = SortingLayers::order(name);
+    layer_ = SortingLayers::id(name);
+}
+
+int Renderer::sortingLayerOrder() const {
+    return SortingLayers::order(layer_);
 }
 
 const std::string& Renderer::sortingLayer() const {

@@ -17,7 +17,7 @@ public:
     /// The sorting layer by name (see `SortingLayers`).
     void setSortingLayer(std::string_view name);
     const std::string& sortingLayer() const;
-    int sortingLayerOrder() const { return layer_; }
+    int sortingLayerOrder() const;
     int sortingOrder = 0;
     /// Multiplies the picture's colours.
     Color color = Color::white();

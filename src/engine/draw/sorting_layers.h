@@ -7,14 +7,16 @@
 namespace engine {
 
 /// The named bands that sprites are drawn in, bottom up. "Default" is always there; the app names the rest once at
-/// start-up.
+/// start-up. Renderers hold a band's id, which stays put when the bands are defined anew.
 namespace SortingLayers {
 
-/// Sets the bands above "Default", bottom up; "Default" itself may be placed among them.
-void define(std::vector<std::string> names);
-/// The band's place, lower drawn first; an unknown name is reported and counts as "Default".
-int order(std::string_view name);
-const std::string& name(int order);
+/// Sets the bands bottom up; "Default" goes first unless it is placed among them.
+void define(const std::vector<std::string>& names);
+/// The id of a band by name; an undefined name is reported and drawn with "Default". "Default" is id 0.
+int id(std::string_view name);
+/// Where the band stands, lower drawn first.
+int order(int id);
+const std::string& name(int id);
 
 }  // namespace SortingLayers
 }  // namespace engine

@@ -118,31 +118,53 @@ void InterfaceFrame::walk(Node& node, const Affine& parentToScreen, const Rect& 
     Mask* mask = enabledOn<Mask>(node);
     if (Graphic* graphic = enabledOn<Graphic>(node)) {
         const float alpha = mask && !mask->showGraphic ? 0 : state.alpha;
-        elements_.push_back({Element::Kind::Graphic, &node, graphic, toScreen, rect, alpha,
-                             state.catches && graphic->raycastTarget, state.clip});
+        elements_.push_back({Element::Kind::Graphic, &node, graphic, enabledOn<GraphicEffect>(node), toScreen, rect,
+                             alpha, state.catches && graphic->raycastTarget, state.clip});
     }
     if (mask) {
-        elements_.push_back({Element::Kind::PushClip, &node, nullptr, toScreen, rect, state.alpha, false, state.clip});
+        elements_.push_back(
+            {Element::Kind::PushClip, &node, nullptr, nullptr, toScreen, rect, state.alpha, false, state.clip});
         state.clip = state.clip.intersection(toScreen.bounds(rect));
     }
     for (Node& child : node.children()) walk(child, toScreen, rect, state, false);
     if (mask)
-        elements_.push_back({Element::Kind::PopClip, &node, nullptr, toScreen, rect, state.alpha, false, state.clip});
+        elements_.push_back(
+            {Element::Kind::PopClip, &node, nullptr, nullptr, toScreen, rect, state.alpha, false, state.clip});
 }
 
-void InterfaceFrame::draw(DrawWriter& out, const Camera* camera) const {
+void InterfaceFrame::draw(DrawWriter& out, const Camera* camera) {
+    const std::size_t first = out.count();
     for (const Stack& stack : stacks_) {
         if (stack.camera != camera) continue;
         for (std::size_t i = stack.begin; i < stack.end; ++i) {
             const Element& element = elements_[i];
             switch (element.kind) {
                 case Element::Kind::Graphic:
-                    if (element.clip.overlaps(element.toScreen.bounds(element.rect)))
-                        element.graphic->draw(out, element.toScreen, element.rect, element.alpha);
+                    if (!element.clip.overlaps(element.toScreen.bounds(element.rect))) break;
+                    if (element.effect) drawCopies(out, element);
+                    element.graphic->draw(out, element.toScreen, element.rect, element.alpha);
                     break;
                 case Element::Kind::PushClip: out.pushClip(element.toScreen, element.rect); break;
                 case Element::Kind::PopClip: out.popClip(); break;
             }
+        }
+    }
+    if (camera && camera->material.tint != Color::white())
+        for (std::size_t i = first; i < out.count(); ++i) out.item(i).tint = out.item(i).tint * camera->material.tint;
+}
+
+void InterfaceFrame::drawCopies(DrawWriter& out, const Element& element) {
+    copies_.clear();
+    element.effect->addCopies(copies_);
+    for (const GraphicCopy& copy : copies_) {
+        const std::size_t first = out.count();
+        const Affine moved = element.toScreen * Affine{{1, 0}, {0, 1}, copy.offset};
+        element.graphic->draw(out, moved, element.rect, element.alpha);
+        for (std::size_t i = first; i < out.count(); ++i) {
+            DrawItem& item = out.item(i);
+            const float alpha = copy.useGraphicAlpha ? copy.color.a * item.tint.a : copy.color.a;
+            item.tint = copy.color.withAlpha(alpha);
+            for (TextRun& run : item.text.runs) run.color = copy.color.withAlpha(run.color.a);
         }
     }
 }

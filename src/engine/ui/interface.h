@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/draw_writer.h"
+#include "engine/ui/graphic_effect.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class Camera;
 class Canvas;
 class Engine;
 class Graphic;
+class GraphicEffect;
+struct GraphicCopy;
 class Node;
 class Scene;
 
@@ -23,6 +26,7 @@ public:
         Kind kind = Kind::Graphic;
         Node* node = nullptr;
         Graphic* graphic = nullptr;
+        const GraphicEffect* effect = nullptr;
         Affine toScreen;
         Rect rect;
         float alpha = 1;
@@ -46,8 +50,8 @@ public:
     const std::vector<Stack>& stacks() const { return stacks_; }
     const std::vector<Element>& elements() const { return elements_; }
 
-    /// Writes the stacks drawn with `camera` (null: the overlays).
-    void draw(DrawWriter& out, const Camera* camera) const;
+    /// Writes the stacks drawn with `camera` (null: the overlays), through the camera's material.
+    void draw(DrawWriter& out, const Camera* camera);
     /// The objects whose graphics catch taps at the pixel, topmost first.
     std::vector<Node*> hitTest(Vec2 pixel) const;
     /// Each visible text on screen with its object, bottom up.
@@ -71,6 +75,7 @@ private:
 
     void findCanvases(Node& node);
     void walkStack(Pending start);
+    void drawCopies(DrawWriter& out, const Element& element);
     void walk(Node& node, const Affine& parentToScreen, const Rect& parentRect, State state, bool stackRoot);
 
     Rect screen_;
@@ -79,6 +84,7 @@ private:
     std::vector<Stack> stacks_;
     std::vector<Pending> pending_;
     const Camera* currentCamera_ = nullptr;
+    std::vector<GraphicCopy> copies_;
 };
 
 /// Whether `pixel` falls inside `rect` under `toScreen`.

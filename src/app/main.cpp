@@ -1,0 +1,32 @@
+// The desktop app: reads the command line, then runs the window until it closes.
+#include <cstdio>
+
+#include "app/first_scene.h"
+#include "app/options.h"
+#include "platform/desktop/host.h"
+
+int main(int argc, char** argv) {
+    using namespace Rux2App;
+    const ParsedOptions parsed = parseOptions({argv + 1, argv + argc}, Environment::current());
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        if (parsed.exitCode != 0) std::fputs("\n", stderr);
+        return parsed.exitCode;
+    }
+    const AppOptions& options = *parsed.options;
+    if (const std::string problem = prepareFolders(options); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+
+    engine::DesktopOptions desktop{.dataDir = options.dataDir,
+                                   .cacheDir = options.cacheDir,
+                                   .width = options.width,
+                                   .height = options.height,
+                                   .openingUrl = options.address};
+    if (options.latitude) desktop.location = engine::Location::Fix{*options.latitude, *options.longitude};
+    const FirstScene& scene = firstScene();
+    return engine::runDesktop(desktop, [&](engine::DesktopHost& host) {
+        if (scene) scene(host, options);
+    });
+}

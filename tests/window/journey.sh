@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Opens the real window under Xvfb and plays it with xdotool: a click reaches the button, a page served on this
+# computer shows in the web view and posts a message back through the bridge, and a second start hands its address
+# to the window already open. Usage: journey.sh JOURNEY_PROGRAM; with NUVLET_SHOTS set, it leaves a screenshot there.
+set -euo pipefail
+program=$1
+shot=${NUVLET_SHOTS:+$NUVLET_SHOTS/window-journey.png}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "journey: $*" >&2
+    echo "--- window's output" >&2
+    cat "$work/window.log" >&2 || true
+    exit 1
+}
+
+# await FILE TEXT [SECONDS]: waits until the file holds the text.
+await() {
+    for _ in $(seq $((${3:-20} * 10))); do
+        grep -q "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+await "$work/display" '[0-9]' 10 || fail "Xvfb did not start"
+export DISPLAY=:$(<"$work/display")
+
+cp "$here/page.html" "$work/"
+python3 -m http.server 0 --bind 127.0.0.1 --directory "$work" >"$work/pages.log" 2>&1 &
+pids+=($!)
+await "$work/pages.log" 'port [0-9]' 10 || fail "the page server did not start"
+port=$(grep -o 'port [0-9]*' "$work/pages.log" | head -1 | cut -d' ' -f2)
+
+"$program" "$work/data" "http://127.0.0.1:$port/page.html" >"$work/window.log" 2>&1 &
+pids+=($!)
+await "$work/window.log" '^ready' || fail "the window did not open"
+window=$(xdotool search --sync --onlyvisible --name '^Nuvlet$' | head -1)
+sleep 0.5
+
+xdotool mousemove --window "$window" 280 180 click 1
+await "$work/window.log" '^clicked' 10 || fail "the click did not reach the button"
+await "$work/window.log" '^loaded ' 60 || fail "the page did not load"
+await "$work/window.log" '^message hello from the page' 20 || fail "the page's message did not come back"
+
+"$program" "$work/data" unused "nuvlet://open?v=again" >"$work/second.log" 2>&1 ||
+    fail "the second start failed: $(<"$work/second.log")"
+await "$work/window.log" '^address nuvlet://open?v=again' 10 || fail "the second start's address did not arrive"
+
+if [[ -n $shot ]]; then
+    sleep 1
+    mkdir -p "$(dirname "$shot")"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shot"
+fi
+echo "journey: the click, the page and its message all came through"
