@@ -1,0 +1,52 @@
+#pragma once
+
+namespace Rux2App::Lib::Net {
+
+/// The game server's command numbers (the request's `c`).
+enum class Command : int {
+    Login = 11,
+    HomeInfo = 12,
+    EnterTown = 13,
+    TownAction = 14,
+    Album = 20,
+    OwnFamilyTree = 21,
+    FamilyTree = 22,
+    ApplyFriend = 23,
+    FriendList = 24,
+    AcceptFriend = 25,
+    RefuseFriend = 26,
+    DeleteFriend = 27,
+    SearchFriend = 28,
+    ParentFlags = 30,
+    SetParentFlags = 31,
+    PresentBox = 32,
+    BookItem = 33,
+    BookPoints = 34,
+    MinigameResult = 35,
+    PassCode = 36,
+    AccountCode = 37,
+    LineLink = 38,
+    UploadToy = 43,
+    SaveChara = 44,
+    SaveProfile = 45,
+    VisitData = 46,
+    TownProfile = 47,
+    ExchangeProfile = 50,
+    ProfileBook = 51,
+    DeleteProfile = 52,
+    Shop = 53,
+    BuyShopItem = 54,
+    Achievements = 55,
+    Treasure = 56,
+    EventReward = 57,
+    EventInfo = 58,
+    RoomEntry = 59,
+    RoomPoll = 60,
+    RoomResult = 61,
+    CountPoll = 62,
+    UsageEvent = 63,
+    Like = 64,
+    Tutorial = 65,
+};
+
+}  // namespace Rux2App::Lib::Net

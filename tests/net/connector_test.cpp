@@ -1,0 +1,45 @@
+#include "connector_fixture.h"
+
+namespace Rux2App::testing {
+namespace {
+
+using namespace engine;
+using namespace Lib::Model;
+
+TEST_F(ConnectorTest, ALabelWithoutARoutineIsAnsweredWithFailureOneFrameLater) {
+    auto answers = send("CancelTutorial");
+    EXPECT_TRUE(answers->empty()) << "not during the send";
+    host.step(1);
+    ASSERT_EQ(answers->size(), 1u);
+    EXPECT_FALSE(answers->front().success);
+    EXPECT_EQ(answers->front().data.as<std::string>(), "unknown call label:CancelTutorial");
+    host.step(5);
+    EXPECT_EQ(answers->size(), 1u);
+}
+
+TEST_F(ConnectorTest, LogsInSetsTheUserUpAndFetchesTheHomeInformation) {
+    const auto login = call("GetInit", {0, std::string("1.0.0"), std::string("")});
+    ASSERT_TRUE(login && login->success) << ::testing::PrintToString(panel.codes);
+    EXPECT_EQ(login->data.as<int>(), 0);
+    EXPECT_EQ(commands(), (std::vector<int>{11, 30}));
+    ASSERT_TRUE(Lib::ManagerObject::player);
+    EXPECT_GE(Lib::ManagerObject::app.userId, 100000);
+    EXPECT_EQ(host.settings().getInt("UserId", 0), Lib::ManagerObject::app.userId);
+    EXPECT_EQ(Lib::ManagerObject::app.customerNo.size(), 16u);
+
+    const RoutineHandle initUser = connector.send(Lib::Events::GameCall::create("InitUser", {Value()}));
+    stepUntil([&] { return !initUser.running(); });
+    EXPECT_EQ(initUser.state(), RoutineState::Finished);
+    EXPECT_EQ(commands(), (std::vector<int>{44, 46}));
+    EXPECT_TRUE(Lib::ManagerObject::player->chara1->IsNuvego());
+
+    const auto home = call("GetHomeInfo");
+    ASSERT_TRUE(home && home->success) << (panel.codes.empty() ? "" : panel.codes.back());
+    EXPECT_EQ(commands(), (std::vector<int>{12, 51, 58}));
+    EXPECT_TRUE(home->data.is<HomeInfoData>());
+    EXPECT_TRUE(Lib::ManagerObject::player->profiles.has_value());
+    EXPECT_TRUE(panel.codes.empty());
+}
+
+}  // namespace
+}  // namespace Rux2App::testing
