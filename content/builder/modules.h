@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/builder/plan.h"
+
+/// The content modules: each reads its own sources below the plan's folder and adds the files it makes.
+namespace content {
+
+/// Pet characters, companion pets, accessories, palettes and the reference sheets (content/chara/).
+void planCharacters(Plan& plan);
+/// Avatar part sprites and thumbnails (content/avatar/).
+void planAvatars(Plan& plan);
+/// Items: icons and toy records (content/items/).
+void planItems(Plan& plan);
+/// Computer-run users: their sheet and toy records (content/npc/).
+void planComputerUsers(Plan& plan);
+/// Effects, music and jingles from scores (content/sound/); a few also ship with the app.
+void planSound(Plan& plan);
+/// The web pages (content/page/).
+void planPages(Plan& plan);
+/// Pictures that ship with the app, from SVG (content/art/).
+void planShippedArt(Plan& plan);
+/// The fonts package and the fonts' licence note (content/fonts/).
+void planFonts(Plan& plan);
+
+}  // namespace content

@@ -1,0 +1,319 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "content/builder/build.h"
+#include "content/builder/plan.h"
+#include "content/builder/source.h"
+#include "engine/core/build_info.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "tests/content/chara_composer.h"
+
+namespace content::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+const fs::path kAssets = fs::path(engine::BuildInfo::contentDir) / "asset/v7/Android";
+
+struct ListLine {
+    std::string key;
+    std::uint32_t crc;
+    std::string hash;
+    std::size_t size;
+};
+
+std::vector<ListLine> readList(const std::string& folder) {
+    std::vector<ListLine> lines;
+    std::ifstream file(kAssets / folder / (folder + ".csv"));
+    for (std::string line; std::getline(file, line);) {
+        const auto columns = engine::text::split(line, ',');
+        if (columns.size() < 4) ADD_FAILURE() << "short list line: " << line;
+        if (columns.size() < 4) continue;
+        lines.push_back({columns[0], std::uint32_t(std::stoul(columns[1])), columns[2], std::stoul(columns[3])});
+    }
+    return lines;
+}
+
+json sheet(Packages& packages, const std::string& key, const std::string& name) {
+    const auto package = packages.open(key);
+    const auto asset = package ? package->textAsset(name) : nullptr;
+    return asset ? json::parse(asset->text()) : json();
+}
+
+/// The offset that puts an accessory on a base, read from its anchor text as the app reads it.
+std::array<int, 2> accessoryOffset(const std::string& anchors, int section, int baseFrame, int kind) {
+    const auto lines = engine::text::split(anchors, '\n');
+    const int first = section == 1 ? 84 : section == 2 ? 167 : 1;
+    const int b = first + 6 * baseFrame;
+    const auto point = [&](int line) {
+        const auto fields = engine::text::split(lines.at(std::size_t(line)), ',');
+        return std::array<int, 2>{*engine::text::toInt(fields.at(2)), *engine::text::toInt(fields.at(3))};
+    };
+    const auto anchor = point(kind == 1 ? b - 3 : b - 4), accessory = point(b - 1);
+    return {accessory[0] - anchor[0], -(accessory[1] - anchor[1])};
+}
+
+TEST(ContentPackages, EveryListedPackageOpensAndMatchesItsLine) {
+    Packages packages(kAssets);
+    int listed = 0;
+    for (const std::string_view folder : kListFolders) {
+        for (const ListLine& line : readList(std::string(folder))) {
+            ++listed;
+            EXPECT_TRUE(line.key.starts_with(std::string(folder) + "/")) << line.key;
+            EXPECT_EQ(line.hash.size(), 32u) << line.key;
+            const auto bytes = engine::files::read((kAssets / line.key).string());
+            ASSERT_TRUE(bytes) << line.key;
+            EXPECT_EQ(bytes->size(), line.size) << line.key;
+            EXPECT_EQ(engine::crc32(*bytes), line.crc) << line.key;
+            const auto package = packages.open(line.key);
+            ASSERT_NE(package, nullptr) << line.key;
+            EXPECT_FALSE(package->assetNames().empty()) << line.key;
+        }
+    }
+    EXPECT_GT(listed, 100);
+}
+
+TEST(ContentPackages, EveryCharacterHasEveryFrameItsMotionsUse) {
+    Packages packages(kAssets);
+    Composer composer(packages, readPalettes(packages));
+    const json info = sheet(packages, "chara/settings", "CharaInfo");
+    ASSERT_FALSE(info.is_null());
+    ASSERT_EQ(info["sheets"].size(), 2u);
+    int drawn = 0;
+    for (const json& lineSheet : info["sheets"]) {
+        const std::string line = lineSheet["name"];
+        for (const json& row : lineSheet["list"]) {
+            const int id = row["id"];
+            Character c;
+            c.line = line;
+            c.parts = {id, id, id, id};
+            c.stage = id < 2 ? 1 : id < 6 ? 2 : id < 12 ? 3 : 4;
+            c.whole = row["geneid"] == 441;
+            c.bodyBehind = row["bodyindex"] == 1;
+            for (const auto& [label, frames] : motionTable(c.stage, c.whole)) {
+                for (const Frame& frame : frames) {
+                    std::string missing;
+                    const QImage picture = composer.draw(c, frame, &missing);
+                    EXPECT_FALSE(picture.isNull()) << label << " of " << id << " misses " << missing;
+                    ++drawn;
+                }
+            }
+        }
+    }
+    EXPECT_GT(drawn, 1000);
+}
+
+TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
+    Packages packages(kAssets);
+    for (const int body : {700, 701, 702}) {
+        const auto package = packages.open(fmt::format("pet/nv18/c0{}", body));
+        ASSERT_NE(package, nullptr) << body;
+        for (int frame = 1; frame <= 3; ++frame)
+            EXPECT_NE(package->texture(fmt::format("nv18_b0{}_{:02}", body, frame)), nullptr);
+    }
+    EXPECT_NE(packages.open("pet/nv18/c05")->texture("nv18_m05_01"), nullptr);
+
+    for (const auto& [id, prefix, anchors] :
+         {std::tuple{63, "nv16", "nv16"}, {10020, "nv18", "nv18e8"}, {16055, "nv18", "nv18e8"}}) {
+        const auto package = packages.open(fmt::format("accessory/{}/ac{:05}", prefix, id));
+        ASSERT_NE(package, nullptr) << id;
+        const auto text = package->textAsset(fmt::format("{}_ac{:05}", anchors, id));
+        ASSERT_NE(text, nullptr) << id;
+        EXPECT_GE(engine::text::split(text->text(), '\n').size(), 250u);
+        for (int frame = 1; frame <= 3; ++frame)
+            EXPECT_NE(package->texture(fmt::format("{}_ac{:05}_{}", prefix, id, frame)), nullptr);
+    }
+    const json types = sheet(packages, "accessory/settings", "AccType2List");
+    ASSERT_FALSE(types.is_null());
+    EXPECT_EQ(types["sheets"][0]["list"][0]["FileName"], "nv18_ac16055");
+
+    // the slots of a character image: every part's pieces fit where the toy expects them
+    constexpr int kSlots[4][3] = {{56, 228, 13392}, {76, 4, 6832}, {44, 12, 7936}, {64, 524, 3584}};
+    const auto start = packages.open("chara/bin/00_start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_LE(start->textAsset("00CharSet_Offset_Tbl")->bytes.size(), 16u);
+    const auto bin = packages.open("chara/bin/c0123");
+    ASSERT_EQ(bin, nullptr) << "no character 123";
+    const auto part = packages.open("chara/bin/c0012");
+    ASSERT_NE(part, nullptr);
+    const char letters[] = "BMAK";
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            static constexpr const char* kKinds[] = {"Offset", "Tbl", "Char"};
+            const auto asset = part->textAsset(fmt::format("{:02}c0012_{}_{}", i + 1 + 4 * j, kKinds[j], letters[i]));
+            ASSERT_NE(asset, nullptr) << i << j;
+            EXPECT_LE(int(asset->bytes.size()), kSlots[i][j]);
+        }
+    }
+    EXPECT_NE(part->textAsset("05c0012_Tbl_B_en"), nullptr);
+}
+
+TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {
+    Packages packages(kAssets);
+    const auto effects = packages.open("audio/se");
+    ASSERT_NE(effects, nullptr);
+    for (int id = 1; id <= 34; ++id) {
+        const auto clip = effects->audioClip(fmt::format("se{:02}", id));
+        ASSERT_NE(clip, nullptr) << id;
+        EXPECT_GT(clip->seconds(), 0.02f);
+        const auto peak = *std::max_element(clip->samples.begin(), clip->samples.end(),
+                                            [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+        EXPECT_LT(std::abs(peak), 32000) << "se" << id << " clips";
+    }
+    for (int id = 1; id <= 22; ++id) {
+        const auto name = fmt::format("bgm{:02}", id);
+        const auto package = packages.open("audio/bgm/" + name);
+        ASSERT_NE(package, nullptr) << name;
+        EXPECT_NE(package->audioClip(name), nullptr) << name;
+    }
+    for (const char* shipped :
+         {"app/audio/bgm01.wav", "app/audio/se11.wav", "app/audio/se17.wav", "app/fonts/LICENSES.txt"}) {
+        EXPECT_TRUE(fs::exists(fs::path(engine::BuildInfo::contentDir) / shipped)) << shipped;
+    }
+}
+
+TEST(ContentBuild, TwoBuildsGiveTheSameListsAndAnUnchangedSourceIsKept) {
+    const fs::path sources = fs::path(engine::BuildInfo::sourceDir) / "content";
+    const fs::path first = fs::temp_directory_path() / "nuvlet-content-first",
+                   second = fs::temp_directory_path() / "nuvlet-content-second";
+    fs::remove_all(first);
+    fs::remove_all(second);
+    const auto started = std::chrono::steady_clock::now();
+    const BuildReport made = build(planContent(sources), first, "fingerprint", 3);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 60) << "a full content build";
+    build(planContent(sources), second, "fingerprint", 3);
+    for (const std::string_view folder : kListFolders) {
+        const std::string list = fmt::format("asset/v7/Android/{0}/{0}.csv", folder);
+        EXPECT_EQ(engine::files::read((first / list).string()), engine::files::read((second / list).string())) << list;
+    }
+    const BuildReport again = build(planContent(sources), first, "fingerprint", 3);
+    EXPECT_EQ(again.made, 0);
+    EXPECT_EQ(again.kept, made.made);
+    const BuildReport newBuilder = build(planContent(sources), first, "another builder", 3);
+    EXPECT_EQ(newBuilder.made, made.made);
+    fs::remove_all(first);
+    fs::remove_all(second);
+}
+
+TEST(ContentBuild, ABadSourceStopsAtItsFileAndLine) {
+    const fs::path folder = fs::temp_directory_path() / "nuvlet-bad-sources";
+    const struct {
+        const char* file;
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"chara/creatures.txt", "creature 12 Usako female\n  colors 1 2\n  piece wings\n",
+         "creatures.txt:1: unknown head piece 'wings'"},
+        {"chara/creatures.txt", "creature 12 Usako female\n  colors 1 2\n  eyes huge\n",
+         "creatures.txt:3: unknown eyes 'huge'"},
+        {"chara/creatures.txt", "  colors 1 2\n", "creatures.txt:1: an indented line before the first block"},
+        {"chara/palettes.txt", "palette 0 cream fffdf5 fff1cf f2d7a6 7cc8f5 ff9fb8 d9536f ffffff 5b3a5\n",
+         "palettes.txt:1: '5b3a5' is no colour"},
+        {"sound/effects.txt", "effect 1 step\n  tempo 600\n  bass h3:1\n", "effects.txt:3: 'h3' is no note"},
+        {"sound/music.txt", "music 1 title\n  lead c5:x\n", "music.txt:2: 'x' is not a whole number"},
+    };
+    for (const auto& bad : cases) {
+        fs::remove_all(folder);
+        fs::copy(fs::path(engine::BuildInfo::sourceDir) / "content", folder, fs::copy_options::recursive);
+        std::ofstream(folder / bad.file, std::ios::trunc) << bad.text;
+        try {
+            planContent(folder);
+            ADD_FAILURE() << bad.file << " was taken";
+        } catch (const SourceError& error) {
+            EXPECT_TRUE(engine::text::contains(error.what(), bad.expected)) << error.what();
+        }
+    }
+    fs::remove_all(folder);
+}
+
+// Pictures for people: the characters as the app will draw them, written to build/shots/preview-*.png.
+
+QImage enlarged(const QImage& picture, int scale) {
+    return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void drawSheet(const std::string& name, const std::vector<QImage>& cells, int columns, int scale) {
+    const int rows = int(cells.size() + columns - 1) / columns, cell = 48 * scale;
+    QImage sheet(columns * cell, rows * cell, QImage::Format_ARGB32);
+    sheet.fill(QColor("#fff9ec"));
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int x = int(i) % columns * cell, y = int(i) / columns * cell;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(91, 58, 82, 40));
+        painter.drawEllipse(QRect(x + 12 * scale, y + 42 * scale, 24 * scale, 5 * scale));
+        if (!cells[i].isNull()) painter.drawImage(x + 2 * scale, y + 2 * scale, enlarged(cells[i], scale));
+    }
+    painter.end();
+    const fs::path shots = fs::path(engine::BuildInfo::sourceDir) / "build/shots";
+    fs::create_directories(shots);
+    sheet.save(QString::fromStdString((shots / name).string()));
+}
+
+TEST(ContentPreview, ComposesTheCharactersForPeopleToLookAt) {
+    Packages packages(kAssets);
+    Composer composer(packages, readPalettes(packages));
+    const json info = sheet(packages, "chara/settings", "CharaInfo");
+    ASSERT_FALSE(info.is_null());
+    std::vector<Character> adults;
+    std::vector<QImage> everyone;
+    for (const json& row : info["sheets"][1]["list"]) {
+        const int id = row["id"];
+        const auto colours = engine::text::split(std::string(row["colors"]), ',');
+        const int a = *engine::text::toInt(colours[0]), b = *engine::text::toInt(colours[1]);
+        Character c{"nv18", {id, id, id, id}, {a, row["headcolor"] == 1 ? b : a, b}};
+        c.stage = id < 2 ? 1 : id < 6 ? 2 : id < 12 ? 3 : 4;
+        c.whole = row["geneid"] == 441;
+        c.bodyBehind = row["bodyindex"] == 1;
+        everyone.push_back(composer.draw(c, motionTable(c.stage, c.whole).at("idle").front()));
+        if (c.stage == 4 && !c.whole) adults.push_back(c);
+    }
+    // mixed children of the grown-ups, some with accessories
+    std::mt19937 random(7);
+    const int accessories[] = {63, 10020, 16055, 16058, 10021, 0};
+    for (int i = 0; i < 24; ++i) {
+        Character c = adults[random() % adults.size()];
+        for (int p = 1; p < 4; ++p) {
+            const Character& other = adults[random() % adults.size()];
+            c.parts[p] = other.parts[p];
+            if (p == 3) c.bodyBehind = other.bodyBehind;
+        }
+        c.colours = {int(random() % 32), int(random() % 32), int(random() % 32)};
+        c.accessory = accessories[i % 6];
+        if (c.accessory) {
+            const std::string prefix = c.accessory > 9999 ? "nv18e8" : "nv16";
+            const auto package =
+                packages.open(fmt::format("accessory/{}/ac{:05}", c.accessory > 9999 ? "nv18" : "nv16", c.accessory));
+            c.accessoryKind = c.accessory == 16055 || c.accessory == 16058 ? 2 : 1;
+            c.accessoryOffset =
+                accessoryOffset(std::string(package->textAsset(fmt::format("{}_ac{:05}", prefix, c.accessory))->text()),
+                                0, 1, c.accessoryKind);
+        }
+        everyone.push_back(composer.draw(c, motionTable(4, false).at("idle").front()));
+    }
+    drawSheet("preview-characters.png", everyone, 12, 4);
+
+    std::vector<QImage> motions;
+    for (const Character& c : {adults.front(), adults[4]}) {
+        for (const std::string& label : motionLabels()) {
+            const auto frames = motionTable(4, false).at(label);
+            for (std::size_t f = 0; f < 2; ++f)
+                motions.push_back(f < frames.size() ? composer.draw(c, frames[f]) : QImage());
+        }
+    }
+    drawSheet("preview-motions.png", motions, 10, 4);
+}
+
+}  // namespace
+}  // namespace content::testing
