@@ -23,7 +23,9 @@ const SceneEntry scenes[] = {
 
 }  // namespace
 
-std::span<const SceneEntry> sceneTable() { return scenes; }
+std::span<const SceneEntry> sceneTable() {
+    return scenes;
+}
 
 void defineScenes(engine::Scenes& table, const Lib::ServerSettings& settings) {
     for (const SceneEntry& entry : sceneTable())

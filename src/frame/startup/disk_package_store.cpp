@@ -19,6 +19,8 @@ void DiskPackageStore::store(std::string_view key, std::string_view hash, engine
     if (!stored.package) engine::Log::warning("DiskPackageStore: {} not kept: {}", key, stored.error);
 }
 
-void DiskPackageStore::prune(std::string_view key, std::string_view keepHash) { cache_.dropOtherVersions(key, keepHash); }
+void DiskPackageStore::prune(std::string_view key, std::string_view keepHash) {
+    cache_.dropOtherVersions(key, keepHash);
+}
 
 }  // namespace Rux2App::Title

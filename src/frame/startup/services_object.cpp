@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/shipped.h"
 #include "engine/engine.h"
 #include "frame/manager_object.h"
 #include "frame/startup/disk_package_store.h"
@@ -44,7 +45,11 @@ void buildServicesObject(engine::Node& services, const Lib::ServerSettings& sett
     services.add<Register>().settings = settings;
     View::ViewManager& view = View::buildViewService(services);
     auto& connector = services.add<Net::ConnectManager>();
-    services.add<Sounds::SoundManager>();
+    // The title sounds before any package has loaded, so its clips ship with the app.
+    auto& sound = services.add<Sounds::SoundManager>();
+    for (const char* name : {"se11", "se17"})
+        if (auto clip = engine::shippedAudio(std::string("audio/") + name)) sound.prisetSe.push_back(std::move(clip));
+    if (auto clip = engine::shippedAudio("audio/bgm01")) sound.prisetBgm.push_back(std::move(clip));
     auto& ports = services.add<ConnectorPorts>();
     ports.connector = connector;
     ports.view = view;

@@ -13,9 +13,18 @@ void View8::onEnable() {
     if (yesBtn) yesBtn->setActive(false);
     const Handle<View8> self(this);
     webview_ = engine().platform().webViews.create({
-        .started = [self](const std::string& url) { if (self) Log::info("mload_start:{}", url); },
-        .loaded = [self](const std::string&) { if (self) self->mload_comp(); },
-        .failed = [self](const std::string& error) { if (self) self->mload_error(error); },
+        .started =
+            [self](const std::string& url) {
+                if (self) Log::info("mload_start:{}", url);
+            },
+        .loaded =
+            [self](const std::string&) {
+                if (self) self->mload_comp();
+            },
+        .failed =
+            [self](const std::string& error) {
+                if (self) self->mload_error(error);
+            },
         .message = {},
     });
     webview_->setVisible(false);

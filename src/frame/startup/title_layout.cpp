@@ -46,7 +46,7 @@ Node& view(Node& canvas, TitleMain& title, int number) {
 /// A mascot standing on its shadow, hopping gently.
 Node& mascot(Node& parent, std::string name, Mascot kind, Vec2 at, float scale, float phase) {
     Node& spot = group(parent, std::move(name), at, {20 * scale, 24 * scale}, anchor::bottom);
-    Node& shadow = group(spot, "Shadow", {0, -10}, {22 * scale, 6 * scale}, anchor::bottom);
+    Node& shadow = group(spot, "Shadow", {0, -1.5f * scale}, {18 * scale, 3.5f * scale}, anchor::bottom);
     shadow.add<engine::Image>(skin::shadow()).raycastTarget = false;
     Node& body = group(spot, "Body", {0, 0}, {20 * scale, 24 * scale}, anchor::bottom);
     auto& image = body.add<engine::Image>(mascots::sprite(kind));
@@ -61,21 +61,33 @@ Node& mascot(Node& parent, std::string name, Mascot kind, Vec2 at, float scale, 
 void logo(Node& parent) {
     Node& logo = group(parent, "Logo", {0, -90}, {1000, 300}, anchor::top);
     const std::string letters = "Nuvlet";
-    const engine::Color tones[] = {palette::pink, palette::sun, palette::mint, palette::sky, palette::lilac,
-                                   palette::peach};
-    const float width = 150;
+    const engine::Color tones[] = {palette::pink, palette::sun,   palette::mint,
+                                   palette::sky,  palette::lilac, palette::peach};
+    // Each letter's own width, so that the narrow ones do not leave gaps.
+    const float widths[] = {165, 140, 135, 75, 140, 115};
+    float total = 0;
+    for (const float width : widths) total += width;
+    float left = -total / 2;
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        const float x = (float(i) - float(letters.size() - 1) / 2) * width;
+        const float x = left + widths[i] / 2;
+        left += widths[i];
         const float lift = (i % 2 == 0) ? 10.f : -6.f;
         auto& letter = label(logo, std::string("Letter ") + letters[i],
-                             {.at = {x, lift}, .size = {200, 260}, .text = std::string(1, letters[i]),
-                              .textSize = 230, .color = tones[i]});
+                             {.at = {x, lift},
+                              .size = {200, 260},
+                              .text = std::string(1, letters[i]),
+                              .textSize = 230,
+                              .color = tones[i]});
         letter.node().add<Lettering>();
     }
     label(logo, "Star", {.at = {-540, 90}, .size = {130, 130}, .text = "🌟", .textSize = 96, .bold = false});
     label(logo, "Heart", {.at = {545, -70}, .size = {110, 110}, .text = "💖", .textSize = 76, .bold = false});
-    auto& tagline = badge(logo, "Tagline", {.at = {0, -40}, .size = {620, 84}, .text = "Your toy friends' town",
-                                            .anchor = anchor::bottom, .textSize = 38});
+    auto& tagline = badge(logo, "Tagline",
+                          {.at = {0, -40},
+                           .size = {620, 84},
+                           .text = "Your toy friends' town",
+                           .anchor = anchor::bottom,
+                           .textSize = 38});
     (void)tagline;
 }
 
@@ -89,7 +101,7 @@ void titleView(Node& canvas, TitleMain& title) {
 
     logo(node);
     mascot(node, "Bunny", Mascot::Bunny, {-560, 130}, 13, 0);
-    mascot(node, "Sprout", Mascot::Sprout, {-330, 110}, 10, 0.35f);
+    mascot(node, "Sprout", Mascot::Sprout, {-360, 150}, 10, 0.35f);
     mascot(node, "Cub", Mascot::Cub, {520, 120}, 12, 0.7f);
 
     Node& prompt = group(node, "tapstart", {0, 120}, {560, 110}, anchor::bottom);
@@ -97,12 +109,17 @@ void titleView(Node& canvas, TitleMain& title) {
     plate.type = engine::Image::Type::Sliced;
     plate.raycastTarget = false;
     label(prompt, "Icon", {.at = {-200, 5}, .size = {80, 80}, .text = "👆", .textSize = 52, .bold = false});
-    label(prompt, "Text", {.at = {30, 5}, .size = {400, 80}, .text = "Tap to start", .textSize = 50,
-                           .color = palette::white});
+    label(prompt, "Text",
+          {.at = {30, 5}, .size = {400, 80}, .text = "Tap to start", .textSize = 50, .color = palette::white});
     prompt.add<Pulse>();
     behaviour.tapstart = prompt;
-    behaviour.verText = label(node, "verText", {.at = {-30, 24}, .size = {420, 40}, .text = "", .textSize = 28,
-                                                .align = engine::Align::End, .anchor = anchor::bottomRight});
+    behaviour.verText = label(node, "verText",
+                              {.at = {-30, 24},
+                               .size = {420, 40},
+                               .text = "",
+                               .textSize = 28,
+                               .align = engine::Align::End,
+                               .anchor = anchor::bottomRight});
 }
 
 void termsView(Node& canvas, TitleMain& title) {
@@ -115,8 +132,7 @@ void termsView(Node& canvas, TitleMain& title) {
     face.type = engine::Image::Type::Sliced;
     label(ribbon, "Text", {.at = {0, 4}, .size = {480, 70}, .text = "📜 Terms of use", .textSize = 42});
     terms.yesBtn = button(node, "doui",
-                          {.at = {0, -432}, .size = {420, 104}, .text = "I agree", .icon = "✔️",
-                           .tone = Tone::Confirm},
+                          {.at = {0, -432}, .size = {420, 104}, .text = "I agree", .icon = "✔️", .tone = Tone::Confirm},
                           [&title] { title.clickbutton("doui"); })
                        .node();
 }
@@ -163,8 +179,7 @@ void notices(Node& canvas, TitleMain& title) {
                            "A new version of Nuvlet is out!\nPlease update the app to keep playing.", Tone::Sun});
     button(update, "no", {.at = {-230, -200}, .size = {380, 104}, .text = "Later", .icon = "🚪", .tone = Tone::Cancel},
            [&title] { title.clickbutton("no"); });
-    button(update, "yes",
-           {.at = {230, -200}, .size = {380, 104}, .text = "Update", .icon = "⬇️", .tone = Tone::Confirm},
+    button(update, "yes", {.at = {230, -200}, .size = {380, 104}, .text = "Update", .icon = "⬇️", .tone = Tone::Confirm},
            [&title] { title.clickbutton("yes"); });
 
     Node& moved = notice(canvas, title,
@@ -174,9 +189,9 @@ void notices(Node& canvas, TitleMain& title) {
            {.at = {0, -200}, .size = {440, 104}, .text = "Start again", .icon = "🏠", .tone = Tone::Confirm},
            [&title] { title.clickbutton("reboot"); });
 
-    Node& terms = notice(canvas, title,
-                         {10, "New terms", "📜",
-                          "Our terms of use have changed.\nPlease read them and agree once more.", Tone::Lilac});
+    Node& terms = notice(
+        canvas, title,
+        {10, "New terms", "📜", "Our terms of use have changed.\nPlease read them and agree once more.", Tone::Lilac});
     button(terms, "reboot",
            {.at = {0, -200}, .size = {440, 104}, .text = "Read them", .icon = "👀", .tone = Tone::Confirm},
            [&title] { title.clickbutton("reboot"); });

@@ -35,7 +35,9 @@ int noticeFor(int loginAnswer) {
     }
 }
 
-std::string describe(const Values& options) { return options.toString(); }
+std::string describe(const Values& options) {
+    return options.toString();
+}
 
 /// A sheet from a settings package, or nothing when the package lacks it or it cannot be read.
 template <class Sheet>
@@ -60,11 +62,17 @@ Value linkCode(const std::string& url) {
 
 }  // namespace
 
-void TitleMain::start() { startRoutine(startup()); }
+void TitleMain::start() {
+    startRoutine(startup());
+}
 
-Node* TitleMain::view(int vid) const { return vid >= 1 && vid <= int(views.size()) ? views[vid - 1].get() : nullptr; }
+Node* TitleMain::view(int vid) const {
+    return vid >= 1 && vid <= int(views.size()) ? views[vid - 1].get() : nullptr;
+}
 
-bool TitleMain::stopped() const { return viewer_ && viewer_->syserr && viewer_->syserr->activeSelf(); }
+bool TitleMain::stopped() const {
+    return viewer_ && viewer_->syserr && viewer_->syserr->activeSelf();
+}
 
 void TitleMain::stop(const std::string& code, const std::string& message) {
     // A panel already up tells the first fault, which is the one worth seeing.
@@ -178,7 +186,9 @@ Routine<PackagePtr> TitleMain::settingsPackage(std::string key) {
     co_return *answered;
 }
 
-void TitleMain::OnCompleteLoad() { Log::info("OnCompleteLoad"); }
+void TitleMain::OnCompleteLoad() {
+    Log::info("OnCompleteLoad");
+}
 
 void TitleMain::clickview() {
     ManagerObject::sound->playSe(tapSound);

@@ -21,7 +21,9 @@ void Pulse::animate() {
     node().setLocalScale({scale, scale, 1});
 }
 
-void Bob::start() { baseY_ = node().localPosition().y; }
+void Bob::start() {
+    baseY_ = node().localPosition().y;
+}
 
 void Bob::animate() {
     engine::Vec3 at = node().localPosition();

@@ -27,7 +27,9 @@ void blend(engine::Color32& pixel, Color color, float alpha) {
     pixel = Color{mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), out}.bytes();
 }
 
-float dotOf(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float dotOf(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 }  // namespace
 

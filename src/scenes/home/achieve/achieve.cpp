@@ -79,7 +79,8 @@ void AchieveList::buildRows() {
             const auto* clearDivider = partOf<Image>(row, "clearShikiri1");
             if (backing && clear) backing->sprite = clear->sprite;
             for (const char* divider : {"shikiri", "shikiri2"})
-                if (auto* image = partOf<Image>(row, divider); image && clearDivider) image->sprite = clearDivider->sprite;
+                if (auto* image = partOf<Image>(row, divider); image && clearDivider)
+                    image->sprite = clearDivider->sprite;
             setActive(row, "Complete", true);
             setActive(row, "TimesToEarn", false);
             if (times) times->setText("");
@@ -100,7 +101,9 @@ Routine<> AchieveList::adjustHeights() {
         if (auto* rect = row ? row->get<RectTransform>() : nullptr) rect->sizeDelta.y += AdjustElementPadding;
 }
 
-void Achieve::receive(const Values&) { askAchieves(); }
+void Achieve::receive(const Values&) {
+    askAchieves();
+}
 
 Routine<> Achieve::mStart() {
     showList();
@@ -147,7 +150,9 @@ void Achieve_clear::receive(const Values& parameter) {
     startRoutine(mStart());
 }
 
-Node* Achieve_clear::dialogBase() const { return EventRoot ? EventRoot->find(clearBase) : nullptr; }
+Node* Achieve_clear::dialogBase() const {
+    return EventRoot ? EventRoot->find(clearBase) : nullptr;
+}
 
 void Achieve_clear::DispOn() {
     if (Node* base = dialogBase()) base->setLocalPosition({0, 0, 0});

@@ -54,10 +54,19 @@ void row(Node& node) {
     icon.setActive(false);
 
     label(node, "Title",
-          {.at = {160, 0}, .size = {rowSize.x - 440, rowSize.y - 20}, .text = "", .textSize = 38,
-           .align = engine::Align::Start, .anchor = anchor::left});
-    label(node, "Times", {.at = {-125, 16}, .size = {220, 60}, .text = "", .textSize = 52, .color = palette::pink,
-                          .anchor = anchor::right});
+          {.at = {160, 0},
+           .size = {rowSize.x - 440, rowSize.y - 20},
+           .text = "",
+           .textSize = 38,
+           .align = engine::Align::Start,
+           .anchor = anchor::left});
+    label(node, "Times",
+          {.at = {-125, 16},
+           .size = {220, 60},
+           .text = "",
+           .textSize = 52,
+           .color = palette::pink,
+           .anchor = anchor::right});
     Node& toGo = group(node, "TimesToEarn", {-125, -34}, {220, 40}, anchor::right);
     label(toGo, "Text", {.size = {220, 40}, .text = "more to go", .textSize = 28, .bold = false});
     Node& done = group(node, "Complete", {-125, 0}, {210, 84}, anchor::right);
@@ -78,11 +87,16 @@ Node& cameraFor(engine::Scene& scene, Node& canvas, float depth) {
 void listPanel(Node& root, AchieveList& controller, const ButtonLook& close) {
     Node& holder = group(root, "Achieve_list");
     fill(holder);
-    Node& window = dialog(holder, "Panel", {.size = {1400, 880}, .title = "🏆 Awards", .tone = Tone::Peach,
-                                            .dim = false});
+    Node& window =
+        dialog(holder, "Panel", {.size = {1400, 880}, .title = "🏆 Awards", .tone = Tone::Peach, .dim = false});
     window.setLocalPosition({0, -30, 0});
-    label(window, "Hint", {.at = {0, -78}, .size = {1200, 48}, .text = "Play every day to earn them all!",
-                           .textSize = 30, .bold = false, .anchor = anchor::top});
+    label(window, "Hint",
+          {.at = {0, -78},
+           .size = {1200, 48},
+           .text = "Play every day to earn them all!",
+           .textSize = 30,
+           .bold = false,
+           .anchor = anchor::top});
     Node& rows = list(window, "List", {.at = {0, -20}, .size = {1300, 620}, .spacing = 14});
     button(holder, "Button_blue_tojiru", close, nullptr);
     controller.Container = rows;
@@ -110,9 +124,9 @@ void achievesLayout(engine::Scene& scene) {
     cameraFor(scene, root, 0);
     auto& achieve = root.add<Achieve>();
     backdrop(root, Scenery::Meadow);
-    listPanel(root, achieve,
-              {.at = {0, 50}, .size = {380, 104}, .text = "Home", .icon = "🏠", .tone = Tone::Sky,
-               .anchor = anchor::bottom});
+    listPanel(
+        root, achieve,
+        {.at = {0, 50}, .size = {380, 104}, .text = "Home", .icon = "🏠", .tone = Tone::Sky, .anchor = anchor::bottom});
 }
 
 void achieve2Layout(engine::Scene& scene) {
@@ -122,9 +136,9 @@ void achieve2Layout(engine::Scene& scene) {
     achieve.GEHandler = root.add<GameEventHandler>();
     achieve.CameraObj = camera;
     dimmer(root, "Dimmer");
-    listPanel(root, achieve,
-              {.at = {0, 50}, .size = {380, 104}, .text = "Close", .icon = "✖️", .tone = Tone::Sky,
-               .anchor = anchor::bottom});
+    listPanel(
+        root, achieve,
+        {.at = {0, 50}, .size = {380, 104}, .text = "Close", .icon = "✖️", .tone = Tone::Sky, .anchor = anchor::bottom});
 }
 
 void achieveClearLayout(engine::Scene& scene) {
@@ -147,8 +161,8 @@ void achieveClearLayout(engine::Scene& scene) {
     picture(ribbon, skin::raised({.fill = palette::sun, .radius = 40, .lip = 8}));
     label(ribbon, "Text", {.at = {0, 4}, .size = {580, 72}, .text = "You earned an award!", .textSize = 42});
 
-    auto& trophy = label(window, "Trophy", {.at = {0, 150}, .size = {200, 200}, .text = "🏆", .textSize = 140,
-                                            .bold = false});
+    auto& trophy =
+        label(window, "Trophy", {.at = {0, 150}, .size = {200, 200}, .text = "🏆", .textSize = 140, .bold = false});
     trophy.node().add<Pulse>().amount = 0.05f;
     Node& sparkles = group(base, "clear", {0, 130}, {560, 200});
     label(sparkles, "Left", {.at = {-210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});

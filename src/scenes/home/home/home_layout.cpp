@@ -40,8 +40,13 @@ void stage(Node& canvas) {
         Node& shadow = group(spot, "Shadow", {0, -6}, {170, 40}, anchor::bottom);
         shadow.add<engine::Image>(skin::shadow()).raycastTarget = false;
         if (charas[i]->IsNuvego()) {
-            auto& egg = label(spot, "Egg", {.at = {0, 10}, .size = {200, 200}, .text = "🥚", .textSize = 150,
-                                            .bold = false, .anchor = anchor::bottom});
+            auto& egg = label(spot, "Egg",
+                              {.at = {0, 10},
+                               .size = {200, 200},
+                               .text = "🥚",
+                               .textSize = 150,
+                               .bold = false,
+                               .anchor = anchor::bottom});
             egg.node().add<Bob>().phase = 0.4f * float(i);
         }
     }
@@ -50,9 +55,13 @@ void stage(Node& canvas) {
 void topBar(Node& canvas, HomeMain& home) {
     const auto& player = ManagerObject::player;
     badge(canvas, "Name",
-          {.at = {40, -36}, .size = {480, 104}, .text = player ? player->nickname() : "Nuvlet", .icon = "🌟",
+          {.at = {40, -36},
+           .size = {480, 104},
+           .text = player ? player->nickname() : "Nuvlet",
+           .icon = "🌟",
            .anchor = anchor::topLeft});
-    roundButton(canvas, "add_news", {.at = {-310, -30}, .icon = "📰", .anchor = anchor::topRight}, to(home, "add_news"));
+    roundButton(canvas, "add_news", {.at = {-310, -30}, .icon = "📰", .anchor = anchor::topRight},
+                to(home, "add_news"));
     roundButton(canvas, "add_bbs", {.at = {-175, -30}, .icon = "📌", .anchor = anchor::topRight}, to(home, "add_bbs"));
     roundButton(canvas, "Setting", {.at = {-40, -30}, .icon = "🔧", .anchor = anchor::topRight}, to(home, "Setting"));
 }
@@ -63,12 +72,20 @@ void menu(Node& canvas, HomeMain& home) {
          to(home, "Town"));
     // The older toys and the newer one link in their own ways; the controller shows the one that fits.
     home.plinksBtns[0] = tile(canvas, "ToyLink",
-                              {.at = {-44, -200}, .size = big, .text = "Link your toy", .icon = "📲",
-                               .tone = Tone::Sun, .anchor = anchor::topRight},
+                              {.at = {-44, -200},
+                               .size = big,
+                               .text = "Link your toy",
+                               .icon = "📲",
+                               .tone = Tone::Sun,
+                               .anchor = anchor::topRight},
                               to(home, "ToyLink"))
                              .node();
     home.plinksBtns[1] = tile(canvas, "ToyLink_new",
-                              {.at = {-44, -200}, .size = big, .text = "My toy", .icon = "📱", .tone = Tone::Sun,
+                              {.at = {-44, -200},
+                               .size = big,
+                               .text = "My toy",
+                               .icon = "📱",
+                               .tone = Tone::Sun,
                                .anchor = anchor::topRight},
                               to(home, "ToyLink"))
                              .node();
@@ -86,12 +103,20 @@ void menu(Node& canvas, HomeMain& home) {
                          {"Achieves", "Awards", "🏆", Tone::Peach}};
     for (int i = 0; i < 4; ++i) {
         tile(canvas, row[i].label,
-             {.at = {-782.f + 246.f * float(i), -570}, .size = {218, 244}, .text = row[i].text, .icon = row[i].icon,
-              .tone = row[i].tone, .anchor = anchor::topRight},
+             {.at = {-782.f + 246.f * float(i), -570},
+              .size = {218, 244},
+              .text = row[i].text,
+              .icon = row[i].icon,
+              .tone = row[i].tone,
+              .anchor = anchor::topRight},
              to(home, row[i].label));
     }
     button(canvas, "PapaMama",
-           {.at = {-44, 68}, .size = {380, 100}, .text = "For parents", .icon = "👪", .tone = Tone::Cream,
+           {.at = {-44, 68},
+            .size = {380, 100},
+            .text = "For parents",
+            .icon = "👪",
+            .tone = Tone::Cream,
             .anchor = anchor::bottomRight},
            to(home, "PapaMama"));
 }
@@ -102,7 +127,8 @@ void lineNotice(Node& canvas, HomeMain& home) {
     Node& window = dialog(holder, "Dialog", {.size = {980, 560}, .title = "Welcome to Nuvlet!", .tone = Tone::Mint});
     label(window, "Icon", {.at = {0, 130}, .size = {130, 130}, .text = "💬", .textSize = 90, .bold = false});
     label(window, "Text",
-          {.at = {0, -20}, .size = {860, 150},
+          {.at = {0, -20},
+           .size = {860, 150},
            .text = "Your friend's character came along with you.\nLink your own toy to bring yours home!",
            .textSize = 36})
         .setWrap(true);

@@ -18,7 +18,9 @@ constexpr int homeMusic = 1;
 /// The stored help flag's bit that keeps the help page from opening at start.
 constexpr int helpOffBit = 1;
 
-SettingsStore& stored(const Component& owner) { return owner.engine().platform().settings; }
+SettingsStore& stored(const Component& owner) {
+    return owner.engine().platform().settings;
+}
 
 void save(const Component& owner) {
     if (!stored(owner).save()) Log::warning("HomeMain:the settings could not be saved");
@@ -63,7 +65,8 @@ Routine<> HomeMain::mstart() {
     if (!mhidata.eventflag) mtoday = mcbbs;
 
     const Player* player = ManagerObject::player.get();
-    if (player && player->utype == UserType::RUX) co_await ManagerObject::connect->send(GameCall::create("CheckRuxTimer"));
+    if (player && player->utype == UserType::RUX)
+        co_await ManagerObject::connect->send(GameCall::create("CheckRuxTimer"));
 
     const bool newerToy = player && player->utype == UserType::RUX2;
     if (plinksBtns[0]) plinksBtns[0]->setActive(!newerToy);
@@ -76,7 +79,9 @@ Routine<> HomeMain::mstart() {
     mready = true;
 }
 
-void HomeMain::update() { popUpStep(); }
+void HomeMain::update() {
+    popUpStep();
+}
 
 void HomeMain::popUpStep() {
     IViewer& view = *ManagerObject::view.get();

@@ -29,11 +29,20 @@ public:
     /// Where the pop-up chain stands; the numbers are those the log shows.
     enum class PopUp {
         None = 0,
-        Help = 100, HelpOpen = 101, HelpDone = 102,
-        News = 110, NewsOpen = 111, NewsDone = 112,
-        Board = 120, BoardOpen = 121, BoardDone = 122,
-        Achieves = 200, Finished = 201,
-        Line = 300, LineOpen = 301, LineDone = 302,
+        Help = 100,
+        HelpOpen = 101,
+        HelpDone = 102,
+        News = 110,
+        NewsOpen = 111,
+        NewsDone = 112,
+        Board = 120,
+        BoardOpen = 121,
+        BoardDone = 122,
+        Achieves = 200,
+        Finished = 201,
+        Line = 300,
+        LineOpen = 301,
+        LineDone = 302,
     };
 
     void receive(const engine::Values& parameter) override;
