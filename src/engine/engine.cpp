@@ -3,8 +3,10 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/draw/frame_composer.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -16,6 +18,8 @@ Engine::Engine(Platform& platform) : platform_(platform) {
     scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>(*this);
     mixer_ = std::make_unique<Mixer>(platform.audio);
+    drawer_ = std::make_unique<FrameComposer>(*this);
+    dispatcher_ = std::make_unique<EventSystem>(*this);
 }
 
 Engine::~Engine() {
@@ -95,8 +99,12 @@ const DrawList& Engine::draw() {
     list_.width = screen_.width;
     list_.height = screen_.height;
     list_.background = Color::black();
-    list_.items.clear();
-    if (drawer_) drawer_->draw(list_);
+    // The drawer overwrites the items in place, reusing last frame's strings.
+    if (drawer_) {
+        drawer_->draw(list_);
+    } else {
+        list_.items.clear();
+    }
     return list_;
 }
 

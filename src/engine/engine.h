@@ -25,7 +25,7 @@ struct Screen {
 class FrameDrawer {
 public:
     virtual ~FrameDrawer() = default;
-    /// `list` comes cleared, sized to the screen.
+    /// `list` comes sized to the screen, still holding the last frame's items, which the drawer replaces.
     virtual void draw(DrawList& list) = 0;
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/draw/projection.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// What a camera's finished picture passes through on its way to the screen: its colours are multiplied by `tint`,
+/// which fades or tints a whole scene at once.
+struct Material {
+    Color tint = Color::white();
+};
+
+/// An orthographic camera looking along +z from its node. It draws the renderers of its own scene whose node layer is
+/// in `cullingMask`, then the canvases that name it; cameras are composited by `depth`, lowest first.
+class Camera : public Component {
+public:
+    float depth = 0;
+    /// Half the picture's height in world units.
+    float orthographicSize = 5;
+    /// How far the picture's y rises for each unit of z (see `Projection`); 0 for a flat view.
+    float oblique = 0;
+    /// One bit for each node layer it draws.
+    std::uint32_t cullingMask = ~0u;
+    /// Filled with this colour before drawing; none draws over what lies below.
+    std::optional<Color> clearColor;
+    Material material;
+
+    bool sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u); }
+    /// At the engine's current screen size.
+    Projection projection() const;
+    /// In the screen's pixels, y running down.
+    Vec2 worldToScreenPoint(Vec3 world) const { return projection().toScreen(world); }
+    /// The point under the pixel at `depth` in front of the camera.
+    Vec3 screenToWorldPoint(Vec2 pixel, float depth = 0) const { return projection().toWorld(pixel, depth); }
+    /// Everything drawn at the pixel lies on this ray, which starts in the camera's plane.
+    Ray screenPointToRay(Vec2 pixel) const { return projection().ray(pixel); }
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+float Canvas::scale() const {
+    const Screen& screen = engine().screen();
+    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+    const float byWidth = std::log2(float(screen.width) / referenceSize.x);
+    const float byHeight = std::log2(float(screen.height) / referenceSize.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchHeight, 0.f, 1.f));
+}
+
+Vec2 Canvas::size() const {
+    const Screen& screen = engine().screen();
+    const float s = scale();
+    return s > 0 ? Vec2(float(screen.width), float(screen.height)) / s : referenceSize;
+}
+
+bool Canvas::isRoot() const {
+    const Node* parent = node().parent();
+    return overrideSorting || !parent || !parent->getInParent<Canvas>();
+}
+
+}  // namespace engine

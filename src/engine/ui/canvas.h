@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The root of an interface. A root canvas fills the screen and scales it so that its reference height (by default)
+/// always fits, whatever the window's shape; its own units run y up from the screen's centre. Canvases that name a
+/// camera are drawn with it, above its scene's sprites; the others lie over every camera. Among themselves canvases
+/// stack by `sortOrder`, then in the order of the scenes and their objects.
+///
+/// A canvas inside another one draws in its parent's units and place; with `overrideSorting` it stacks by its own
+/// `sortOrder` among the canvases, so that a part of an interface can come to the front.
+class Canvas : public Component {
+public:
+    Vec2 referenceSize{1820, 1024};
+    /// 1 keeps the reference height, 0 the reference width; between them it leans one way or the other.
+    float matchHeight = 1;
+    int sortOrder = 0;
+    bool overrideSorting = false;
+    /// Draws with that camera's scene; none lies over all cameras.
+    Handle<Camera> camera;
+
+    /// Screen pixels per canvas unit, for a root canvas.
+    float scale() const;
+    /// The canvas's extent in its own units.
+    Vec2 size() const;
+    /// Whether this canvas starts a stack of its own: a root canvas, or a nested one that overrides sorting.
+    bool isRoot() const;
+};
+
+/// Fades and switches off the taps of a whole interface subtree at once.
+class CanvasGroup : public Component {
+public:
+    /// Multiplies the alpha of everything below.
+    float alpha = 1;
+    /// Off lets taps through to what lies beneath.
+    bool blocksRaycasts = true;
+    /// Off makes the buttons and fields below ignore the pointer.
+    bool interactable = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "tests/support/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
+
+namespace nuvlet::testing {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+std::unique_ptr<engine::ImagePainter> makePainter(engine::ImagePainter*& kept) {
+    auto painter = std::make_unique<engine::ImagePainter>();
+    kept = painter.get();
+    return painter;
+}
+
+Node* findByName(Node& node, std::string_view name) {
+    if (node.name() == name) return &node;
+    for (Node& child : node.children())
+        if (Node* found = findByName(child, name)) return found;
+    return nullptr;
+}
+
+std::string describe(const Node* node) {
+    return node ? node->path() : std::string("nothing");
+}
+
+void press(engine::Engine& engine, engine::InputEvent::Kind kind, Vec2 at) {
+    engine::InputEvent event;
+    event.kind = kind;
+    event.position = at;
+    engine.post(event);
+}
+
+/// Where a world object shows: its collider's middle, else its own place, through the first camera of its scene that
+/// draws its layer.
+std::optional<Vec2> onCamera(const Node& node) {
+    const engine::Scene& scene = node.scene();
+    std::optional<Vec2> found;
+    auto look = [&](const Node& at, auto& self) -> void {
+        if (found || !at.activeInHierarchy()) return;
+        if (const auto* camera = at.get<engine::Camera>(); camera && camera->live() && camera->sees(node.layer())) {
+            const auto* collider = node.get<engine::Collider>();
+            found = camera->worldToScreenPoint(collider ? collider->bounds().centre() : node.position());
+            return;
+        }
+        for (const Node& child : at.children()) self(child, self);
+    };
+    for (const Node& root : scene.roots()) look(root, look);
+    return found;
+}
+
+}  // namespace
+
+Harness::Harness(Options options) : host_(makePainter(painter_), std::move(options)) {}
+
+bool Harness::waitFor(const std::function<bool()>& condition, int maxFrames, std::string_view what) {
+    if (host_.stepUntil(condition, maxFrames)) return true;
+    ADD_FAILURE() << "waited " << maxFrames << " frames for " << what << ", in vain";
+    return false;
+}
+
+Node* Harness::find(std::string_view pathOrName) {
+    engine::Scenes& scenes = engine().scenes();
+    if (Node* found = scenes.findObject(pathOrName)) return found;
+    for (Node& root : scenes.persistent().roots())
+        if (Node* found = findByName(root, pathOrName)) return found;
+    for (int i = 0; i < scenes.count(); ++i)
+        for (Node& root : scenes.at(i).roots())
+            if (Node* found = findByName(root, pathOrName)) return found;
+    return nullptr;
+}
+
+std::optional<Vec2> Harness::aim(std::string_view pathOrName) {
+    Node* node = find(pathOrName);
+    if (!node) {
+        ADD_FAILURE() << "no object " << pathOrName << " to tap";
+        return std::nullopt;
+    }
+    if (!node->activeInHierarchy()) {
+        ADD_FAILURE() << pathOrName << " is hidden";
+        return std::nullopt;
+    }
+    engine::InterfaceFrame frame;
+    frame.build(engine());
+    std::optional<Vec2> at;
+    if (const auto* rect = node->get<engine::RectTransform>()) {
+        at = rect->toScreen()(rect->rect().centre());
+    } else {
+        at = onCamera(*node);
+    }
+    if (!at) {
+        ADD_FAILURE() << pathOrName << " is on no canvas and before no camera";
+        return std::nullopt;
+    }
+    const engine::Screen& screen = engine().screen();
+    if (at->x < 0 || at->y < 0 || at->x >= float(screen.width) || at->y >= float(screen.height)) {
+        ADD_FAILURE() << pathOrName << " is off screen, at " << at->x << ", " << at->y;
+        return std::nullopt;
+    }
+    const std::vector<Node*> hits = frame.hitTest(*at);
+    const bool onInterface = node->get<engine::RectTransform>() != nullptr;
+    if (onInterface && hits.empty()) {
+        ADD_FAILURE() << "a tap on " << pathOrName << " meets nothing that takes taps";
+        return std::nullopt;
+    }
+    Node* top = hits.empty() ? nullptr : hits.front();
+    if (top && top != node && !top->isChildOf(*node)) {
+        ADD_FAILURE() << pathOrName << " is covered by " << describe(top);
+        return std::nullopt;
+    }
+    return at;
+}
+
+bool Harness::tap(std::string_view pathOrName) {
+    const auto at = aim(pathOrName);
+    if (!at) return false;
+    tapAt(*at);
+    return true;
+}
+
+void Harness::tapAt(Vec2 pixel) {
+    press(engine(), engine::InputEvent::Kind::PointerDown, pixel);
+    step();
+    press(engine(), engine::InputEvent::Kind::PointerUp, pixel);
+    step();
+}
+
+bool Harness::drag(std::string_view pathOrName, Vec2 by, int frames) {
+    const auto from = aim(pathOrName);
+    if (!from) return false;
+    press(engine(), engine::InputEvent::Kind::PointerDown, *from);
+    step();
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        press(engine(), engine::InputEvent::Kind::PointerMove, *from + by * (float(i) / float(frames)));
+        step();
+    }
+    press(engine(), engine::InputEvent::Kind::PointerUp, *from + by);
+    step();
+    return true;
+}
+
+bool Harness::type(std::string_view text) {
+    if (!engine::InputField::focusedField()) {
+        ADD_FAILURE() << "no field has the keyboard to type \"" << text << "\" into";
+        return false;
+    }
+    engine::InputEvent event;
+    event.kind = engine::InputEvent::Kind::Text;
+    event.text = std::string(text);
+    engine().post(event);
+    step();
+    return true;
+}
+
+std::vector<std::string> Harness::visibleTexts() {
+    engine::InterfaceFrame frame;
+    frame.build(engine());
+    std::vector<std::string> texts;
+    for (auto& [node, text] : frame.visibleTexts()) texts.push_back(std::move(text));
+    return texts;
+}
+
+bool Harness::showsText(std::string_view part) {
+    for (const std::string& text : visibleTexts())
+        if (text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+const std::vector<engine::PlayedSound>& Harness::sounds() {
+    return engine().mixer().played();
+}
+
+bool Harness::saveScreenshot(const std::string& path) {
+    host_.paint();
+    if (painter_->savePng(path)) return true;
+    ADD_FAILURE() << "could not write the screenshot " << path;
+    return false;
+}
+
+bool Harness::screenshot(std::string_view name) {
+    const char* folder = std::getenv("NUVLET_SHOTS");
+    if (!folder || !*folder) return true;
+    return saveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
+}
+
+}  // namespace nuvlet::testing
