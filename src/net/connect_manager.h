@@ -30,6 +30,11 @@ public:
     void setSound(Sounds::SoundManager* sound) { soundm = sound; }
     /// The toy link; set when the services object wakes.
     void setToyLink(IBLEConnecter* link) { mblecon = link; }
+    /// The pass-code countdown: started with its seconds, and stopped and hidden again.
+    void setRuxTimer(std::function<void(int)> start, std::function<void()> hide) {
+        startRuxTimer = std::move(start);
+        hideRuxTimer = std::move(hide);
+    }
 
 protected:
     // The common steps of a server routine.
