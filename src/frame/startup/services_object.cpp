@@ -5,10 +5,10 @@
 #include "engine/assets/shipped.h"
 #include "engine/engine.h"
 #include "frame/manager_object.h"
-#include "frame/startup/disk_package_store.h"
 #include "frame/view/sound_manager.h"
 #include "frame/view/view_layout.h"
 #include "net/connect_manager.h"
+#include "net/disk_package_store.h"
 #include "net/web_api.h"
 
 namespace Rux2App::Title {
@@ -27,7 +27,8 @@ protected:
         engine::Platform& platform = engine().platform();
         api_ = std::make_unique<Net::WebApi>(platform.http,
                                              Net::WebApi::Endpoint{ManagerObject::apiUrl, ManagerObject::apiKey});
-        if (!platform.cacheDir.empty()) packages_ = std::make_unique<DiskPackageStore>(platform.cacheDir + "/packages");
+        if (!platform.cacheDir.empty())
+            packages_ = std::make_unique<Net::DiskPackageStore>(platform.cacheDir + "/packages");
         connector->setApi(api_.get());
         connector->setView(view.get());
         connector->setSystemViewer(view.get());
@@ -36,7 +37,7 @@ protected:
 
 private:
     std::unique_ptr<Net::WebApi> api_;
-    std::unique_ptr<DiskPackageStore> packages_;
+    std::unique_ptr<Net::DiskPackageStore> packages_;
 };
 
 }  // namespace
