@@ -83,7 +83,7 @@ Node& holderPrefab(Node& parent, const std::string& name, bool player) {
 
 Node& door(Node& world, const char* name, const char* house, Scene& scene) {
     Node& gate = world.addChild(name);
-    if (Node* building = scene.find(std::string("Street/") + house))
+    if (Node* building = scene.find(std::string("Town/Street/") + house))
         gate.setPosition({building->position().x, -0.98f, -0.2f});
     return gate;
 }
@@ -109,14 +109,23 @@ void townLayout(engine::Scene& scene) {
 
     Node& street = world.addChild("Street");
     buildStreet(street, cameraNode);
+    // The plain look's grass is green, and the pavement runs the whole street; seasons retint both.
+    for (int i = 0; i < 3; ++i)
+        if (Node* grass = street.findChild("grass (" + std::to_string(i) + ")"))
+            if (auto* renderer = grass->get<SpriteRenderer>()) renderer->color = Color::hex(0xa9e6bb);
+    for (int i = 0; i < 2; ++i)
+        if (Node* field = street.findChild("field (" + std::to_string(i) + ")")) {
+            field->setLocalScale({1.65f, 1, 1});
+            field->setPosition({i == 0 ? -33.f : 33.f, field->position().y, field->position().z});
+        }
     Node& ground = world.addChild("Ground");
     ground.setTag("Street");
     ground.setLayer(CameraBehaviour::kTapLayer);
     ground.setPosition({0, -1.0f, -2});
     auto& floor = ground.add<BoxCollider>();
     floor.size = {130, 0.04f, 4.6f};
-    main.touchlist = {*scene.find("Street/nuvmachikon"), *scene.find("Street/gamecenter"),
-                      *scene.find("Street/coraboshop")};
+    main.touchlist = {*street.findChild("nuvmachikon"), *street.findChild("gamecenter"),
+                      *street.findChild("coraboshop")};
     cb.partyGate = door(world, "partyGate", "nuvmachikon", scene);
     cb.gameGate = door(world, "gameGate", "gamecenter", scene);
     cb.shopGate = door(world, "shopGate", "coraboshop", scene);

@@ -315,7 +315,7 @@ Routine<> TownMain::mtownupdate(PackagePtr package, std::string key, bool shopFl
     const auto& names = spolist();
     for (std::size_t i = 0; i < settings->spList.size() && i < names.size(); ++i) {
         if (!settings->spList[i] || (std::string(names[i]) == "coraboshop" && !shopFlag)) continue;
-        Node* piece = node().scene().find(std::string("Street/") + names[i]);
+        Node* piece = node().scene().find(std::string("Town/Street/") + names[i]);
         auto* renderer = piece ? piece->get<SpriteRenderer>() : nullptr;
         if (!renderer) {
             Log::warning("not found object name = {}", names[i]);
@@ -327,7 +327,7 @@ Routine<> TownMain::mtownupdate(PackagePtr package, std::string key, bool shopFl
     const auto tint = [&](const char* stem, int count, const std::optional<Color>& color) -> Routine<> {
         if (!color) co_return;
         for (int i = 0; i < count; ++i) {
-            Node* mesh = node().scene().find(std::string("Street/") + stem + " (" + std::to_string(i) + ")");
+            Node* mesh = node().scene().find(std::string("Town/Street/") + stem + " (" + std::to_string(i) + ")");
             if (!mesh) {
                 Log::warning("not found object name = {} ({})", stem, i);
                 continue;
