@@ -2,6 +2,7 @@
 
 #include "frame/startup/title_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
+#include "scenes/games/minigame1/minigame1_layout.h"
 #include "scenes/home/home/home_layout.h"
 #include "scenes/town/town/town_layout.h"
 
@@ -21,6 +22,7 @@ const SceneEntry scenes[] = {
     {"Achieve2", plain<Achieve::achieve2Layout>},
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
     {"Town", plain<Town::townLayout>},
+    {"Minigame1", plain<MiniGame1::minigame1Layout>},
 };
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "tests/play/games_player.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "toy/data/chara_management.h"
+
+namespace nuvlet::testing {
+
+bool shows(Harness& play, const std::string& name) {
+    engine::Node* node = play.find(name);
+    return node && node->activeInHierarchy();
+}
+
+bool played(Harness& play, const std::string& clip) {
+    for (const auto& sound : play.sounds())
+        if (sound.clip == clip) return true;
+    return false;
+}
+
+bool reachHome(AppPlayer& app) {
+    Harness& play = app.launch();
+    if (!play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button") || !play.tap("doui")) return false;
+    if (!play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the tap prompt") || !play.tap("View2"))
+        return false;
+    return app.reach("Home");
+}
+
+void giveCharacters(int first, int twin) {
+    auto& player = *Rux2App::Lib::ManagerObject::player;
+    player.chara1 = Rux2App::CharaManagement::GetPureChara(first);
+    player.chara2 = twin >= 0 ? Rux2App::CharaManagement::GetPureChara(twin) : nullptr;
+}
+
+bool openScene(AppPlayer& app, const std::string& label, engine::Values parameter) {
+    Rux2App::Lib::ManagerObject::view->change(label, std::move(parameter));
+    return app.reach(label);
+}
+
+void tapCanvasX(Harness& play, float x) {
+    const engine::Screen& screen = play.engine().screen();
+    const float scale = float(screen.height) / 1024.f;
+    play.tapAt({float(screen.width) / 2 + x * scale, float(screen.height) / 2});
+}
+
+}  // namespace nuvlet::testing
