@@ -172,11 +172,11 @@ Node& finale(Node& show) {
     // front. Their places are in half units, so the group is drawn twice as large.
     Node& stage = part.addChild("bg");
     stage.setLocalScale({2, 2, 1});
-    stage.setLocalPosition({0, 30, 0});
-    figureSlot(stage, "manChara2", {60, 30}, 48);
-    figureSlot(stage, "womanChara2", {-40, 30}, 48);
-    figureSlot(stage, "manPet", {65, -15}, 40, true);
-    figureSlot(stage, "womanPet", {-45, -15}, 40, true);
+    stage.setLocalPosition({0, -10, 0});
+    figureSlot(stage, "manChara2", {60, 30}, 66);
+    figureSlot(stage, "womanChara2", {-40, 30}, 66);
+    figureSlot(stage, "manPet", {65, -15}, 52, true);
+    figureSlot(stage, "womanPet", {-45, -15}, 52, true);
     figureSlot(stage, "manChara", {70, -120}, 88);
     figureSlot(stage, "womanChara", {-50, -120}, 88);
     // The families hop for joy three times; the marker carries the hop.
