@@ -4,6 +4,7 @@
 
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
+#include "engine/draw/camera.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -195,8 +196,11 @@ StageTest::~StageTest() {
 
 void StageTest::defineStub(const std::string& label) {
     play.engine().scenes().define(label, [label](Scene& scene) {
+        // Drawn by its own camera, as every scene is, so that overlays come on top.
+        auto& camera = scene.create("Main Camera").add<Camera>();
+        camera.clearColor = Color::hex(0xb8e6c8);
         Node& root = scene.create(label + " stub");
-        root.add<Canvas>();
+        root.add<Canvas>().camera = camera;
         root.add<RectTransform>().setStretched();
         root.add<Image>().color = Color::hex(0xb8e6c8);
     });
