@@ -25,6 +25,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planComputerUsers(plan);
     planSound(plan);
     planPages(plan);
+    planTown(plan);
     planShippedArt(plan);
     planFonts(plan);
     return plan;

@@ -202,6 +202,18 @@ struct ToggleLook {
 engine::Toggle& toggle(engine::Node& parent, std::string name, const ToggleLook& look,
                        std::function<void(bool)> changed);
 
+struct ChipLook {
+    Vec2 at{0, 0};
+    Vec2 size{260, 110};
+    std::string text;
+    std::string icon;
+    /// The colour it lights up in while chosen.
+    Tone tone = Tone::Primary;
+    Vec2 anchor = anchor::centre;
+};
+/// One choice of a list of choices: a cream chip that lights up while it is on.
+engine::Toggle& chip(engine::Node& parent, std::string name, const ChipLook& look);
+
 struct FieldLook {
     Vec2 at{0, 0};
     Vec2 size{640, 100};

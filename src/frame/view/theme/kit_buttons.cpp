@@ -72,6 +72,27 @@ engine::Button& tile(engine::Node& parent, std::string name, const TileLook& loo
     return clickable(node, std::move(onClick));
 }
 
+engine::Toggle& chip(engine::Node& parent, std::string name, const ChipLook& look) {
+    engine::Node& node = group(parent, std::move(name), look.at, look.size, look.anchor);
+    engine::Node& content = face(node, {.fill = palette::cream, .radius = 30, .lip = 8, .shine = false});
+    engine::Node& lit = group(content, "On");
+    fill(lit);
+    lit.get<engine::RectTransform>()->setStretched(engine::Edges::all(outline + 2));
+    auto& glow = lit.add<engine::Image>(skin::plate(colorOf(look.tone), 24, 0));
+    glow.type = engine::Image::Type::Sliced;
+    glow.raycastTarget = false;
+    const bool hasIcon = !look.icon.empty();
+    if (hasIcon) icon(content, "Icon", {.at = {28, 0}, .glyph = look.icon, .size = 40, .anchor = anchor::left});
+    label(content, "Text",
+          {.at = {hasIcon ? 30.f : 0.f, 0},
+           .size = {look.size.x - (hasIcon ? 100 : 30), look.size.y - 24},
+           .text = look.text,
+           .textSize = 32});
+    auto& toggle = node.add<engine::Toggle>();
+    toggle.graphic = lit;
+    return toggle;
+}
+
 engine::Toggle& toggle(engine::Node& parent, std::string name, const ToggleLook& look,
                        std::function<void(bool)> changed) {
     engine::Node& row = group(parent, std::move(name), look.at, look.size, look.anchor);

@@ -19,10 +19,10 @@ void webViewLayout(Node& root) {
     pindl.gotoAndPlay("walk");
     theme::label(waiting, "Text", {.at = {70, 4}, .size = {380, 100}, .text = "Opening the page…", .textSize = 36});
 
-    Node& window = theme::panel(root, "Window", {.at = {0, -20}, .size = {1260, 930}});
+    Node& window = theme::panel(root, "Window", {.at = {0, -30}, .size = {1260, 900}});
     page.window = window;
     // The platform's page lies over this plate, which the layout leaves clear of the title and the buttons.
-    page.webview = theme::plate(window, "Page", {.at = {0, 45}, .size = {1172, 682}, .tone = Tone::Cream});
+    page.webview = theme::plate(window, "Page", {.at = {0, 55}, .size = {1172, 682}, .tone = Tone::Cream});
 
     struct Title {
         const char* name;
