@@ -13,7 +13,6 @@
 namespace Rux2App::testing {
 namespace {
 
-using Lib::BLE::BLECallback;
 using Lib::BLE::TransferState;
 using NuvletBLE::BLEControllerEventHandler;
 
@@ -28,7 +27,7 @@ std::string fileText(const std::string& path) {
 
 TEST_F(LinkTest, AVisitReadsTheNearbyToysRecordThroughTheRealFrames) {
     const auto answer = visit(toy(0).address);
-    ASSERT_TRUE(answer && answer->success) << (answer ? answer->text() : "no answer");
+    ASSERT_TRUE(answer && answer->ok) << (answer ? answer->error() : "no answer");
     EXPECT_EQ(answer->data.as<engine::Bytes>(), toy(0).recordBytes());
     ASSERT_EQ(radio().received().size(), 2u);
     EXPECT_EQ(radio().received()[0], toy(0).address + ": took the start packet of a visit (258 bytes)");
@@ -40,8 +39,8 @@ TEST_F(LinkTest, AVisitReadsTheNearbyToysRecordThroughTheRealFrames) {
 TEST_F(LinkTest, AScanListsTheToysNearbyAndNothingElse) {
     toy(2).settings.nearby = true;
     radio().save();
-    const auto answer = run([&](BLECallback callback) { return link->scan(std::move(callback)); });
-    ASSERT_TRUE(answer && answer->success);
+    const auto answer = run(link->scan());
+    ASSERT_TRUE(answer && answer->ok);
     const auto& found = answer->data.as<std::vector<Model::PeripheralJson>>();
     ASSERT_EQ(found.size(), 2u);  // the speaker nearby is no toy
     EXPECT_EQ(found[0].uuid, toy(0).address);
@@ -67,14 +66,14 @@ TEST_F(LinkTest, ThePhoneAndTheToysFaultsReachTheCallerAsTheirTexts) {
         radio().save();
         const auto answer = visit(toy(0).address);
         ASSERT_TRUE(answer);
-        EXPECT_FALSE(answer->success);
-        EXPECT_EQ(answer->text(), fault.text);
+        EXPECT_FALSE(answer->ok);
+        EXPECT_EQ(answer->error(), fault.text);
         EXPECT_EQ(link->transfer(), nullptr);
         radio().phone() = {};
         toy(0).settings = {.nearby = true};
         radio().save();
         const auto retry = visit(toy(0).address);
-        EXPECT_TRUE(retry && retry->success);
+        EXPECT_TRUE(retry && retry->ok);
     }
 }
 
@@ -83,22 +82,20 @@ TEST_F(LinkTest, WithoutThePluginEveryOperationFailsAtOnce) {
     NuvletBLE::BLEController::attach(&play.host().plugin());
     const auto answer = visit(toy(0).address, 60);
     ASSERT_TRUE(answer);
-    EXPECT_FALSE(answer->success);
-    EXPECT_EQ(answer->text(), "plugin unavailable");
+    EXPECT_FALSE(answer->ok);
+    EXPECT_EQ(answer->error(), "plugin unavailable");
 }
 
 /// A gift of 100 points, which a toy keeps only once the app has its whole answer.
 struct GiftTest : RadioTest {
     std::optional<LinkAnswer> gift(int maxFrames = 60 * 120) {
-        return run(
-            [&](BLECallback callback) { return link->gift({toy(0).address}, 100, nullptr, std::move(callback)); },
-            maxFrames);
+        return run(link->gift({toy(0).address}, 100, nullptr), maxFrames);
     }
     void retry() {
         toy(0).settings = {.nearby = true};
         radio().save();
         const auto again = gift();
-        ASSERT_TRUE(again && again->success) << (again ? again->text() : "no answer");
+        ASSERT_TRUE(again && again->ok) << (again ? again->error() : "no answer");
         EXPECT_EQ(toy(0).points, 100);
         toy(0).points = 0;
         radio().save();
@@ -120,10 +117,7 @@ TEST_F(GiftTest, ALinkDroppedInAnyStateFailsThatStateKeepsNothingAndARetryWorks)
         SCOPED_TRACE(int(drop.state));
         toy(0).settings.dropsAt = drop.stage;
         radio().save();
-        auto answer = std::make_shared<std::optional<LinkAnswer>>();
-        runner->startRoutine(link->gift({toy(0).address}, 100, nullptr, [answer](bool ok, const engine::Value& data) {
-            *answer = LinkAnswer{ok, data};
-        }));
+        const auto answer = start(link->gift({toy(0).address}, 100, nullptr));
         // The checking states involve no toy: the link is dropped while the app checks.
         if (!*drop.stage) {
             ASSERT_TRUE(
@@ -131,8 +125,8 @@ TEST_F(GiftTest, ALinkDroppedInAnyStateFailsThatStateKeepsNothingAndARetryWorks)
             radio().dropLink();
         }
         ASSERT_TRUE(play.waitFor([&] { return answer->has_value(); }, 3000, "the answer"));
-        EXPECT_FALSE((*answer)->success);
-        EXPECT_EQ((*answer)->text(), "unexpected disconnected peripheral:" + std::to_string(int(drop.state)));
+        EXPECT_FALSE((*answer)->ok);
+        EXPECT_EQ((*answer)->error(), "unexpected disconnected peripheral:" + std::to_string(int(drop.state)));
         EXPECT_EQ(toy(0).points, 0);
         play.step(2);
         EXPECT_EQ(link->transfer(), nullptr);
@@ -141,14 +135,12 @@ TEST_F(GiftTest, ALinkDroppedInAnyStateFailsThatStateKeepsNothingAndARetryWorks)
 }
 
 TEST_F(GiftTest, ALinkDroppedOnceTheSecondAnswerIsWholeStillSucceeds) {
-    auto answer = std::make_shared<std::optional<LinkAnswer>>();
-    runner->startRoutine(link->gift({toy(0).address}, 100, nullptr,
-                                    [answer](bool ok, const engine::Value& data) { *answer = LinkAnswer{ok, data}; }));
+    const auto answer = start(link->gift({toy(0).address}, 100, nullptr));
     ASSERT_TRUE(play.waitFor([&] { return transfer() && transfer()->mstate() == TransferState::Checking2; }, 600,
                              "the last check"));
     radio().dropLink();
     ASSERT_TRUE(play.waitFor([&] { return answer->has_value(); }, 300, "the answer"));
-    EXPECT_TRUE((*answer)->success);
+    EXPECT_TRUE((*answer)->ok);
     EXPECT_EQ(toy(0).points, 100);
 }
 
@@ -168,8 +160,8 @@ TEST_F(GiftTest, AToyGoneSilentInAnyStateTimesOutKeepsNothingAndARetryWorks) {
         radio().save();
         const auto answer = gift(60 * 60);
         ASSERT_TRUE(answer) << "the wait has no limit";
-        EXPECT_FALSE(answer->success);
-        EXPECT_EQ(answer->text(), silence.text);
+        EXPECT_FALSE(answer->ok);
+        EXPECT_EQ(answer->error(), silence.text);
         EXPECT_EQ(toy(0).points, 0);
         retry();
     }
@@ -180,21 +172,17 @@ TEST_F(LinkTest, AGiftAndAMarriageAreKeptByTheToyAndWrittenToItsFile) {
     const engine::Bytes name = ByteManagement::getNuvegoMojiBytes("ケーキ", "ja");
     std::copy(name.begin(), name.end(), item.begin() + 94);
     auto asset = std::make_shared<engine::TextAsset>(engine::TextAsset{"i0001", item});
-    const auto gift = run([&](BLECallback callback) {
-        return link->gift({"4E:56:4C:54:99:99", toy(0).address}, 30, asset, std::move(callback));
-    });
-    ASSERT_TRUE(gift && gift->success) << (gift ? gift->text() : "");
+    const auto gift = run(link->gift({"4E:56:4C:54:99:99", toy(0).address}, 30, asset));
+    ASSERT_TRUE(gift && gift->ok) << (gift ? gift->error() : "");
     EXPECT_EQ(toy(0).points, 30);
     ASSERT_EQ(toy(0).items.size(), 1u);
     EXPECT_EQ(toy(0).items[0].substr(0, 9), "ケーキ");
 
     ToyRecord partner{.english = true, .nickname = "Leo", .sex = 0};
     partner.chara1 = {.parts = {13, 13, 13, 13}, .palettes = {7, 7, 5}, .name = "Kumata"};
-    const auto marriage = run([&](BLECallback callback) {
-        return link->kekkon(toy(0).address, 1, 0, 1, buildToyRecord(partner), engine::Bytes(32768, 0), nullptr, 0,
-                            std::move(callback));
-    });
-    ASSERT_TRUE(marriage && marriage->success) << (marriage ? marriage->text() : "");
+    const auto marriage =
+        run(link->kekkon(toy(0).address, 1, 0, 1, buildToyRecord(partner), engine::Bytes(32768, 0), nullptr, 0));
+    ASSERT_TRUE(marriage && marriage->ok) << (marriage ? marriage->error() : "");
     EXPECT_EQ(toy(0).record.gene, 2);
     EXPECT_EQ(toy(0).children, 1);
     EXPECT_GE(toy(0).record.chara1.parts[0], 12);

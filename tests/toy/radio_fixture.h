@@ -45,12 +45,12 @@ struct PluggedRadio {
 /// A component whose routines the test starts.
 class Runner final : public engine::Component {};
 
-/// One answer of a toy operation.
-struct LinkAnswer {
-    bool success = false;
-    engine::Value data;
-    std::string text() const { return data.valueOr<std::string>(); }
-};
+using Lib::Net::LinkAnswer;
+
+/// Awaits a toy operation and keeps its answer.
+inline engine::Routine<> keep(engine::Routine<LinkAnswer> operation, std::shared_ptr<std::optional<LinkAnswer>> into) {
+    *into = co_await std::move(operation);
+}
 
 /// The toy link alone, on a services object, against the simulated toys.
 class RadioTest : public ::testing::Test {
@@ -71,19 +71,21 @@ protected:
     standin::toy::ToyRadio& radio() { return plugged.radio; }
     standin::toy::SimulatedToy& toy(int index) { return radio().toys().at(std::size_t(index)); }
 
-    /// Starts an operation of the link and steps until it answers; nothing when it never does.
-    template <class Operation>
-    std::optional<LinkAnswer> run(Operation operation, int maxFrames = 60 * 120) {
+    /// Starts an operation of the link; its answer comes later.
+    std::shared_ptr<std::optional<LinkAnswer>> start(engine::Routine<LinkAnswer> operation) {
         auto answer = std::make_shared<std::optional<LinkAnswer>>();
-        runner->startRoutine(
-            operation([answer](bool success, const engine::Value& data) { *answer = LinkAnswer{success, data}; }));
+        runner->startRoutine(keep(std::move(operation), answer));
+        return answer;
+    }
+    /// Runs an operation of the link until it answers; nothing when it never does.
+    std::optional<LinkAnswer> run(engine::Routine<LinkAnswer> operation, int maxFrames = 60 * 120) {
+        auto answer = start(std::move(operation));
         play.host().stepUntil([&] { return answer->has_value(); }, maxFrames);
         play.step(2);
         return *answer;
     }
     std::optional<LinkAnswer> visit(const std::string& address, int maxFrames = 60 * 120) {
-        return run([&](Lib::BLE::BLECallback callback) { return link->visit(address, std::move(callback)); },
-                   maxFrames);
+        return run(link->visit(address), maxFrames);
     }
     /// The transfer running now, if any.
     Lib::BLE::BLEReadChild* transfer() {
