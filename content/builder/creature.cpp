@@ -366,8 +366,7 @@ void drawEye(ToneImage& img, const Creature& c, float x, float y, Look look, boo
     }
     if (look == Look::Angry) {
         // a brow slanting down towards the nose
-        for (int i = 0; i < 3; ++i)
-            px(leftEye ? -1 + i : 2 - i, -3 + i / 2, kInk);
+        for (int i = 0; i < 3; ++i) px(leftEye ? -1 + i : 2 - i, -3 + i / 2, kInk);
     }
     if (look == Look::Glad && e != "dot") px(shift + 1, -1, kWhite);
 }
