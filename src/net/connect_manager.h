@@ -30,6 +30,12 @@ public:
     void setSound(Sounds::SoundManager* sound) { soundm = sound; }
     /// The toy link; set when the services object wakes.
     void setToyLink(IBLEConnecter* link) { mblecon = link; }
+    /// The pass-code countdown: starting it with its seconds, whether it shows and has run out, and hiding it.
+    void setRuxTimer(std::function<void(int)> start, std::function<bool()> expired, std::function<void()> hide) {
+        startRuxTimer = std::move(start);
+        ruxTimerExpired = std::move(expired);
+        hideRuxTimer = std::move(hide);
+    }
 
 protected:
     // The common steps of a server routine.
