@@ -29,18 +29,19 @@ engine::Bytes SimulatedToy::recordBytes() const {
     return Rux2App::buildToyRecord(record);
 }
 
+// English toys write with their table's full-width capitals.
 std::vector<SimulatedToy> firstToys() {
     SimulatedToy english{.address = "4E:56:4C:54:00:01", .settings = {.nearby = true}};
     english.record = {.toyVersion = 34,
                       .english = true,
-                      .nickname = "Mia",
+                      .nickname = "ＭＩＡ",
                       .random1 = 4101,
                       .random3 = 917,
                       .sex = 1,
                       .age = 3,
                       .birthMonth = 5,
                       .birthDay = 14};
-    english.record.chara1 = character("Usako", 12, {0, 0, 2});
+    english.record.chara1 = character("ＵＳＡＫＯ", 12, {0, 0, 2});
 
     SimulatedToy japanese{.address = "4E:56:4C:54:00:02"};
     japanese.record = {.toyVersion = 34,
@@ -59,7 +60,7 @@ std::vector<SimulatedToy> firstToys() {
     SimulatedToy twins{.address = "4E:56:4C:54:00:03"};
     twins.record = {.toyVersion = 34,
                     .english = true,
-                    .nickname = "Sam",
+                    .nickname = "ＳＡＭ",
                     .random1 = 5120,
                     .random3 = 64,
                     .sex = 1,
@@ -68,13 +69,13 @@ std::vector<SimulatedToy> firstToys() {
                     .birthDay = 21,
                     .petParts = {701, 3},
                     .petPalette = 8};
-    twins.record.chara1 = character("Amefuri", 21, {11, 11, 5});
-    twins.record.chara2 = character("Sorane", 19, {3, 3, 9});
+    twins.record.chara1 = character("ＡＭＥＦＵＲＩ", 21, {11, 11, 5});
+    twins.record.chara2 = character("ＳＯＲＡＮＥ", 19, {3, 3, 9});
 
     SimulatedToy child{.address = "4E:56:4C:54:00:04"};
     child.record = {.toyVersion = 34,
                     .english = true,
-                    .nickname = "Kai",
+                    .nickname = "ＫＡＩ",
                     .random1 = 777,
                     .random3 = 1234,
                     .sex = 0,
@@ -83,7 +84,7 @@ std::vector<SimulatedToy> firstToys() {
                     .birthDay = 2,
                     .gene = 2,
                     .genePattern = 3};
-    child.record.chara1 = character("Pipo", 2, {5, 5, 5});
+    child.record.chara1 = character("ＰＩＰＯ", 2, {5, 5, 5});
     return {english, japanese, twins, child};
 }
 

@@ -30,7 +30,7 @@ Node& view(Node& canvas, ToyLinkMain& main, int number) {
 
 /// The card a view's words and buttons sit on.
 Node& card(Node& view, const std::string& title, Tone tone, Vec2 size = {1100, 640}) {
-    return dialog(view, "Panel", {.size = size, .title = title, .tone = tone, .dim = false});
+    return dialog(view, "Card", {.size = size, .title = title, .tone = tone, .dim = false});
 }
 
 engine::Text& words(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size = {960, 120},
@@ -55,7 +55,8 @@ void header(Node& canvas, ToyLinkMain& main) {
 }
 
 void linkedTop(Node& canvas, ToyLinkMain& main) {
-    Node& panel = card(view(canvas, main, 2), "Your toy is linked!", Tone::Mint);
+    Node& node = view(canvas, main, 2);
+    Node& panel = card(node, "Your toy is linked!", Tone::Mint);
     words(panel, "Text", "Your characters live in the app now. What shall we do?", {0, 170});
     tile(panel, "returnrux2",
          {.at = {-380, -60}, .size = {330, 300}, .text = "Send home", .icon = "🏡", .tone = Tone::Sun},
@@ -64,7 +65,7 @@ void linkedTop(Node& canvas, ToyLinkMain& main) {
          to(main, "tkakunin"));
     tile(panel, "resetrux2", {.at = {380, -60}, .size = {330, 300}, .text = "Unlink", .icon = "✂️", .tone = Tone::Peach},
          to(main, "resetrux2"));
-    button(canvas, "town",
+    button(node, "town",
            {.at = {-44, 60}, .size = {380, 110}, .text = "To the town", .icon = "🎡", .anchor = anchor::bottomRight},
            to(main, "town"));
 }
@@ -100,10 +101,10 @@ void characters(Node& canvas, ToyLinkMain& main, int number, Handle<View5>& held
     const bool home = number == 6;
     Node& panel = card(node, home ? "Home sweet home!" : "Hello!", home ? Tone::Sun : Tone::Mint);
     words(panel, "Text", home ? "Your characters are back in your toy." : "Your characters came into the app!",
-          {0, 200});
+          {0, 235}, {960, 80});
     auto& shown = node.add<View5>();
     for (int i = 0; i < 2; ++i) {
-        Node& spot = group(panel, "Spot" + std::to_string(i + 1), {-190.f + 380.f * float(i), -30}, {300, 330});
+        Node& spot = group(panel, "Spot" + std::to_string(i + 1), {-190.f + 380.f * float(i), 30}, {300, 330});
         View::CharaBehaviour& chara =
             View::makeCharaView(spot, "chara" + std::to_string(i + 1), {.image = true, .size = 176});
         shown.charas[std::size_t(i)] = chara;

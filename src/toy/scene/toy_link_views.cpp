@@ -99,13 +99,17 @@ void View12::onDisable() {
 }
 
 void View12::InputUpdate() {
-    minputpass.clear();
+    // Cutting a field changes it again; the outer update counts the code once all are cut.
+    if (mupdating) return;
+    mupdating = true;
     for (auto& input : inputs) {
-        if (!input) continue;
-        const std::u32string typed = engine::text::decode(input->text());
+        const std::u32string typed = input ? engine::text::decode(input->text()) : std::u32string();
         if (typed.size() > 4) input->setText(engine::text::encode(typed.substr(0, 4)));
-        minputpass += input->text();
     }
+    mupdating = false;
+    minputpass.clear();
+    for (auto& input : inputs)
+        if (input) minputpass += input->text();
     if (btns[0]) btns[0]->interactable = !minputpass.empty();
     if (btns[1]) btns[1]->interactable = engine::text::decode(minputpass).size() > 15;
 }

@@ -98,6 +98,7 @@ protected:
 
 private:
     std::string minputpass;
+    bool mupdating = false;
 };
 
 /// An overlay that shows one text of its kind, with one of two sets of buttons.
