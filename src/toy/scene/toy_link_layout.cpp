@@ -49,7 +49,6 @@ void header(Node& canvas, ToyLinkMain& main) {
                 [&main] { main.clickClose(); });
     roundButton(canvas, "Back", {.at = {180, -30}, .icon = "⬅️", .anchor = anchor::topLeft},
                 [&main] { main.clickBack(); });
-    badge(canvas, "Title", {.at = {0, -36}, .size = {520, 104}, .text = "My toy", .icon = "📲", .anchor = anchor::top});
     roundButton(canvas, "Help", {.at = {-40, -30}, .icon = "❓", .anchor = anchor::topRight},
                 [&main] { main.addhelpview(); });
 }
