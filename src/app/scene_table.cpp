@@ -7,6 +7,7 @@
 #include "scenes/home/marriage/marriage_layout.h"
 #include "scenes/home/propose/propose_layout.h"
 #include "scenes/town/town/town_layout.h"
+#include "toy/scene/toy_link_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -27,6 +28,7 @@ const SceneEntry scenes[] = {
     {"Propose", plain<Propose::buildPropose>},
     {"Marriage", plain<Marriage::buildMarriage>},
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
+    {"ToyLink", plain<ToyLink::toyLinkLayout>},
 };
 
 }  // namespace
