@@ -3,6 +3,7 @@
 #include "frame/startup/title_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/party/machicon/machicon_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -19,6 +20,7 @@ const SceneEntry scenes[] = {
     {"Achieves", plain<Achieve::achievesLayout>},
     {"Achieve2", plain<Achieve::achieve2Layout>},
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
+    {"MachiCon", plain<MachiCon::machiconLayout>},
 };
 
 }  // namespace
