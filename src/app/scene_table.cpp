@@ -6,6 +6,7 @@
 #include "scenes/home/home/home_layout.h"
 #include "scenes/home/marriage/marriage_layout.h"
 #include "scenes/home/propose/propose_layout.h"
+#include "scenes/party/machicon/machicon_layout.h"
 #include "scenes/town/town/town_layout.h"
 #include "toy/scene/toy_link_layout.h"
 
@@ -29,6 +30,7 @@ const SceneEntry scenes[] = {
     {"Marriage", plain<Marriage::buildMarriage>},
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
     {"ToyLink", plain<ToyLink::toyLinkLayout>},
+    {"MachiCon", plain<MachiCon::machiconLayout>},
 };
 
 }  // namespace
