@@ -110,9 +110,12 @@ protected:
         text.color = Color::hex(0x5b3a52);
         return made;
     }
-    CharaBehaviour& figure(Node& at, NuvCharaPtr chara, Vec2 offset = {0, 12}, float size = 132) {
+    /// A character view; `presets` are built before it reports ready, so a frame can be shown at once.
+    CharaBehaviour& figure(Node& at, NuvCharaPtr chara, Vec2 offset = {0, 12}, float size = 132,
+                           std::vector<std::string> presets = {}) {
         CharaBehaviour& view = View::makeCharaView(at, "Figure", {.image = true, .size = size});
         view.node().setLocalPosition({offset.x, offset.y, 0});
+        view.Presets = std::move(presets);
         view.init(std::move(chara));
         return view;
     }
@@ -187,8 +190,12 @@ TEST_F(ContentSheets, OneGrownUpInAllFifteenMotions) {
         ++n;
         const int count = int(row.frames.size());
         for (int frame = 0; frame < count; ++frame) {
-            CharaBehaviour& view = figure(at, usako, {count == 1 ? 0.f : frame ? 88.f : -88.f, 60}, 176);
-            view.Presets = {row.label};
+            CharaBehaviour& view = figure(at, usako,
+                                          {count == 1 ? 0.f
+                                           : frame    ? 88.f
+                                                      : -88.f,
+                                           60},
+                                          176, {std::string(row.label)});
             view.node().setName(fmt::format("{} {}", row.label, frame));
         }
     }
