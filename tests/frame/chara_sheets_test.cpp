@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/shipped.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/ui/canvas.h"
@@ -129,6 +130,15 @@ protected:
             },
             3000, "every view to be ready");
     }
+    /// Stops every character view at the frame its name gives ("walk 1"), its frames already built.
+    void stopAtNamedFrames() {
+        for (const Node& root : scene->roots())
+            for (CharaBehaviour* view : root.getAllInChildren<CharaBehaviour>(true)) {
+                const std::string name = view->node().name();
+                view->gotoAndStop(name.substr(0, name.find(' ')), name.back() - '0');
+            }
+        harness.step(4);
+    }
     void title(const std::string& words) {
         Node& top = canvas->addChild("Title");
         top.add<RectTransform>().setAnchored({0.5f, 1}, {1700, 50});
@@ -175,6 +185,11 @@ TEST_F(ContentSheets, EveryCharacterInItsOwnColoursAndMixedChildren) {
         dressed->accessory = accessory;
         figure(cell(next(), fmt::format("acc {}", accessory)), dressed);
     }
+    // the picture a scene gives its views for a character still in its egg
+    CharaBehaviour& egg = View::makeCharaView(cell(next(), "egg"), "Figure",
+                                              {.image = true, .size = 132, .egg = engine::shippedSprite("chara/egg")});
+    egg.node().setLocalPosition({0, 12, 0});
+    egg.init(std::make_shared<NuvChara>(-1, "Egg"));
     ASSERT_TRUE(settle());
     harness.step(2);
     harness.screenshot("sheet-characters");
@@ -200,13 +215,29 @@ TEST_F(ContentSheets, OneGrownUpInAllFifteenMotions) {
         }
     }
     ASSERT_TRUE(settle());
-    for (const Node& root : scene->roots())
-        for (CharaBehaviour* view : root.getAllInChildren<CharaBehaviour>(true)) {
-            const std::string name = view->node().name();
-            view->gotoAndStop(name.substr(0, name.find(' ')), name.back() - '0');
-        }
-    harness.step(4);
+    stopAtNamedFrames();
     harness.screenshot("sheet-motions");
+}
+
+TEST_F(ContentSheets, TheLittleOnesInTheirThreeMotions) {
+    title("Babies, toddlers and children: idle, walk and glad, frame by frame");
+    int n = 0;
+    for (const auto& row : ids) {
+        const int id = int(row.id);
+        if (id >= 12) continue;
+        Node& at = cell({-660 + 440 * float(n % 4), 290 - 300 * float(n / 4)}, fmt::format("{} {}", id, row.name), 430);
+        ++n;
+        const NuvCharaPtr little = CharaManagement::GetPureChara(id);
+        float x = -176;
+        for (const View::MotionRow& motion : View::motionTable(little->grow(), false))
+            for (std::size_t frame = 0; frame < motion.frames.size(); ++frame, x += 88) {
+                CharaBehaviour& view = figure(at, little, {x, 50}, 88, {std::string(motion.label)});
+                view.node().setName(fmt::format("{} {}", motion.label, frame));
+            }
+    }
+    ASSERT_TRUE(settle());
+    stopAtNamedFrames();
+    harness.screenshot("sheet-growing");
 }
 
 TEST_F(ContentSheets, AvatarsOfBothSexesInEveryPart) {
