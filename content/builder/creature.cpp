@@ -466,14 +466,9 @@ void drawMouth(ToneImage& img, const Creature& c, float x, float y, Look look) {
             return;
         case Look::Shock: pattern(img, ix, iy, {".o.", "odo", ".o."}, {1, 0}); return;
         case Look::Kiss:
-            px(0, 0, kInk);
-            px(-1, 1, kInk);
-            px(0, 2, kInk);
-            px(-4, -4, kAccent);
-            px(-6, -4, kAccent);
-            px(-5, -3, kAccent);
-            px(-6, -5, kAccent);
-            px(-4, -5, kAccent);
+            // puckered lips, and a heart floating off in front of them
+            pattern(img, ix, iy, {".o", "o.", ".o"}, {1, 0});
+            pattern(img, ix - 13, iy - 5, {".oo.oo.", "oaaoaao", "oawaaao", ".oaaao.", "..oao..", "...o..."}, {3, 2});
             return;
         case Look::Shy:
             px(-1, 0, kInk);
