@@ -76,8 +76,8 @@ Pose poseOf(int frame) {
         case 4: return {.headDx = -1, .arms = Arms::Fists, .feet = Feet::Stomp, .fuming = true};
         case 5: return {.lift = 1, .headDx = -1, .arms = Arms::SwingA, .feet = Feet::StepA, .stretch = 1};
         case 6: return {.headDy = 1, .arms = Arms::SwingB, .feet = Feet::StepB, .stretch = -1};
-        case 7: return {.arms = Arms::Rest, .feet = Feet::Sit, .sink = 3};
-        case 8: return {.headDx = -1, .headDy = 1, .arms = Arms::Rest, .feet = Feet::Kick, .sink = 3};
+        case 7: return {.arms = Arms::Rest, .feet = Feet::Sit, .sink = 2};
+        case 8: return {.headDx = -1, .headDy = 1, .arms = Arms::Rest, .feet = Feet::Kick, .sink = 2};
         case 9: return {.lift = 1, .headDx = -2, .arms = Arms::Behind, .feet = Feet::Tiptoe};
         default: return {};
     }
@@ -197,7 +197,7 @@ void drawFeet(ToneImage& img, const Creature& c, const Layout& l, const Pose& po
             back = {back.x + 1, under + 0.5f};
             break;
         case Feet::StepA:  // the front foot swings forward off the ground
-            front = {front.x - 3, under - 2};
+            front = {front.x - 3.5f, ground - 1.5f};
             back = {back.x + 1.5f, ground};
             break;
         case Feet::StepB:  // and lands in a wide stride
@@ -951,11 +951,7 @@ void drawClothesInto(ToneImage& img, const Creature& c, int frame) {
         cut.right += 0.5f;
         cut.hem -= 1;
     }
-    if (frame == 3) {
-        // walking and sitting: the hem flies up a little, so that the legs show
-        cut.flare += 1;
-        cut.hem -= 1.5f;
-    }
+    if (frame == 3) cut.flare += 1;
     if (frame == 4) cut.skew = 1;
     const std::string& k = c.clothes;
     const float L = cut.left, R = cut.right, T = cut.top, H = cut.hem, F = cut.flare, S = cut.skew;
