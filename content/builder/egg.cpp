@@ -10,9 +10,14 @@ namespace content {
 QImage drawEgg() {
     constexpr int kSide = ToneImage::kSide;
     ToneImage img;
-    // rounder below than above, like a real egg, resting on the bottom row
-    Mask shell = ellipse(kSide, kSide, 22, 31.5f, 12.5f, 12.2f);
-    shell |= ellipse(kSide, kSide, 22, 26, 10.8f, 13.2f);
+    // taller above its waist than below, like a real egg, resting on the bottom row
+    Mask shell(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (float(x) + 0.5f - 22) / 12.2f, dy = (float(y) + 0.5f - 30.5f) / (y < 30 ? 16.5f : 13.5f);
+            shell.set(x, y, dx * dx + dy * dy <= 1);
+        }
+    }
     img.paint(shell, {.fill = kMain, .shine = true});
 
     // a zigzag band round the middle, and pastel spots above and below it
@@ -27,13 +32,13 @@ QImage drawEgg() {
                 shell.at(x, y) && shell.at(x - 1, y) && shell.at(x + 1, y) && shell.at(x, y - 1) && shell.at(x, y + 1));
     }
     img.fill(polygon(kSide, kSide, band) & inside, kTrim);
-    img.fill(ellipse(kSide, kSide, 25.5f, 20, 2.6f, 2.3f) & inside, kAccent);
-    img.fill(ellipse(kSide, kSide, 19, 15.5f, 1.5f, 1.4f) & inside, kDeep);
-    img.fill(ellipse(kSide, kSide, 15.5f, 38, 2.2f, 2) & inside, kDeep);
-    img.fill(ellipse(kSide, kSide, 26.5f, 39.5f, 2.7f, 1.9f) & inside, kAccent);
+    img.fill(ellipse(kSide, kSide, 26, 21, 2.6f, 2.4f) & inside, kAccent);
+    img.fill(ellipse(kSide, kSide, 20.5f, 17.5f, 1.6f, 1.5f) & inside, kDeep);
+    img.fill(ellipse(kSide, kSide, 16, 37.5f, 2.3f, 2.1f) & inside, kDeep);
+    img.fill(ellipse(kSide, kSide, 26.5f, 39, 2.6f, 2.1f) & inside, kAccent);
     // a glint on the upper left
-    img.fill(ellipse(kSide, kSide, 15.5f, 21, 1.2f, 2.6f, 20) & inside, kWhite);
-    img.set(17, 16, kWhite);
+    img.fill(ellipse(kSide, kSide, 15.5f, 22, 1.2f, 2.8f, 20) & inside, kWhite);
+    img.set(17, 17, kWhite);
 
     static constexpr std::array<QRgb, 8> kColours{0xfffffdf5, 0xfffff1d6, 0xfff2d7a6, 0xffffd45e,
                                                   0xffff8fb1, 0xff7fdcb4, 0xffffffff, 0xff5b3a52};
