@@ -17,6 +17,10 @@ void planComputerUsers(Plan& plan);
 void planSound(Plan& plan);
 /// The web pages (content/page/).
 void planPages(Plan& plan);
+/// The town's street, its seasons, months, stamps and tutorials (content/town/).
+void planTown(Plan& plan);
+/// The achievements' step icons (content/achieve/).
+void planAchieveRewards(Plan& plan);
 /// Pictures that ship with the app, from SVG (content/art/).
 void planShippedArt(Plan& plan);
 /// The fonts package and the fonts' licence note (content/fonts/).

@@ -311,6 +311,20 @@ TEST(ContentPackages, ItemsHaveIconsAndNamedRecords) {
     EXPECT_GE(count, 24u);
 }
 
+TEST(ContentPackages, EveryAchievementStepHasItsIcon) {
+    Packages packages(kAssets);
+    const auto rewards = packages.open("scenes_en/achieve/rewards");
+    ASSERT_NE(rewards, nullptr);
+    const auto atlas = rewards->atlas("rewards");
+    ASSERT_NE(atlas, nullptr);
+    // The stand-in server's challenges and their step counts.
+    const std::pair<int, int> steps[] = {{1, 3}, {2, 3}, {3, 3}, {4, 2}, {5, 3},
+                                         {6, 3}, {7, 3}, {8, 2}, {9, 2}, {10, 2}};
+    for (const auto& [id, count] : steps)
+        for (int step = 1; step <= count; ++step)
+            EXPECT_NE(atlas->find(fmt::format("challenge{}_{}", id, step)), nullptr) << id << "_" << step;
+}
+
 TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {
     Packages packages(kAssets);
     const auto effects = packages.open("audio/se");
