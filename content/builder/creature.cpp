@@ -524,7 +524,7 @@ void drawMouth(ToneImage& img, const Creature& c, float x, float y, Look look) {
 
 void drawCheeks(ToneImage& img, const Creature& c, float leftX, float rightX, float y, Look look) {
     std::string style = c.cheeks;
-    if (look == Look::Shy || look == Look::Kiss || look == Look::Angry) style = "big";
+    if (look == Look::Shy || look == Look::Kiss || look == Look::Angry || look == Look::Cry) style = "big";
     if (style == "none") return;
     for (const float x : {leftX - 2.f, rightX + 2.f}) {
         const int ix = int(std::floor(x)), iy = int(std::floor(y));
@@ -1156,7 +1156,8 @@ ToneImage drawClothes(const Creature& creature, int frame) {
 }
 
 ToneImage drawWhole(const Creature& creature, int frame) {
-    static constexpr int faceOf[] = {0, 1, 4, 3, 7, 12, 13, 12, 13, 15};
+    // Frame 3 stands for shy, shocked and crying at once: flushed and in tears, hands to the cheeks.
+    static constexpr int faceOf[] = {0, 1, 4, 5, 7, 12, 13, 12, 13, 15};
     static constexpr int headOf[] = {0, 1, 2, 4, 4, 5, 6, 6, 5, 7};
     static constexpr int clothesOf[] = {0, 1, 1, 2, 1, 3, 3, 3, 3, 4};
     ToneImage img = baseOf(creature, frame, false);
