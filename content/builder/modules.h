@@ -5,7 +5,7 @@
 /// The content modules: each reads its own sources below the plan's folder and adds the files it makes.
 namespace content {
 
-/// Pet characters, companion pets, accessories, palettes and the reference sheets (content/chara/).
+/// Pet characters, companion pets, accessories, palettes, the reference sheets and the egg (content/chara/).
 void planCharacters(Plan& plan);
 /// Avatar part sprites and thumbnails (content/avatar/).
 void planAvatars(Plan& plan);

@@ -16,6 +16,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/draw/png.h"
 #include "tests/content/chara_composer.h"
 #include "toy/data/byte_management.h"
 #include "toy/data/chara_management.h"
@@ -210,6 +211,16 @@ TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
         }
     }
     EXPECT_NE(part->textAsset("05c0012_Tbl_B_en"), nullptr);
+
+    // the egg that scenes show before a character hatches ships with the app and stands like a base
+    const auto eggFile = engine::files::read(fs::path(engine::BuildInfo::contentDir) / "app/chara/egg.png");
+    ASSERT_TRUE(eggFile);
+    const auto egg = engine::decodePng(*eggFile);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->texture->width(), 44);
+    EXPECT_EQ(egg->texture->height(), 44);
+    EXPECT_EQ(egg->pivot.y, 0.f);
+    EXPECT_EQ(egg->pixelsPerUnit, 44.f);
 }
 
 TEST(ContentPackages, AvatarsHaveEveryPartAndThumbnailAndNoPureGreen) {
