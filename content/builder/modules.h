@@ -5,7 +5,7 @@
 /// The content modules: each reads its own sources below the plan's folder and adds the files it makes.
 namespace content {
 
-/// Pet characters, companion pets, accessories, palettes and the reference sheets (content/chara/).
+/// Pet characters, companion pets, accessories, palettes, the reference sheets and the egg (content/chara/).
 void planCharacters(Plan& plan);
 /// Avatar part sprites and thumbnails (content/avatar/).
 void planAvatars(Plan& plan);
@@ -21,6 +21,8 @@ void planPages(Plan& plan);
 void planTown(Plan& plan);
 /// The arcade games and the event point shop: their pictures, seasons, events and the default event's settings.
 void planGames(Plan& plan);
+/// The achievements' step icons (content/achieve/).
+void planAchieveRewards(Plan& plan);
 /// Pictures that ship with the app, from SVG (content/art/).
 void planShippedArt(Plan& plan);
 /// The fonts package and the fonts' licence note (content/fonts/).

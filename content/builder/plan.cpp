@@ -27,6 +27,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planPages(plan);
     planTown(plan);
     planGames(plan);
+    planAchieveRewards(plan);
     planShippedArt(plan);
     planFonts(plan);
     return plan;

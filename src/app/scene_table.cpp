@@ -1,10 +1,15 @@
 #include "app/scene_table.h"
 
 #include "frame/startup/title_layout.h"
-#include "scenes/home/achieve/achieve_layout.h"
 #include "scenes/games/minigame1/minigame1_layout.h"
+#include "scenes/home/achieve/achieve_layout.h"
+#include "scenes/home/date/marriage_date_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/home/marriage/marriage_layout.h"
+#include "scenes/home/propose/propose_layout.h"
+#include "scenes/party/machicon/machicon_layout.h"
 #include "scenes/town/town/town_layout.h"
+#include "toy/scene/toy_link_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -23,6 +28,11 @@ const SceneEntry scenes[] = {
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
     {"Town", plain<Town::townLayout>},
     {"Minigame1", plain<MiniGame1::minigame1Layout>},
+    {"Propose", plain<Propose::buildPropose>},
+    {"Marriage", plain<Marriage::buildMarriage>},
+    {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
+    {"ToyLink", plain<ToyLink::toyLinkLayout>},
+    {"MachiCon", plain<MachiCon::machiconLayout>},
 };
 
 }  // namespace

@@ -30,9 +30,10 @@ public:
     void setSound(Sounds::SoundManager* sound) { soundm = sound; }
     /// The toy link; set when the services object wakes.
     void setToyLink(IBLEConnecter* link) { mblecon = link; }
-    /// The pass-code countdown: started with its seconds, and stopped and hidden again.
-    void setRuxTimer(std::function<void(int)> start, std::function<void()> hide) {
+    /// The pass-code countdown: starting it with its seconds, whether it shows and has run out, and hiding it.
+    void setRuxTimer(std::function<void(int)> start, std::function<bool()> expired, std::function<void()> hide) {
         startRuxTimer = std::move(start);
+        ruxTimerExpired = std::move(expired);
         hideRuxTimer = std::move(hide);
     }
 
