@@ -2,6 +2,7 @@
 
 #include "frame/startup/title_layout.h"
 #include "scenes/games/minigame1/minigame1_layout.h"
+#include "scenes/games/minigame2/minigame2_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
 #include "scenes/home/date/marriage_date_layout.h"
 #include "scenes/home/home/home_layout.h"
@@ -28,6 +29,7 @@ const SceneEntry scenes[] = {
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
     {"Town", plain<Town::townLayout>},
     {"Minigame1", plain<MiniGame1::minigame1Layout>},
+    {"Minigame2", plain<MiniGame2::minigame2Layout>},
     {"Propose", plain<Propose::buildPropose>},
     {"Marriage", plain<Marriage::buildMarriage>},
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},

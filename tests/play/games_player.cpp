@@ -38,6 +38,20 @@ bool openScene(AppPlayer& app, const std::string& label, engine::Values paramete
     return app.reach(label);
 }
 
+void closeOverlays(Harness& play) {
+    if (shows(play, "Register/Busy") || shows(play, "Register/SystemError")) return;
+    // The earned awards come one by one; between two the dialog is parked above the screen.
+    engine::Node* clear = play.find("Canvas/clear_dialog/base");
+    if (clear && clear->activeInHierarchy() && clear->localPosition().y == 0)
+        play.tap("Canvas/clear_dialog/base/Button_blue_tojiru");
+    if (shows(play, "Canvas/Achieve_list/Button_blue_tojiru") && shows(play, "Canvas/Dimmer"))
+        play.tap("Canvas/Achieve_list/Button_blue_tojiru");
+}
+
+bool overlaysGone(Harness& play) {
+    return !play.engine().scenes().find("Achieve_Clear") && !play.engine().scenes().find("Achieve2");
+}
+
 void tapCanvasX(Harness& play, float x) {
     const engine::Screen& screen = play.engine().screen();
     const float scale = float(screen.height) / 1024.f;

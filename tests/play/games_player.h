@@ -18,6 +18,10 @@ bool openScene(AppPlayer& app, const std::string& label, engine::Values paramete
 bool shows(Harness& play, const std::string& name);
 /// Whether the clip has played since the engine started.
 bool played(Harness& play, const std::string& clip);
+/// Closes the award overlays that a game's result may bring, once each is up and nothing covers it.
+void closeOverlays(Harness& play);
+/// Whether no award overlay is loaded over the scene.
+bool overlaysGone(Harness& play);
 /// Taps the screen at the x of a canvas position, halfway up, as a finger steering the pet would.
 void tapCanvasX(Harness& play, float x);
 

@@ -65,11 +65,7 @@ float petX(Harness& play) {
     return pet ? pet->localPosition().x : 0;
 }
 
-/// Closes the award overlays that a result may bring, as a player would.
-void closeOverlays(Harness& play) {
-    for (const char* close : {"Canvas/clear_dialog/base/Button_blue_tojiru", "Canvas/Achieve_list/Button_blue_tojiru"})
-        if (shows(play, close)) play.tap(close);
-}
+constexpr const char* closeReward = "Canvas/base/itemget/Button_blue_tojiru";
 
 class CatchGame : public ::testing::Test {
 protected:
@@ -92,8 +88,8 @@ protected:
         return play().waitFor(
             [this] {
                 closeOverlays(play());
-                if (mini->resultStep() == statusResult::AwaitClose && shows(play(), "Button_blue_tojiru"))
-                    play().tap("Button_blue_tojiru");
+                if (mini->resultStep() == statusResult::AwaitClose && overlaysGone(play()) && shows(play(), closeReward))
+                    play().tap(closeReward);
                 return mini->resultStep() == statusResult::AwaitBack && shows(play(), "Button_blue_modoru");
             },
             60 * 60, "the result's back button");
@@ -155,16 +151,19 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     EXPECT_LE(play().find("Canvas/base/game/Items")->childCount(), 1);
 }
 
-TEST_F(CatchGame, APlayerWhoStandsStillScoresNothingAndGetsNoChest) {
+TEST_F(CatchGame, APlayerWhoGivesUpAtOnceScoresNothingAndGetsNoChest) {
     start();
-    ASSERT_TRUE(play().waitFor([this] { return mini->state() != statusJobCount::Play; }, 60 * 55, "the clock"));
+    ASSERT_TRUE(play().tap("Button_yameru"));
+    play().step(2);
+    EXPECT_NE(mini->state(), statusJobCount::Play) << "the quit button ends the game at once";
     EXPECT_EQ(mini->score(), 0);
     ASSERT_TRUE(finishShow());
-    EXPECT_FALSE(mini->result().rewardFlag);
+    EXPECT_EQ(mini->result().score, 0) << "the score so far is sent";
     EXPECT_FALSE(played(play(), "se30")) << "no chest lands";
+    EXPECT_FALSE(shows(play(), "Canvas/base/itemget")) << "nor is a prize shown";
 }
 
-TEST_F(CatchGame, TheBombEndsTheGameHalfASecondLaterAndTheQuitButtonAtOnce) {
+TEST_F(CatchGame, TheBombEndsTheGameBeforeTheClockAndTakesNothingOff) {
     start();
     // Catch everything until the bombs come, then run under one.
     int frames = 0;
@@ -184,14 +183,6 @@ TEST_F(CatchGame, TheBombEndsTheGameHalfASecondLaterAndTheQuitButtonAtOnce) {
     const int scored = mini->score();
     ASSERT_TRUE(finishShow());
     EXPECT_EQ(mini->result().score, scored) << "the bomb takes nothing off";
-    ASSERT_TRUE(play().tap("Button_blue_modoru"));
-
-    ASSERT_TRUE(play().waitFor([this] { return shows(play(), "Button_red_start"); }, 120, "the title again"));
-    start();
-    play().step(60);
-    ASSERT_TRUE(play().tap("Button_yameru"));
-    play().step(2);
-    EXPECT_NE(mini->state(), statusJobCount::Play);
 }
 
 TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {
@@ -201,7 +192,7 @@ TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {
     Harness& play = app.play();
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Arcade is presently closed."); }, 600, "the alert"));
     play.step(20);
-    ASSERT_TRUE(play.tap("Button_back"));
+    ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
     EXPECT_TRUE(app.reach("Town"));
 }
 
