@@ -1,8 +1,8 @@
 // The desktop app: reads the command line, then runs the window until it closes.
 #include <cstdio>
 
-#include "app/first_scene.h"
 #include "app/options.h"
+#include "app/scene_table.h"
 #include "platform/desktop/host.h"
 
 int main(int argc, char** argv) {
@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
                                    .height = options.height,
                                    .openingUrl = options.address};
     if (options.latitude) desktop.location = engine::Location::Fix{*options.latitude, *options.longitude};
-    const FirstScene& scene = firstScene();
-    return engine::runDesktop(desktop, [&](engine::DesktopHost& host) {
-        if (scene) scene(host, options);
-    });
+    Lib::ServerSettings server = Lib::ServerSettings::fromEnvironment();
+    server.server = options.server;
+    return engine::runDesktop(desktop, [&server](engine::DesktopHost& host) { startApp(host.engine(), server); });
 }

@@ -27,6 +27,10 @@ void blend(engine::Color32& pixel, Color color, float alpha) {
     pixel = Color{mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), out}.bytes();
 }
 
+float dotOf(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
 }  // namespace
 
 Raster::Raster(int width, int height)
@@ -58,6 +62,37 @@ void Raster::outlinedBox(engine::Rect box, float radius, float outline, Color co
 void Raster::disc(Vec2 centre, float radius, Color color) {
     shape(engine::Rect::centred(centre, Vec2(radius * 2)), color,
           [&](Vec2 p) { return engine::length(p - centre) - radius; });
+}
+
+void Raster::polygon(std::span<const Vec2> corners, Color color) {
+    outlinedPolygon(corners, 0, color);
+}
+
+void Raster::outlinedPolygon(std::span<const Vec2> corners, float outline, Color color) {
+    if (corners.size() < 3) return;
+    engine::Rect bounds{corners[0], corners[0]};
+    Vec2 middle{0, 0};
+    for (const Vec2 corner : corners) {
+        bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+        bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+        middle = middle + corner / float(corners.size());
+    }
+    // The largest distance outside any edge: exact along the edges, a little round at sharp corners, which suits.
+    const auto distance = [&](Vec2 p) {
+        float far = -1e9f;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+            Vec2 normal = Vec2{b.y - a.y, a.x - b.x} / std::max(engine::length(b - a), 1e-6f);
+            if (dotOf(normal, middle - a) > 0) normal = -normal;
+            far = std::max(far, dotOf(normal, p - a));
+        }
+        return far;
+    };
+    if (outline > 0) {
+        const engine::Rect grown{bounds.min - Vec2(outline), bounds.max + Vec2(outline)};
+        shape(grown, palette::ink, [&](Vec2 p) { return distance(p) - outline; });
+    }
+    shape(bounds, color, distance);
 }
 
 void Raster::verticalGradient(Color bottom, Color top) {

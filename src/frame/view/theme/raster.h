@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/draw/texture.h"
 
@@ -16,6 +17,10 @@ public:
     /// A rounded box in `color` with an ink rim of the given width outside it.
     void outlinedBox(engine::Rect box, float radius, float outline, engine::Color color);
     void disc(engine::Vec2 centre, float radius, engine::Color color);
+    /// A convex polygon, its corners in either turning order.
+    void polygon(std::span<const engine::Vec2> corners, engine::Color color);
+    /// The same with an ink rim of the given width outside it.
+    void outlinedPolygon(std::span<const engine::Vec2> corners, float outline, engine::Color color);
     /// Fills every pixel with a colour running from `bottom` to `top`.
     void verticalGradient(engine::Color bottom, engine::Color top);
 

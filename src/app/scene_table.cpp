@@ -1,0 +1,40 @@
+#include "app/scene_table.h"
+
+#include "frame/startup/title_layout.h"
+#include "scenes/home/achieve/achieve_layout.h"
+#include "scenes/home/home/home_layout.h"
+
+namespace Rux2App {
+namespace {
+
+/// For the scenes that need nothing but their scene to build into.
+template <void (*layout)(engine::Scene&)>
+void plain(engine::Scene& scene, const Lib::ServerSettings&) {
+    layout(scene);
+}
+
+const SceneEntry scenes[] = {
+    {"Title", Title::titleLayout},
+    {"Home", plain<Home::homeLayout>},
+    {"Achieves", plain<Achieve::achievesLayout>},
+    {"Achieve2", plain<Achieve::achieve2Layout>},
+    {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
+};
+
+}  // namespace
+
+std::span<const SceneEntry> sceneTable() {
+    return scenes;
+}
+
+void defineScenes(engine::Scenes& table, const Lib::ServerSettings& settings) {
+    for (const SceneEntry& entry : sceneTable())
+        table.define(entry.label, [build = entry.build, settings](engine::Scene& scene) { build(scene, settings); });
+}
+
+void startApp(engine::Engine& engine, const Lib::ServerSettings& settings) {
+    defineScenes(engine.scenes(), settings);
+    engine.scenes().load("Title");
+}
+
+}  // namespace Rux2App

@@ -1,0 +1,202 @@
+#include "scenes/home/achieve/achieve.h"
+
+#include "engine/core/log.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/game_call.h"
+#include "frame/manager_object.h"
+
+namespace Rux2App::Achieve {
+namespace {
+
+constexpr int closeSound = 17;
+constexpr const char* listClose = "Achieve_list/Button_blue_tojiru";
+constexpr const char* clearBase = "clear_dialog/base";
+constexpr const char* clearClose = "clear_dialog/base/Button_blue_tojiru";
+/// Where a parked dialog waits, far above the screen.
+constexpr float parkedHeight = 5000;
+
+void bind(Node* root, const char* path, std::function<void()> click) {
+    Node* found = root ? root->find(path) : nullptr;
+    auto* button = found ? found->get<Button>() : nullptr;
+    if (!button) {
+        Log::warning("Achieve:no close button at {}", path);
+        return;
+    }
+    button->onClick.add(*button, std::move(click));
+}
+
+void setDepth(const Handle<Node>& cameraObj, const Value& depth) {
+    auto* camera = cameraObj ? cameraObj->get<Camera>() : nullptr;
+    if (camera) camera->depth = float(depth.valueOr<int>(int(camera->depth)));
+}
+
+template <class T>
+T* partOf(Node& row, const char* name) {
+    Node* part = row.find(name);
+    return part ? part->get<T>() : nullptr;
+}
+
+void setActive(Node& row, const char* name, bool active) {
+    if (Node* part = row.find(name)) part->setActive(active);
+}
+
+}  // namespace
+
+void AchieveList::askAchieves() {
+    auto call = GameCall::create("GetAchieves", {});
+    call->add(*this, [this](bool success, const Value& data) { mGetAchieves(success, data); });
+    ManagerObject::connect->send(call);
+}
+
+void AchieveList::mGetAchieves(bool success, const Value& data) {
+    Log::info("{}/{}", success ? "True" : "False", data.toString());
+    if (!success) return;
+    mData = data.valueOr<std::vector<AchieveData>>({});
+    startRoutine(mStart());
+}
+
+void AchieveList::showList() {
+    bind(EventRoot.get(), listClose, [this] { ButtonTojiruClick(); });
+    buildRows();
+    mready = true;
+    if (AdjustElementPadding != 0) startRoutine(adjustHeights());
+}
+
+void AchieveList::buildRows() {
+    if (!Container || !rowTemplate) return;
+    for (int i = 0; i < int(mData.size()) && i < LIST_MAX; ++i) {
+        const AchieveData& entry = mData[std::size_t(i)];
+        Node& row = Container->addChild("AchieveList" + std::to_string(i), rowTemplate);
+        if (auto* title = partOf<Text>(row, "Title")) title->setText(entry.atitle);
+        auto* backing = row.get<Image>();
+        auto* times = partOf<Text>(row, "Times");
+        if (entry.completed) {
+            const auto* clear = partOf<Image>(row, "clearList1");
+            const auto* clearDivider = partOf<Image>(row, "clearShikiri1");
+            if (backing && clear) backing->sprite = clear->sprite;
+            for (const char* divider : {"shikiri", "shikiri2"})
+                if (auto* image = partOf<Image>(row, divider); image && clearDivider)
+                    image->sprite = clearDivider->sprite;
+            setActive(row, "Complete", true);
+            setActive(row, "TimesToEarn", false);
+            if (times) times->setText("");
+        } else {
+            // Every second row shows no backing, so that the eye keeps to its line.
+            if (backing) backing->color = Color::white().withAlpha(i % 2 == 0 ? 1.f : 0.f);
+            if (times) times->setText(std::to_string(entry.count));
+        }
+        setActive(row, "Icon", entry.aicon != nullptr);
+        if (auto* icon = partOf<Image>(row, "Icon"); icon && entry.aicon) icon->sprite = entry.aicon;
+        mrows.emplace_back(row);
+    }
+}
+
+Routine<> AchieveList::adjustHeights() {
+    co_await nextFrame();
+    for (const auto& row : mrows)
+        if (auto* rect = row ? row->get<RectTransform>() : nullptr) rect->sizeDelta.y += AdjustElementPadding;
+}
+
+void Achieve::receive(const Values&) {
+    askAchieves();
+}
+
+Routine<> Achieve::mStart() {
+    showList();
+    co_await nextFrame();
+}
+
+void Achieve::ButtonTojiruClick() {
+    Log::info("Achieve: Back to home");
+    ManagerObject::sound->playSe(closeSound);
+    ManagerObject::view->change("Home", {});
+}
+
+void Achieve2::receive(const Values& parameter) {
+    Log::info("Achieve2:receive");
+    mparam = parameter.empty() ? Values{1} : parameter;
+    setDepth(CameraObj, mparam[0]);
+    askAchieves();
+}
+
+Routine<> Achieve2::mStart() {
+    showList();
+    co_await nextFrame();
+    loopFlag = true;
+    while (loopFlag) co_await nextFrame();
+    isCloseAct = true;
+}
+
+void Achieve2::ButtonTojiruClick() {
+    ManagerObject::sound->playSe(closeSound);
+    loopFlag = false;
+}
+
+void Achieve2::update() {
+    if (!isCloseAct) return;
+    Log::info("Achieve2: invoke remove");
+    isCloseAct = false;
+    if (GEHandler) GEHandler->OnRemoveScene("Achieve2");
+}
+
+void Achieve_clear::receive(const Values& parameter) {
+    mparam = parameter.empty() ? Values{std::vector<AchieveData>{}, 2} : parameter;
+    mData = mparam[0].valueOr<std::vector<AchieveData>>({});
+    setDepth(CameraObj, mparam[1]);
+    startRoutine(mStart());
+}
+
+Node* Achieve_clear::dialogBase() const {
+    return EventRoot ? EventRoot->find(clearBase) : nullptr;
+}
+
+void Achieve_clear::DispOn() {
+    if (Node* base = dialogBase()) base->setLocalPosition({0, 0, 0});
+}
+
+void Achieve_clear::DispOff() {
+    if (Node* base = dialogBase()) base->setLocalPosition({0, parkedHeight, 0});
+}
+
+Routine<> Achieve_clear::mStart() {
+    bind(EventRoot.get(), clearClose, [this] { ButtonTojiruClick(); });
+    if (Node* base = dialogBase())
+        if (Node* clear = base->find("clear")) clear->setActive(false);
+    DispOff();
+    co_await nextFrame();
+
+    mready = true;
+    loopFlag = true;
+    for (std::size_t i = 0; i < mData.size(); ++i) {
+        const AchieveData& entry = mData[i];
+        Node* base = dialogBase();
+        if (Node* rewardView = base ? base->find("RewardView") : nullptr; rewardView && showReward)
+            showReward(*rewardView, entry.reward);
+        if (auto* text = base ? partOf<Text>(*base, "Text") : nullptr) text->setText(entry.atitle);
+        mshown = int(i);
+        DispOn();
+        while (loopFlag) co_await nextFrame();
+        DispOff();
+        loopFlag = true;
+        co_await seconds(0.1f);
+    }
+    endFlag = true;
+    co_await nextFrame();
+}
+
+void Achieve_clear::ButtonTojiruClick() {
+    ManagerObject::sound->playSe(closeSound);
+    loopFlag = false;
+}
+
+void Achieve_clear::update() {
+    if (!endFlag) return;
+    endFlag = false;
+    if (GEHandler) GEHandler->OnRemoveScene("Achieve_Clear");
+}
+
+}  // namespace Rux2App::Achieve

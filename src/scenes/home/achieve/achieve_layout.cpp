@@ -1,0 +1,176 @@
+#include "scenes/home/achieve/achieve_layout.h"
+
+#include "engine/draw/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/game_event_handler.h"
+#include "frame/view/theme/kit.h"
+#include "frame/view/theme/motion.h"
+#include "frame/view/theme/skin.h"
+#include "scenes/home/achieve/achieve.h"
+
+namespace Rux2App::Achieve {
+namespace {
+
+using namespace theme;
+using engine::Node;
+
+constexpr Vec2 rowSize{1240, 132};
+constexpr Color gold = Color::hex(0xffe9a6);
+
+engine::Image& picture(Node& node, engine::SpritePtr sprite, Color tint = palette::white) {
+    auto& image = node.add<engine::Image>(std::move(sprite));
+    image.type = engine::Image::Type::Sliced;
+    image.color = tint;
+    image.raycastTarget = false;
+    return image;
+}
+
+/// One achievement: its badge, its title, and either how many more times it takes or that it is done. The hidden
+/// "clearList1" and "clearShikiri1" hold the golden looks that a completed row takes over.
+void row(Node& node) {
+    node.add<engine::RectTransform>().setAnchored(anchor::top, rowSize, anchor::top);
+    picture(node, skin::plate(palette::white, 30, 0));
+    Node& clearBacking = group(node, "clearList1");
+    fill(clearBacking);
+    picture(clearBacking, skin::plate(gold, 30, 0));
+    clearBacking.setActive(false);
+    Node& clearDivider = group(node, "clearShikiri1", {0, 0}, {4, 4});
+    picture(clearDivider, skin::plate(palette::sun, 2, 0));
+    clearDivider.setActive(false);
+
+    Node& divider = group(node, "shikiri", {0, 0}, {rowSize.x - 60, 4}, anchor::bottom);
+    picture(divider, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
+    Node& upright = group(node, "shikiri2", {-250, 0}, {4, rowSize.y - 40}, anchor::right);
+    picture(upright, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
+
+    Node& medal = group(node, "Medal", {30, 0}, {104, 104}, anchor::left);
+    picture(medal, skin::plate(palette::peach, 50, 5));
+    label(medal, "Glyph", {.size = {90, 90}, .text = "🏅", .textSize = 56, .bold = false});
+    Node& icon = group(node, "Icon", {36, 0}, {92, 92}, anchor::left);
+    icon.add<engine::Image>().raycastTarget = false;
+    icon.setActive(false);
+
+    label(node, "Title",
+          {.at = {160, 0},
+           .size = {rowSize.x - 440, rowSize.y - 20},
+           .text = "",
+           .textSize = 38,
+           .align = engine::Align::Start,
+           .anchor = anchor::left});
+    label(node, "Times",
+          {.at = {-125, 16},
+           .size = {220, 60},
+           .text = "",
+           .textSize = 52,
+           .color = palette::pink,
+           .anchor = anchor::right});
+    Node& toGo = group(node, "TimesToEarn", {-125, -34}, {220, 40}, anchor::right);
+    label(toGo, "Text", {.size = {220, 40}, .text = "more to go", .textSize = 28, .bold = false});
+    Node& done = group(node, "Complete", {-125, 0}, {210, 84}, anchor::right);
+    picture(done, skin::raised({.fill = palette::mint, .radius = 34, .lip = 8}));
+    label(done, "Text", {.at = {0, 4}, .size = {190, 60}, .text = "Done! 🎉", .textSize = 34});
+    done.setActive(false);
+}
+
+/// A camera of the scene's own, which its canvas draws with, so that an overlay's depth lifts all of it.
+Node& cameraFor(engine::Scene& scene, Node& canvas, float depth) {
+    Node& camera = scene.create("Camera");
+    camera.add<engine::Camera>().depth = depth;
+    canvas.get<engine::Canvas>()->camera = *camera.get<engine::Camera>();
+    return camera;
+}
+
+/// The list panel "Achieve_list" with its rows' column and its close button, wired by the controller.
+void listPanel(Node& root, AchieveList& controller, const ButtonLook& close) {
+    Node& holder = group(root, "Achieve_list");
+    fill(holder);
+    Node& window =
+        dialog(holder, "Panel", {.size = {1400, 880}, .title = "🏆 Awards", .tone = Tone::Peach, .dim = false});
+    window.setLocalPosition({0, -30, 0});
+    label(window, "Hint",
+          {.at = {0, -78},
+           .size = {1200, 48},
+           .text = "Play every day to earn them all!",
+           .textSize = 30,
+           .bold = false,
+           .anchor = anchor::top});
+    Node& rows = list(window, "List", {.at = {0, -20}, .size = {1300, 620}, .spacing = 14});
+    button(holder, "Button_blue_tojiru", close, nullptr);
+    controller.Container = rows;
+    controller.rowTemplate = row;
+    controller.EventRoot = root;
+    controller.AdjustElementPadding = 0;
+}
+
+/// How the interim reward line reads; a reward of no kind shows nothing, so no earlier entry's reward lingers.
+void showReward(Node& view, const RewardData& reward) {
+    std::string text;
+    switch (reward.kind) {
+        case RewardKind::ITEM: text = "🎁 " + reward.item.title; break;
+        case RewardKind::NUVLI_PT: text = "⭐ " + std::to_string(reward.point) + " points"; break;
+        case RewardKind::EVENT_PT: text = "🎟️ CP " + std::to_string(reward.point); break;
+    }
+    view.setActive(!text.empty());
+    if (auto* words = view.find("Text") ? view.find("Text")->get<engine::Text>() : nullptr) words->setText(text);
+}
+
+}  // namespace
+
+void achievesLayout(engine::Scene& scene) {
+    Node& root = theme::canvas(scene, "Canvas");
+    cameraFor(scene, root, 0);
+    auto& achieve = root.add<Achieve>();
+    backdrop(root, Scenery::Meadow);
+    listPanel(
+        root, achieve,
+        {.at = {0, 50}, .size = {380, 104}, .text = "Home", .icon = "🏠", .tone = Tone::Sky, .anchor = anchor::bottom});
+}
+
+void achieve2Layout(engine::Scene& scene) {
+    Node& root = theme::canvas(scene, "Canvas");
+    Node& camera = cameraFor(scene, root, 1);
+    auto& achieve = root.add<Achieve2>();
+    achieve.GEHandler = root.add<GameEventHandler>();
+    achieve.CameraObj = camera;
+    dimmer(root, "Dimmer");
+    listPanel(
+        root, achieve,
+        {.at = {0, 50}, .size = {380, 104}, .text = "Close", .icon = "✖️", .tone = Tone::Sky, .anchor = anchor::bottom});
+}
+
+void achieveClearLayout(engine::Scene& scene) {
+    Node& root = theme::canvas(scene, "Canvas");
+    Node& camera = cameraFor(scene, root, 2);
+    auto& clear = root.add<Achieve_clear>();
+    clear.GEHandler = root.add<GameEventHandler>();
+    clear.CameraObj = camera;
+    clear.EventRoot = root;
+    clear.showReward = showReward;
+
+    Node& holder = group(root, "clear_dialog");
+    fill(holder);
+    dimmer(holder, "Dimmer");
+    Node& base = group(holder, "base");
+    fill(base);
+    Node& window = panel(base, "Panel", {.at = {0, -20}, .size = {960, 640}});
+    Node& ribbon = group(window, "Ribbon", {0, 30}, {620, 100}, anchor::top);
+    ribbon.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+    picture(ribbon, skin::raised({.fill = palette::sun, .radius = 40, .lip = 8}));
+    label(ribbon, "Text", {.at = {0, 4}, .size = {580, 72}, .text = "You earned an award!", .textSize = 42});
+
+    auto& trophy =
+        label(window, "Trophy", {.at = {0, 150}, .size = {200, 200}, .text = "🏆", .textSize = 140, .bold = false});
+    trophy.node().add<Pulse>().amount = 0.05f;
+    Node& sparkles = group(base, "clear", {0, 130}, {560, 200});
+    label(sparkles, "Left", {.at = {-210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
+    label(sparkles, "Right", {.at = {210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
+    label(base, "Text", {.at = {0, -60}, .size = {860, 110}, .text = "", .textSize = 44}).setWrap(true);
+    badge(base, "RewardView", {.at = {0, -160}, .size = {520, 90}, .text = "", .textSize = 38});
+    button(base, "Button_blue_tojiru",
+           {.at = {0, -265}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
+}
+
+}  // namespace Rux2App::Achieve

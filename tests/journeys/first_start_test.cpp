@@ -1,0 +1,89 @@
+// The first start on a new phone, and the next one: the terms, the title, the login and downloads, Home and its
+// first pop-up, all tapped where a finger would tap, and checked by what the screen, the speaker and the server got.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "frame/manager_object.h"
+#include "scenes/home/home/home_main.h"
+#include "tests/play/app_player.h"
+
+namespace nuvlet::testing {
+namespace {
+
+using Rux2App::Home::HomeMain;
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+bool shows(Harness& play, const char* name) {
+    engine::Node* node = play.find(name);
+    return node && node->activeInHierarchy();
+}
+
+bool played(Harness& play, const std::string& clip) {
+    for (const auto& sound : play.sounds())
+        if (sound.clip == clip) return true;
+    return false;
+}
+
+HomeMain* home(Harness& play) {
+    engine::Scene* scene = play.engine().scenes().find("Home");
+    engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
+    return canvas ? canvas->get<HomeMain>() : nullptr;
+}
+
+TEST(FirstStart, TermsThenTitleThenHomeAndASecondStartGoesStraightThrough) {
+    AppPlayer app;
+    Harness& play = app.launch();
+
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button"));
+    EXPECT_TRUE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
+    EXPECT_TRUE(play.showsText("Terms of use"));
+    EXPECT_TRUE(app.commands().empty()) << "nothing is sent before the terms are agreed";
+    ASSERT_TRUE(play.tap("doui"));
+
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the tap prompt"));
+    play.step(30);
+    EXPECT_TRUE(play.showsText("Tap to start"));
+    EXPECT_TRUE(play.showsText("Version."));
+    EXPECT_TRUE(played(play, "bgm01")) << "the title's music";
+    play.screenshot("Title");
+    ASSERT_TRUE(play.tap("View2"));
+    EXPECT_TRUE(played(play, "se11")) << "the tap's sound";
+
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "View9"); }, 60, "the waiting view"));
+    EXPECT_TRUE(play.showsText("Getting the town ready"));
+    ASSERT_TRUE(app.reach("Home"));
+    EXPECT_EQ(play.host().settings().getInt("TermsCount", 0), 1) << "the terms count the server gave is kept";
+    EXPECT_FALSE(app.packageDownloads().empty());
+
+    HomeMain* hub = home(play);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(play.waitFor([&] { return hub->ready(); }, 600, "Home to be ready"));
+    EXPECT_TRUE(play.showsText("Town"));
+    EXPECT_TRUE(play.showsText("Link your toy"));
+    EXPECT_TRUE(play.showsText("For parents"));
+
+    // The first arrival asks for the help page first; the web page dialog shows it.
+    ASSERT_TRUE(play.waitFor([&] { return hub->state() == HomeMain::PopUp::HelpOpen; }, 120, "the help page"));
+    play.step(30);
+    play.screenshot("Home");
+
+    // The next start: no terms, nothing downloaded again, and the news already seen.
+    Harness& again = app.launch();
+    ASSERT_TRUE(again.waitFor([&] { return shows(again, "tapstart"); }, 120, "the title without the terms"));
+    EXPECT_FALSE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
+    ASSERT_TRUE(again.tap("View2"));
+    ASSERT_TRUE(app.reach("Home"));
+    EXPECT_TRUE(app.packageDownloads().empty()) << app.packageDownloads().front();
+    HomeMain* second = home(again);
+    ASSERT_TRUE(again.waitFor([&] { return second && second->ready(); }, 600, "Home to be ready"));
+    EXPECT_EQ(again.engine().scenes().find("Title"), nullptr);
+}
+
+}  // namespace
+}  // namespace nuvlet::testing

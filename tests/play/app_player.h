@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/server/config.h"
+#include "standin/server/random_source.h"
+#include "standin/server/server.h"
+#include "tests/support/harness.h"
+
+namespace nuvlet::testing {
+
+/// The whole app on the headless host, with the stand-in server in process and its content: a launch is the real
+/// start-up scene, and each launch after the first is a new run on the same phone, with its stored settings and its
+/// package cache, against the same server.
+class AppPlayer {
+public:
+    static constexpr const char* apiKey = "271828182845904";
+    static constexpr const char* server = "http://127.0.0.1:8642/";
+
+    explicit AppPlayer(standin::Config config = {});
+    ~AppPlayer();
+
+    /// Starts the app afresh, as a tap on its icon would; the phone keeps what the last run stored.
+    Harness& launch();
+    Harness& play() { return *play_; }
+
+    /// The server's reply for a command, in place of its own, while set.
+    std::function<std::optional<std::string>(int command)> script;
+    /// When false the server does not answer at all, as if it were switched off.
+    bool serverUp = true;
+
+    /// The command numbers sent to the game API in this run, in order.
+    std::vector<int> commands() const;
+    /// The asset packages fetched over the network in this run (lists left out).
+    std::vector<std::string> packageDownloads() const;
+    /// The pages loaded by the web views of this run, without their random parameter.
+    std::vector<std::string> pages() const;
+
+    /// Runs until the scene is loaded and the view service has no scene work left.
+    bool reach(const std::string& scene, int maxSeconds = 60);
+    /// Whether the error panel is up.
+    bool panelUp();
+
+private:
+    engine::HttpResponse handle(const engine::HttpRequest& request);
+
+    std::filesystem::path phone_;
+    engine::headless::ManualClock serverClock_;
+    standin::SeededRandom random_{7};
+    std::unique_ptr<standin::Server> server_;
+    std::unique_ptr<Harness> play_;
+    /// What the phone had stored when the last run ended.
+    std::map<std::string, std::string> storedTexts_;
+    std::map<std::string, int> storedNumbers_;
+};
+
+}  // namespace nuvlet::testing
