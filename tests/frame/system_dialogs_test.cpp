@@ -1,6 +1,6 @@
 #include "frame/view/system_dialogs.h"
 #include "engine/ui/image.h"
-#include "frame/view/interface_parts.h"
+#include "frame/view/theme/kit.h"
 #include "frame/view/theme/palette.h"
 #include "frame/view/theme/skin.h"
 #include "frame_fixture.h"
@@ -48,7 +48,7 @@ TEST_F(SystemDialogsTest, AnAlertWithOnlyItsKindShowsTheKindAndZero) {
     EXPECT_EQ(alert->message->text(), "town:0");
     view->dialog("alert", {"machicon", 1}, hear);
     shot("alert");
-    tap(*dialog("alert").find("Panel/Button_back"));
+    tap(*dialog("alert").find("Alert/Panel/Button_back"));
     EXPECT_EQ(answers, std::vector<int>{0});
 }
 
@@ -74,7 +74,7 @@ TEST_F(SystemDialogsTest, OpenUrlOpensOnlyWebAndMailAddresses) {
         EXPECT_TRUE(opener->InfoTexts[std::size_t(shown)]->activeSelf());
         EXPECT_FALSE(opener->InfoTexts[std::size_t(1 - shown)]->activeSelf());
         if (c.index == 0) shot("openurl");
-        tap(*dialog("openurl").find(std::string("Panel/") + c.button));
+        tap(*dialog("openurl").find(std::string("OpenUrl/Panel/") + c.button));
         EXPECT_EQ(answers.back(), c.answer) << c.url;
         EXPECT_EQ(host.system().opened().size(), before + (c.opened ? 1 : 0)) << c.url;
     }
@@ -83,17 +83,18 @@ TEST_F(SystemDialogsTest, OpenUrlOpensOnlyWebAndMailAddresses) {
 TEST_F(SystemDialogsTest, TheImageDialogShowsOnlyItsLatestPicture) {
     const auto picture = [](Color colour) {
         return Title::PictureTemplate([colour](Node& node) {
-            View::parts::picture(View::parts::box(node, "Card", {0, 0}, {720, 540}), theme::skin::plate(colour, 40, 6));
-            View::parts::icon(node, "Icon", "🎁", {0, 0}, 200);
+            Node& card = theme::group(node, "Card", {0, 0}, {720, 540});
+            card.add<Image>(theme::skin::plate(colour, 40, 6)).type = Image::Type::Sliced;
+            theme::icon(node, "Icon", {.glyph = "🎁", .size = 200});
         });
     };
     view->dialog("image", {picture(theme::palette::sun)}, hear);
     view->dialog("image", {picture(theme::palette::lilac)}, hear);
     host.step();
-    Node& root = *dialog("image").find("Panel/Image");
+    Node& root = *dialog("image").find("Image/Panel/Image");
     EXPECT_EQ(root.childCount(), 1);
     shot("image");
-    tap(*dialog("image").find("Panel/Button_back"));
+    tap(*dialog("image").find("Image/Panel/Button_back"));
     EXPECT_EQ(answers, std::vector<int>{0});
 }
 

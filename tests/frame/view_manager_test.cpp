@@ -156,7 +156,7 @@ TEST_F(ViewManagerTest, ADialogIsHiddenBeforeItsCallerHearsTheAnswer) {
         heard.push_back(std::to_string(answer) + (showing(view->dialogs[1]) ? " shown" : " hidden"));
     });
     EXPECT_TRUE(showing(view->dialogs[1]));
-    tap(*view->dialogs[1]->find("Panel/Button_back"));
+    tap(*view->dialogs[1]->find("Alert/Panel/Button_back"));
     EXPECT_EQ(heard, std::vector<std::string>{"0 hidden"});
 
     view->dialog("confirm", {}, [&](int) { heard.push_back("confirm"); });
@@ -206,7 +206,7 @@ TEST_F(ViewManagerTest, ASceneThatNeverGetsReadyThenAnErrorIsLeftByTheRebootButt
     EXPECT_TRUE(hits.front()->isChildOf(*view->syserr)) << hits.front()->path();
     shot("syserr-over-loading");
 
-    tap(*view->syserr->find("Panel/Button_reboot"));
+    tap(*view->syserr->find("Error/Panel/Button_reboot"));
     settle();
     EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Title"});
     EXPECT_FALSE(showing(view->syserr));

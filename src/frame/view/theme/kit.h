@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "frame/view/mascot/pindl_behaviour.h"
 #include "frame/view/theme/palette.h"
 
 /// The theme kit: every screen is built from these few pieces, so that all of them share one look. Layouts place
@@ -39,6 +40,10 @@ inline constexpr float minimumButtonHeight = 88;
 
 /// A root canvas for a scene's interface. Higher sort orders lie on top.
 engine::Node& canvas(engine::Scene& scene, std::string name, int sortOrder = 0);
+
+/// A root interface of its own under `parent`, such as the covers and dialogs on the services object, which outlive
+/// every scene.
+engine::Node& canvas(engine::Node& parent, std::string name, int sortOrder);
 
 /// An empty interface object, for grouping.
 engine::Node& group(engine::Node& parent, std::string name, Vec2 at = {0, 0}, Vec2 size = {0, 0},
@@ -84,6 +89,18 @@ struct DialogLook {
 /// content is placed from its centre.
 engine::Node& dialog(engine::Node& parent, std::string name, const DialogLook& look);
 
+struct RibbonLook {
+    Vec2 at{0, 0};
+    std::string text;
+    std::string icon;
+    Tone tone = Tone::Primary;
+    /// Zero to fit the text.
+    float width = 0;
+    Vec2 anchor = anchor::centre;
+};
+/// A title on a glossy pill, as laid across the top edge of a dialog.
+engine::Node& ribbon(engine::Node& parent, std::string name, const RibbonLook& look);
+
 struct ButtonLook {
     Vec2 at{0, 0};
     Vec2 size{300, 100};
@@ -118,6 +135,34 @@ struct TileLook {
 };
 /// A big menu tile: a large picture with its name on a cream plate below.
 engine::Button& tile(engine::Node& parent, std::string name, const TileLook& look, std::function<void()> onClick);
+
+struct IconLook {
+    Vec2 at{0, 0};
+    std::string glyph;
+    float size = 52;
+    Vec2 anchor = anchor::centre;
+};
+/// A colour picture from the emoji font, such as the buttons carry.
+engine::Text& icon(engine::Node& parent, std::string name, const IconLook& look);
+
+struct PlateLook {
+    Vec2 at{0, 0};
+    Vec2 size{600, 120};
+    Tone tone = Tone::Mist;
+    Vec2 anchor = anchor::centre;
+};
+/// A flat outlined plate that sets a box of text apart, such as an address.
+engine::Node& plate(engine::Node& parent, std::string name, const PlateLook& look);
+
+struct MascotLook {
+    Vec2 at{0, 0};
+    /// The height it stands; its width follows.
+    float height = 260;
+    Vec2 anchor = anchor::centre;
+};
+/// The app's mascot, a round pink puff with a star on its sprout, standing on its shadow. It blinks while idle and
+/// has a pose each for walking, jumping and guiding; the pose shown is its `PindlBehaviour`'s, idle at first.
+Lib::View::PindlBehaviour& mascot(engine::Node& parent, std::string name, const MascotLook& look);
 
 struct LabelLook {
     Vec2 at{0, 0};
@@ -156,6 +201,18 @@ struct ToggleLook {
 /// A labelled switch; `changed` hears every change, also one made by the app.
 engine::Toggle& toggle(engine::Node& parent, std::string name, const ToggleLook& look,
                        std::function<void(bool)> changed);
+
+struct ChipLook {
+    Vec2 at{0, 0};
+    Vec2 size{260, 110};
+    std::string text;
+    std::string icon;
+    /// The colour it lights up in while chosen.
+    Tone tone = Tone::Primary;
+    Vec2 anchor = anchor::centre;
+};
+/// One choice of a list of choices: a cream chip that lights up while it is on.
+engine::Toggle& chip(engine::Node& parent, std::string name, const ChipLook& look);
 
 struct FieldLook {
     Vec2 at{0, 0};

@@ -26,12 +26,6 @@ engine::Button& clickable(engine::Node& node, std::function<void()> onClick) {
     return button;
 }
 
-/// Pictures are emoji drawn by the colour font, so they need no art of their own.
-engine::Text& icon(engine::Node& parent, const std::string& glyph, Vec2 at, float size) {
-    return label(parent, "Icon",
-                 {.at = at, .size = {size * 1.3f, size * 1.3f}, .text = glyph, .textSize = size, .bold = false});
-}
-
 }  // namespace
 
 engine::Button& button(engine::Node& parent, std::string name, const ButtonLook& look, std::function<void()> onClick) {
@@ -44,7 +38,7 @@ engine::Button& button(engine::Node& parent, std::string name, const ButtonLook&
     const float textWidth = look.size.x - 48 - (hasIcon ? iconSize + 16 : 0);
     if (hasIcon) {
         const float iconX = look.text.empty() ? 0 : -(textWidth + 16) * 0.5f;
-        icon(content, look.icon, {iconX, 0}, iconSize);
+        icon(content, "Icon", {.at = {iconX, 0}, .glyph = look.icon, .size = iconSize});
     }
     if (!look.text.empty()) {
         label(content, "Text",
@@ -60,7 +54,7 @@ engine::Button& roundButton(engine::Node& parent, std::string name, const RoundL
                             std::function<void()> onClick) {
     engine::Node& node = group(parent, std::move(name), look.at, {look.size, look.size + 10}, look.anchor);
     engine::Node& content = face(node, {.fill = colorOf(look.tone), .radius = look.size * 0.5f - outline, .lip = 10});
-    icon(content, look.icon, {0, 0}, look.size * 0.46f);
+    icon(content, "Icon", {.glyph = look.icon, .size = look.size * 0.46f});
     return clickable(node, std::move(onClick));
 }
 
@@ -69,13 +63,34 @@ engine::Button& tile(engine::Node& parent, std::string name, const TileLook& loo
     engine::Node& content = face(node, {.fill = colorOf(look.tone), .radius = 40, .lip = 14});
     const float plateHeight = 76;
     const float iconSize = std::min(look.size.x * 0.4f, look.size.y - plateHeight - 70);
-    icon(content, look.icon, {0, plateHeight * 0.5f + 4}, iconSize);
+    icon(content, "Icon", {.at = {0, plateHeight * 0.5f + 4}, .glyph = look.icon, .size = iconSize});
     engine::Node& plate = group(content, "Plate", {0, 22}, {look.size.x - 44, plateHeight - 8}, anchor::bottom);
     auto& image = plate.add<engine::Image>(skin::plate(palette::cream, 30, 0));
     image.type = engine::Image::Type::Sliced;
     image.raycastTarget = false;
     label(plate, "Text", {.size = {look.size.x - 64, plateHeight - 12}, .text = look.text, .textSize = 36});
     return clickable(node, std::move(onClick));
+}
+
+engine::Toggle& chip(engine::Node& parent, std::string name, const ChipLook& look) {
+    engine::Node& node = group(parent, std::move(name), look.at, look.size, look.anchor);
+    engine::Node& content = face(node, {.fill = palette::cream, .radius = 30, .lip = 8, .shine = false});
+    engine::Node& lit = group(content, "On");
+    fill(lit);
+    lit.get<engine::RectTransform>()->setStretched(engine::Edges::all(outline + 2));
+    auto& glow = lit.add<engine::Image>(skin::plate(colorOf(look.tone), 24, 0));
+    glow.type = engine::Image::Type::Sliced;
+    glow.raycastTarget = false;
+    const bool hasIcon = !look.icon.empty();
+    if (hasIcon) icon(content, "Icon", {.at = {28, 0}, .glyph = look.icon, .size = 40, .anchor = anchor::left});
+    label(content, "Text",
+          {.at = {hasIcon ? 30.f : 0.f, 0},
+           .size = {look.size.x - (hasIcon ? 100 : 30), look.size.y - 24},
+           .text = look.text,
+           .textSize = 32});
+    auto& toggle = node.add<engine::Toggle>();
+    toggle.graphic = lit;
+    return toggle;
 }
 
 engine::Toggle& toggle(engine::Node& parent, std::string name, const ToggleLook& look,

@@ -27,6 +27,13 @@ engine::Node& canvas(engine::Scene& scene, std::string name, int sortOrder) {
     return node;
 }
 
+engine::Node& canvas(engine::Node& parent, std::string name, int sortOrder) {
+    engine::Node& node = parent.addChild(std::move(name));
+    node.add<engine::RectTransform>().setStretched();
+    node.add<engine::Canvas>().sortOrder = sortOrder;
+    return node;
+}
+
 engine::Node& group(engine::Node& parent, std::string name, Vec2 at, Vec2 size, Vec2 anchorAt) {
     engine::Node& node = parent.addChild(std::move(name));
     node.add<engine::RectTransform>().setAnchored(anchorAt, size, anchorAt);
@@ -58,18 +65,36 @@ engine::Node& panel(engine::Node& parent, std::string name, const PanelLook& loo
     return node;
 }
 
+engine::Node& ribbon(engine::Node& parent, std::string name, const RibbonLook& look) {
+    const bool hasIcon = !look.icon.empty();
+    const float iconSize = 50;
+    // Lengths are reckoned by bytes, which errs on the roomy side for wide glyphs.
+    const float width =
+        look.width > 0 ? look.width : std::max(380.f, float(look.text.size()) * 24 + 160 + (hasIcon ? 70 : 0));
+    engine::Node& node = group(parent, std::move(name), look.at, {width, 96}, look.anchor);
+    node.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+    auto& face = node.add<engine::Image>(skin::raised({.fill = colorOf(look.tone), .radius = 40, .lip = 8}));
+    face.type = engine::Image::Type::Sliced;
+    const float textWidth = width - 60 - (hasIcon ? iconSize + 16 : 0);
+    if (hasIcon) icon(node, "Icon", {.at = {-(textWidth + 16) * 0.5f, 4}, .glyph = look.icon, .size = iconSize});
+    label(
+        node, "Text",
+        {.at = {hasIcon ? (iconSize + 16) * 0.5f : 0, 4}, .size = {textWidth, 70}, .text = look.text, .textSize = 42});
+    return node;
+}
+
 engine::Node& dialog(engine::Node& parent, std::string name, const DialogLook& look) {
     engine::Node& holder = group(parent, name);
     fill(holder);
     if (look.dim) dimmer(holder, "Dimmer");
     engine::Node& window = panel(holder, "Panel", {.size = look.size});
     if (!look.title.empty()) {
-        const float width = std::clamp(float(look.title.size()) * 24 + 160, 380.f, look.size.x - 80);
-        engine::Node& ribbon = group(window, "Title", {0, 30}, {width, 96}, anchor::top);
-        ribbon.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
-        auto& face = ribbon.add<engine::Image>(skin::raised({.fill = colorOf(look.tone), .radius = 40, .lip = 8}));
-        face.type = engine::Image::Type::Sliced;
-        label(ribbon, "Text", {.at = {0, 4}, .size = {width - 40, 70}, .text = look.title, .textSize = 42});
+        ribbon(window, "Title",
+               {.at = {0, 30},
+                .text = look.title,
+                .tone = look.tone,
+                .width = std::clamp(float(look.title.size()) * 24 + 160, 380.f, look.size.x - 80),
+                .anchor = anchor::top});
     }
     return window;
 }

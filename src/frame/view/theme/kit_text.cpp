@@ -19,6 +19,26 @@ engine::Text& label(engine::Node& parent, std::string name, const LabelLook& loo
     return text;
 }
 
+engine::Text& icon(engine::Node& parent, std::string name, const IconLook& look) {
+    // Pictures are emoji drawn by the colour font, so they need no art of their own. Their size may be below the
+    // least text size: a picture need not be read.
+    engine::Text& text = label(parent, std::move(name),
+                               {.at = look.at,
+                                .size = {look.size * 1.3f, look.size * 1.3f},
+                                .text = look.glyph,
+                                .bold = false,
+                                .anchor = look.anchor});
+    text.setSize(look.size);
+    return text;
+}
+
+engine::Node& plate(engine::Node& parent, std::string name, const PlateLook& look) {
+    engine::Node& node = group(parent, std::move(name), look.at, look.size, look.anchor);
+    auto& image = node.add<engine::Image>(skin::plate(colorOf(look.tone), std::min(30.f, look.size.y * 0.3f), 4));
+    image.type = engine::Image::Type::Sliced;
+    return node;
+}
+
 engine::Text& badge(engine::Node& parent, std::string name, const BadgeLook& look) {
     engine::Node& node = group(parent, std::move(name), look.at, look.size, look.anchor);
     auto& plate =
