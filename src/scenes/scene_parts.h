@@ -8,7 +8,8 @@
 /// Reaching the named parts of a scene's panels, which are the contract between a controller and its layout.
 namespace Rux2App::Parts {
 
-/// The part at `path` below `root`, or else the first descendant of that name; null when there is none.
+/// The part at `path` below `root`; else the path is taken from the first descendant bearing its first name, so that a
+/// layout may wrap parts in frames of its own. Null when there is none.
 engine::Node* part(engine::Node* root, std::string_view path);
 /// Shows or hides a part; a missing part is left alone.
 void setActive(engine::Node* root, std::string_view path, bool active);
