@@ -4,11 +4,14 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/view/mascot/loading_behaviour.h"
 #include "frame/view/scripts/motion_scripts.h"
 #include "frame/view/system_dialogs.h"
 #include "frame/view/system_error_behaviour.h"
+#include "frame/view/theme/digit_art.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/web/web_view_layout.h"
 
@@ -129,6 +132,24 @@ void openUrlLayout(Node& root) {
     theme::button(panel, "Button_ok",
                   {.at = {230, -210}, .size = {380, 112}, .text = "Open", .icon = "🚀", .tone = Tone::Confirm},
                   [&opener] { opener.clickOkay(); });
+}
+
+void countdownLayout(Node& root) {
+    auto& timer = root.add<RuxTimer>();
+    // Out of the way of every scene's own buttons, which keep to the corners.
+    Node& pill = theme::panel(root, "Countdown", {.at = {0, -24}, .size = {400, 110}, .anchor = theme::anchor::top});
+    pill.get<engine::RectTransform>()->pivot = {0.5f, 1};
+    theme::icon(pill, "Icon", {.at = {44, 4}, .glyph = "⏰", .size = 52, .anchor = theme::anchor::left});
+    Node& minutes = theme::group(pill, "Minutes", {-30, 4}, {56, 72});
+    minutes.add<engine::Image>(theme::digit_art::digits()[0]);
+    theme::label(pill, "Text", {.at = {70, 4}, .size = {160, 80}, .text = "min", .textSize = 40});
+    timer.minCount = minutes;
+    const auto& digits = theme::digit_art::digits();
+    timer.minList.assign(digits.begin(), digits.end());
+}
+
+RuxTimer& buildCountdown(Node& services) {
+    return *layer(services, "Countdown", stacking::countdown, countdownLayout).get<RuxTimer>();
 }
 
 void defineDialog(ViewManager& view, std::string_view label, const DialogLayout& layout) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "frame/view/scripts/rux_timer.h"
 #include "frame/view/view_manager.h"
 
 namespace Rux2App::Lib::View {
@@ -22,6 +23,9 @@ using DialogLayout = std::function<void(engine::Node&)>;
 /// Puts the view service on the services object, with its covers, its error panel and the system dialogs that the
 /// frame itself offers ("alert", "image", "openurl").
 ViewManager& buildViewService(engine::Node& services);
+/// Puts the pass-code countdown on the services object, under the covers; it stays hidden until the connector shows
+/// it.
+RuxTimer& buildCountdown(engine::Node& services);
 /// Fills (or refills) the dialog slot of `label` with a dialog built by `layout`; the web pages' dialog comes this way.
 void defineDialog(ViewManager& view, std::string_view label, const DialogLayout& layout);
 
@@ -32,5 +36,6 @@ void errorPanelLayout(engine::Node& root);
 void alertLayout(engine::Node& root);
 void imageLayout(engine::Node& root);
 void openUrlLayout(engine::Node& root);
+void countdownLayout(engine::Node& root);
 
 }  // namespace Rux2App::Lib::View
