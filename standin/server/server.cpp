@@ -62,6 +62,20 @@ bool sameSecret(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+/// Commands that move points or items. The app's transport sends a request again when it saw no reply, so one of
+/// these that repeats the caller's previous request within a few seconds gets the same answer instead of running
+/// twice. Other commands are harmless to repeat, and polls repeat on purpose.
+bool replayed(int command) {
+    return command == 34 || command == 35 || command == 54 || command == 56 || command == 57;
+}
+constexpr double replayWindow = 15;
+
+struct Answered {
+    std::string request;
+    Json reply;
+    double at = 0;
+};
+
 Response jsonReply(const Json& reply, std::string note) {
     return {.status = 200, .contentType = "application/json", .body = reply.dump(), .note = std::move(note)};
 }
@@ -93,6 +107,8 @@ struct Server::State {
     World world;
     Content content;
     Services services;
+    /// Each user's last request, without its time stamp, and the reply it got.
+    std::map<int, Answered> last;
 };
 
 Server::Server(ServerOptions options, const engine::Clock& clock, RandomSource& random) : options_(std::move(options)) {
@@ -161,8 +177,17 @@ Response Server::api(const Request& request) {
                     throw Refused(Result::NotLoggedIn, "not logged in");
                 call.user = id;
             }
-            command->second(call);
-            transaction.commit();
+            Json stamped = fields;
+            stamped.erase("t");
+            const std::string asked = std::to_string(call.command) + stamped.dump();
+            auto& previous = state_->last[call.user];
+            if (replayed(call.command) && previous.request == asked && call.realtime - previous.at < replayWindow) {
+                reply = previous.reply;
+            } else {
+                command->second(call);
+                transaction.commit();
+            }
+            previous = {asked, reply, call.realtime};
         } catch (const Refused& refusal) {
             result = refusal.result;
             why = refusal.what();

@@ -34,17 +34,14 @@ Town& World::townWithRoom() {
 
 void World::enter(Town& town, int user, double now, bool resident) {
     if (Town* current = townOf(user); current && current->id != town.id) leave(user);
-    expired_.erase(user);
     const bool arriving = !town.visitors.contains(user);
     Visitor& v = town.visitors[user];
     v.lastRequest = v.lastAction = now;
     v.resident = resident;
     townOf_[user] = town.id;
-    if (arriving) {
-        post(town, 1, user);
-        // The newcomer learns of those already here from the entry reply, not from its polls.
-        v.seen = town.nextEvent - 1;
-    }
+    if (arriving) post(town, 1, user);
+    // The visitor learns of those already here from the entry reply, not from its polls.
+    v.seen = town.nextEvent - 1;
 }
 
 void World::leave(int user) {
@@ -71,19 +68,12 @@ std::vector<TownEvent> World::take(Town& town, int user) {
 }
 
 void World::sweep(double now, double idleLimit) {
-    std::vector<std::pair<int, bool>> leaving;
+    std::vector<int> leaving;
     for (const auto& t : towns_)
-        for (const auto& [user, v] : t.visitors) {
-            if (v.resident) continue;
-            if (now - v.lastRequest > goneAfter)
-                leaving.emplace_back(user, false);
-            else if (now - v.lastAction > idleLimit)
-                leaving.emplace_back(user, true);
-        }
-    for (const auto& [user, idle] : leaving) {
-        leave(user);
-        if (idle) expired_.insert(user);
-    }
+        for (const auto& [user, v] : t.visitors)
+            if (!v.resident && (now - v.lastRequest > goneAfter || now - v.lastAction > idleLimit))
+                leaving.push_back(user);
+    for (int user : leaving) leave(user);
 }
 
 Room* World::roomOf(int user) {

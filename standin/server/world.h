@@ -5,7 +5,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -86,10 +85,9 @@ public:
     /// The events the visitor has not been given yet, never its own and never one meant for another; they count
     /// as given.
     std::vector<TownEvent> take(Town& town, int user);
-    /// Removes visitors that stopped asking, or that did nothing of their own for `idleLimit` seconds.
+    /// Removes visitors that stopped asking, or that did nothing of their own for `idleLimit` seconds; their next
+    /// town request learns that their stay has ended.
     void sweep(double now, double idleLimit);
-    /// Whether the user was removed for idleness since it last entered a town.
-    bool expired(int user) const { return expired_.contains(user); }
     std::vector<Town>& towns() { return towns_; }
 
     Room* roomOf(int user);
@@ -103,7 +101,6 @@ public:
 private:
     std::vector<Town> towns_;
     std::map<int, int> townOf_;
-    std::set<int> expired_;
     std::map<int, Room> rooms_;
     std::map<int, int> roomOf_;
     int nextRoom_ = 1;

@@ -171,8 +171,10 @@ TEST_F(OverHttp, EveryAnsweredPurchaseAndUploadSurvivesAKill) {
     http.send(ann, 15, {{"g", 0}, {"f", 100}});
     const std::string record = engine::toBase64Url(toyRecord(5));
     ASSERT_EQ(http.send(ann, 43, {{"k", 4}, {"d", record}})["ResultDetail"], 0);
-    ASSERT_EQ(http.send(ann, 54, {{"g", 3}, {"s", 1}})["ResultDetail"], 0);
-    ASSERT_EQ(http.send(ann, 54, {{"g", 3}, {"s", 1}})["ResultDetail"], 0);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(http.send(ann, 54, {{"g", 3}, {"s", 1}})["ResultDetail"], 0);
+        http.send(ann, 53, {{"g", 3}});  // the app reloads the shop after each purchase
+    }
 
     program->kill();
     program = std::make_unique<Program>(data);

@@ -48,6 +48,7 @@ TEST(Shop, PointsAndRewardsComeFromPlay) {
     EXPECT_EQ(h.send(phone, 35, {{"g", 3}, {"s", 100}})["EventPoint"], 10);
     EXPECT_EQ(h.send(phone, 35, {{"g", 9}, {"s", 100}})["ResultCode"], 1);
     EXPECT_EQ(h.send(phone, 34, {{"p", 20}})["ResultCode"], 0);
+    EXPECT_EQ(h.send(phone, 34, {{"p", 20}})["ResultCode"], 0) << "the transport's retry";
     EXPECT_EQ(h.send(phone, 32)["Point"], 42);
     EXPECT_EQ(h.send(phone, 34, {{"p", 500}})["ResultCode"], 1);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -73,7 +75,8 @@ TEST(Transport, ALargestToyRecordPasses) {
 }
 
 TEST(Content, ServesFilesButNothingOutsideTheFolder) {
-    const auto root = std::filesystem::temp_directory_path() / "nuvlet-content-test";
+    const auto root =
+        std::filesystem::temp_directory_path() / ("nuvlet-content-" + std::to_string(getpid())) / "content";
     std::filesystem::remove_all(root);
     ASSERT_TRUE(engine::files::replace((root / "page/en_terms.html").string(), engine::asBytes("terms")));
     ASSERT_TRUE(engine::files::replace((root.parent_path() / "nuvlet-secret.txt").string(), engine::asBytes("x")));
@@ -81,6 +84,7 @@ TEST(Content, ServesFilesButNothingOutsideTheFolder) {
     ServerOptions options;
     options.contentDir = root.string();
     Harness h(options);
+    std::shared_ptr<void> cleanup(nullptr, [&root](void*) { std::filesystem::remove_all(root.parent_path()); });
 
     EXPECT_EQ(h.get("/page/en_terms.html").body, "terms");
     for (const char* path : {"/page/../../nuvlet-secret.txt", "/page/%2e%2e/%2e%2e/nuvlet-secret.txt",
