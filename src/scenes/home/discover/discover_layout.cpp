@@ -6,6 +6,7 @@
 #include "engine/anim/clip.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/theme/kit.h"
+#include "frame/view/widgets/reward_layout.h"
 #include "scenes/home/discover/discover_main.h"
 
 namespace Rux2App::Discover {
@@ -117,21 +118,18 @@ Node& message(Node& root, const char* name, const char* title, const char* text,
 void dialogs(Node& root, DiscoverMain& main) {
     auto back = [&main] { main.clickBack(); };
 
-    Node& item = dialog(root, "GetItemDialog", {.size = {1000, 640}, .title = "A treasure!", .tone = Tone::Sun});
+    Node& item = dialog(root, "GetItemDialog", {.size = {1000, 700}, .title = "A treasure!", .tone = Tone::Sun});
     auto& itemDialog = item.parent()->add<GetItemDialog>();
-    Node& itemView = group(item, "ItemView", {0, 60}, {400, 300});
-    label(itemView, "Icon", {.at = {0, 40}, .size = {220, 220}, .text = "🎁", .textSize = 150, .bold = false});
-    label(itemView, "Name", {.at = {0, 0}, .size = {400, 64}, .textSize = 40, .anchor = anchor::bottom});
-    itemDialog.itemBehaviour = itemView;
-    itemDialog.placetext = label(item, "Place", {.at = {0, -110}, .size = {900, 60}, .textSize = 34});
-    theme::button(item, "Close", {.at = {0, -220}, .text = "Yay!", .icon = "🎉", .tone = Tone::Confirm}, back);
+    itemDialog.itemBehaviour = View::itemWidget(item, "ItemView", {.at = {0, 60}});
+    itemDialog.placetext = label(item, "Place", {.at = {0, -150}, .size = {900, 60}, .textSize = 34});
+    theme::button(item, "Close", {.at = {0, -250}, .text = "Yay!", .icon = "🎉", .tone = Tone::Confirm}, back);
     item.parent()->setActive(false);
     main.dialogs[1] = *item.parent();
 
     Node& points = message(root, "GetNuvliDialog", "Points!", "You found points!", Tone::Sun);
     auto& pointsDialog = points.parent()->add<GetNuvliDialog>();
-    pointsDialog.nuvliBehaviour =
-        badge(points, "NuvliView", {.at = {0, -40}, .size = {360, 110}, .text = "0", .icon = "🪙", .textSize = 56});
+    pointsDialog.nuvliBehaviour = View::pointWidget(points, "NuvliView", {.at = {0, -30}});
+    points.findChild("Text")->setLocalPosition({0, 110, 0});
     theme::button(points, "Close", {.at = {0, -220}, .text = "Yay!", .icon = "🎉", .tone = Tone::Confirm}, back);
     main.dialogs[2] = *points.parent();
 

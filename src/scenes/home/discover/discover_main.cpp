@@ -182,22 +182,21 @@ void DiscoverMain::OnRemoveScene(const std::string& label) {
 // ---- Reward dialogs.
 
 void GetItemDialog::onEnable() {
-    if (itemBehaviour) Parts::setText(itemBehaviour.get(), "Name", "");
+    if (itemBehaviour) itemBehaviour->reset();
     if (placetext) placetext->setText("");
 }
 
 void GetItemDialog::init(const engine::Values& parameter) {
     playSe(23);
     mdata = parameter[0].valueOr<Model::TreasureData>({});
-    const Model::ItemData& item = mdata.reward.item;
-    if (itemBehaviour) Parts::setText(itemBehaviour.get(), "Name", item.title.empty() ? item.code : item.title);
+    if (itemBehaviour) itemBehaviour->init(mdata.reward.item);
     if (placetext) placetext->setText(mdata.title + "のお宝を発見しました");
 }
 
 void GetNuvliDialog::init(const engine::Values& parameter) {
     playSe(23);
     mdata = parameter[0].valueOr<Model::TreasureData>({});
-    if (nuvliBehaviour) nuvliBehaviour->setText(std::to_string(std::min(mdata.reward.point, 99999)));
+    if (nuvliBehaviour) nuvliBehaviour->init(mdata.reward.point);
 }
 
 // ---- Animation events.

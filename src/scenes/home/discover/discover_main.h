@@ -12,6 +12,7 @@
 #include "frame/interfaces/viewer.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
+#include "frame/view/widgets/reward_widgets.h"
 
 namespace Rux2App::Discover {
 
@@ -83,8 +84,8 @@ private:
 class GetItemDialog final : public engine::Component, public IInitiarizable {
 public:
     engine::Handle<engine::Text> placetext;
-    /// Shows the item; cleared whenever the dialog opens.
-    engine::Handle<engine::Node> itemBehaviour;
+    /// Cleared whenever the dialog opens.
+    engine::Handle<Model::ItemBehaviour> itemBehaviour;
 
     void init(const engine::Values& parameter) override;
 
@@ -98,7 +99,7 @@ private:
 /// The dialog of points found.
 class GetNuvliDialog final : public engine::Component, public IInitiarizable {
 public:
-    engine::Handle<engine::Text> nuvliBehaviour;
+    engine::Handle<Model::NuvliBehaviour> nuvliBehaviour;
 
     void init(const engine::Values& parameter) override;
 

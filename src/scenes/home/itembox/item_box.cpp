@@ -9,6 +9,7 @@
 #include "frame/manager_object.h"
 #include "frame/scene_label.h"
 #include "frame/view/theme/palette.h"
+#include "frame/view/widgets/reward_widgets.h"
 #include "scenes/scene_parts.h"
 
 namespace Rux2App::ItemBox {
@@ -24,6 +25,12 @@ constexpr int steps[] = {1000, 100, 10, 1};
 /// The two digit sets: plain, and red for a count too large to show in full.
 const Color SuujiBlack = theme::palette::ink;
 const Color SuujiRed = Color::hex(0xe0364f);
+
+template <class Widget>
+Widget* widget(Node* root, std::string_view path) {
+    Node* node = part(root, path);
+    return node ? node->get<Widget>() : nullptr;
+}
 
 void show(const Handle<Node>& node, bool shown) {
     if (node) node->setActive(shown);
@@ -76,7 +83,7 @@ void ItemBox::PresentItemBoxSet() {
     if (!ItemContainer || !WakuRUX2Prefab) return;
     for (int i = 0; i < itemCountNow; ++i) {
         Node& tile = ItemContainer->addChild("Waku" + std::to_string(i), [&](Node& node) { WakuRUX2Prefab(node, i); });
-        if (Node* view = part(&tile, "ItemView"); view && showItem) showItem(*view, mPresentData.items[std::size_t(i)]);
+        if (auto* item = widget<ItemBehaviour>(&tile, "ItemView")) item->init(mPresentData.items[std::size_t(i)]);
     }
 }
 
@@ -91,9 +98,8 @@ void ItemBox::countSet() {
 }
 
 void ItemBox::pointSet() {
-    const std::string total = std::to_string(std::min(gPointMax, 99999));
-    setText(EventPresentPoint.get(), "waku/NuvliView", total);
-    setText(EventTushinPoint.get(), "waku/NuvliView", total);
+    for (Node* panel : {EventPresentPoint.get(), EventTushinPoint.get()})
+        if (auto* points = widget<NuvliBehaviour>(panel, "waku/NuvliView")) points->init(gPointMax);
 }
 
 void ItemBox::setPointNow(int points) {
@@ -181,14 +187,14 @@ void ItemBox::ButtonWakuClick(int num) {
     playSe(11);
     itemNumberNow = num;
     sendMode |= SEND_PRESENT;
-    if (Node* view = part(EventDialogKakunin.get(), "waku/1/ItemView"); view && showItem)
-        showItem(*view, mPresentData.items[std::size_t(num)]);
+    if (auto* item = widget<ItemBehaviour>(EventDialogKakunin.get(), "waku/1/ItemView"))
+        item->init(mPresentData.items[std::size_t(num)]);
     showPage("waku/1");
 }
 
 void ItemBox::ButtonTushinSendClick() {
     playSe(11);
-    setText(EventDialogKakunin.get(), "waku/3/NuvliView", std::to_string(gPointNow));
+    if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
     sendMode |= SEND_POINTS;
     showPage("waku/3");
 }

@@ -27,16 +27,14 @@ public:
 
     /// Builds one present tile under the node given; a tap on it calls back with its index.
     using TileTemplate = std::function<void(engine::Node& tile, int index)>;
-    /// Shows an item (name and picture) in a view.
-    using ItemView = std::function<void(engine::Node& view, const Model::ItemData& item)>;
 
     // Wiring, set by the layout.
     engine::Handle<engine::Node> EventItemBoxMenu, EventPresent, ItemContainer, EventPresentPoint, ButtonPointBack,
         EventTushinPoint, EventDialogKakunin, ToyKakunin, EventDialogError, EventTushinTime, EventTushinOk,
         EventTushinNot;
     engine::Handle<engine::Node> ButtonTushinSend, ButtonTushinSendAll;
+    /// Each tile shows its item in an `ItemBehaviour` on its part "ItemView".
     TileTemplate WakuRUX2Prefab;
-    ItemView showItem;
 
     void receive(const engine::Values& parameter) override;
     bool ready() const override { return mready; }

@@ -3,6 +3,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/theme/kit.h"
+#include "frame/view/widgets/reward_layout.h"
 #include "scenes/home/itembox/item_box.h"
 #include "scenes/scene_parts.h"
 
@@ -22,18 +23,6 @@ Node& window(Node& root, const char* name, Vec2 size, const char* title, const c
               {.at = {0, 24}, .size = {520, 96}, .text = title, .icon = icon, .anchor = anchor::top, .textSize = 42});
     heading.node().parent()->get<RectTransform>()->pivot = {0.5f, 0.5f};
     return holder;
-}
-
-/// An item's picture and name, as the tiles and the confirmation show it.
-void itemView(Node& parent, Vec2 at, Vec2 size) {
-    Node& view = group(parent, "ItemView", at, size);
-    label(view, "Icon",
-          {.at = {0, 30}, .size = {size.x, size.y - 70}, .text = "🎁", .textSize = size.y * 0.4f, .bold = false});
-    label(view, "Name", {.at = {0, 4}, .size = {size.x - 10, 64}, .textSize = 30, .anchor = anchor::bottom});
-}
-
-void fillItem(Node& view, const Model::ItemData& item) {
-    Parts::setText(&view, "Name", item.title.empty() ? item.code : item.title);
 }
 
 /// A row of digits, each a text of its own, named by its place.
@@ -79,7 +68,7 @@ void presents(Node& root, ItemBox& box) {
     Node& tiles = list(panel, "Tiles", {.at = {0, -60}, .size = {1460, 640}});
     auto& grid = *tiles.get<LayoutGroup>();
     grid.kind = LayoutGroup::Kind::Grid;
-    grid.columns = 5;
+    grid.columns = 4;
     grid.spacing = {18, 18};
     grid.padding = {18, 18, 18, 18};
     // Square tiles filling the width.
@@ -89,14 +78,11 @@ void presents(Node& root, ItemBox& box) {
     roundButton(holder, "ButtonPresentBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&box] { box.ButtonPresentBackClick(); });
     box.EventPresent = holder;
-    box.WakuRUX2Prefab = [&box, width](Node& tile, int index) {
+    box.WakuRUX2Prefab = [&box](Node& tile, int index) {
         tile.add<RectTransform>();
-        Button& face = theme::tile(tile, "ItemView", {.size = {width, width}, .icon = "🎁", .tone = Tone::Lilac},
-                                   [&box, index] { box.ButtonWakuClick(index); });
-        face.node().get<RectTransform>()->setStretched();
-        Parts::part(&face.node(), "Plate/Text")->setName("Name");
+        Node& card = View::itemWidget(tile, "ItemView", {}).node();
+        card.add<Button>().onClick.add([&box, index] { box.ButtonWakuClick(index); });
     };
-    box.showItem = fillItem;
 }
 
 void stepper(Node& root, ItemBox& box) {
@@ -158,14 +144,14 @@ void stepper(Node& root, ItemBox& box) {
 
 void confirmation(Node& root, ItemBox& box) {
     Node& panel =
-        dialog(root, "EventDialogKakunin", {.size = {1100, 640}, .title = "Send to your toy?", .tone = Tone::Lilac});
+        dialog(root, "EventDialogKakunin", {.size = {1100, 720}, .title = "Send to your toy?", .tone = Tone::Lilac});
     Node& waku = group(panel, "waku");
     fill(waku);
     Node& present = group(waku, "1");
     fill(present);
     label(present, "Text",
           {.at = {0, 200}, .size = {980, 60}, .text = "Send this present to your toy?", .textSize = 40});
-    itemView(present, {0, 20}, {300, 260});
+    View::itemWidget(present, "ItemView", {.at = {0, 40}});
     Node& morePoints = group(waku, "2");
     fill(morePoints);
     label(morePoints, "Text", {.at = {0, 60}, .size = {980, 200}, .text = "Send some points with it?", .textSize = 44});
@@ -173,15 +159,15 @@ void confirmation(Node& root, ItemBox& box) {
     fill(points);
     label(points, "Text",
           {.at = {0, 170}, .size = {980, 60}, .text = "Send these points to your toy?", .textSize = 40});
-    badge(points, "NuvliView", {.at = {0, 30}, .size = {360, 110}, .text = "0", .icon = "🪙", .textSize = 56});
+    View::pointWidget(points, "NuvliView", {.at = {0, 30}});
     Node& morePresent = group(waku, "4");
     fill(morePresent);
     label(morePresent, "Text",
           {.at = {0, 60}, .size = {980, 200}, .text = "Send a present with them?", .textSize = 44});
     for (Node& page : waku.children()) page.setActive(false);
-    theme::button(panel, "ButtonKakuninNo", {.at = {-230, -210}, .text = "No", .icon = "✖️", .tone = Tone::Cancel},
+    theme::button(panel, "ButtonKakuninNo", {.at = {-230, -250}, .text = "No", .icon = "✖️", .tone = Tone::Cancel},
                   [&box] { box.ButtonKakuninNoClick(); });
-    theme::button(panel, "ButtonKakuninYes", {.at = {230, -210}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm},
+    theme::button(panel, "ButtonKakuninYes", {.at = {230, -250}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm},
                   [&box] { box.ButtonKakuninYesClick(); });
     panel.parent()->setActive(false);
     box.EventDialogKakunin = *panel.parent();
