@@ -97,7 +97,7 @@ TEST_F(DiscoverTest, LocationOffOrRefusedIsToldAndARetrySearchesAgain) {
     answer(true, Model::SearchTreasureData{});
     takeSent();
     ASSERT_TRUE(play.tap("Canvas/SearchFailed/Panel/Retry"));
-    EXPECT_EQ(takeSent(), std::vector<std::string>{"SearchTreasure:"});
+    EXPECT_EQ(takeSent("SearchTreasure"), std::vector<std::string>{"SearchTreasure:"});
     EXPECT_EQ(main().view(), 2) << "the search plays on";
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("No treasure here today."); }, 300, "nothing found"));
     ASSERT_TRUE(play.tap("Canvas/NothingFound/Panel/Close"));

@@ -146,7 +146,7 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     // No keeps the friend; yes ends the friendship.
     takeSent();
     ASSERT_TRUE(play.tap("Button_blue_iie"));
-    EXPECT_TRUE(takeSent().empty());
+    EXPECT_TRUE(takeSent("DeleteFriend").empty());
     ASSERT_TRUE(play.tap(in("friendApp0", "Button_sakujo")));
     ASSERT_TRUE(play.tap("Button_red_hai"));
     ASSERT_TRUE(play.waitFor([&] { return friends().appfriendsCount == 0; }, 120, "the friend to go"));

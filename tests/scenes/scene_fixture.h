@@ -61,8 +61,14 @@ protected:
     bool current(const std::string& label) {
         return scenes().count() > 0 && scenes().at(scenes().count() - 1).name() == label;
     }
-    /// The calls the scene has sent so far, as "label:parameters", and forgets them.
-    std::vector<std::string> takeSent() { return std::exchange(connector->sent, {}); }
+    /// The calls sent so far, as "label:parameters", and forgets them; only those of `label` when one is given (the
+    /// sound service fetches its clips through the connector too).
+    std::vector<std::string> takeSent(const std::string& label = "") {
+        std::vector<std::string> taken;
+        for (std::string& call : std::exchange(connector->sent, {}))
+            if (label.empty() || call.rfind(label + ":", 0) == 0) taken.push_back(std::move(call));
+        return taken;
+    }
     /// Answers `label` with this after `wait` seconds.
     void serve(const std::string& label, std::function<void(GameCall&)> answer, float wait = 0.2f) {
         connector->serves[label] = {wait, std::move(answer)};
