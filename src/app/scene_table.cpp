@@ -1,8 +1,13 @@
 #include "app/scene_table.h"
 
 #include "frame/startup/title_layout.h"
+#include "scenes/games/setting/setting_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
+#include "scenes/home/discover/discover_layout.h"
+#include "scenes/home/friends/friends_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/home/itembox/item_box_layout.h"
+#include "scenes/home/papamama/papa_mama_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -19,6 +24,11 @@ const SceneEntry scenes[] = {
     {"Achieves", plain<Achieve::achievesLayout>},
     {"Achieve2", plain<Achieve::achieve2Layout>},
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
+    {"Friends", plain<Friends::buildFriendsScene>},
+    {"ItemBox", plain<ItemBox::buildItemBoxScene>},
+    {"Discover", plain<Discover::buildDiscoverScene>},
+    {"PapaMama", plain<PapaMama::buildPapaMamaScene>},
+    {"Setting", plain<Setting::buildSettingScene>},
 };
 
 }  // namespace
