@@ -8,6 +8,7 @@
 #include "scenes/home/home/home_layout.h"
 #include "scenes/home/itembox/item_box_layout.h"
 #include "scenes/home/papamama/papa_mama_layout.h"
+#include "toy/scene/toy_link_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -29,6 +30,7 @@ const SceneEntry scenes[] = {
     {"Discover", plain<Discover::buildDiscoverScene>},
     {"PapaMama", plain<PapaMama::buildPapaMamaScene>},
     {"Setting", plain<Setting::buildSettingScene>},
+    {"ToyLink", plain<ToyLink::toyLinkLayout>},
 };
 
 }  // namespace

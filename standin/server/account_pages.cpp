@@ -71,9 +71,7 @@ button.back { background: #ffd45e; } .error { color: #c2185b; }
 </style>
 <script>
 function tell(message) {
-    for (const name of ["nuvlet", "Nuvlet", "bridge"]) {
-        if (window[name] && typeof window[name].call === "function") { window[name].call(message); return; }
-    }
+    if (window.nuvlet && typeof window.nuvlet.post === "function") window.nuvlet.post(message);
 }
 </script>)";
 

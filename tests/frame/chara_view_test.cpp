@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/chara/motion_label.h"
@@ -44,6 +45,72 @@ protected:
         return asked;
     }
 };
+
+TEST_F(CharaViews, EveryStageAMixAnAccessoryAPetAndAnAvatarShowWithNoKeyColourLeft) {
+    struct Shown {
+        const char* name;
+        NuvCharaPtr chara;
+    };
+    const std::vector<Shown> shown{
+        {"Egg", chara(-1)},
+        {"Baby", chara(0, {}, {1, 1, 1})},
+        {"Toddler", chara(3, {}, {2, 2, 2})},
+        {"Child", chara(7, {}, {3, 3, 3})},
+        {"Adult", chara(12, {}, {4, 4, 4})},
+        {"Mixed", chara(12, {12, 13, 14, 13}, {1, 2, 5})},
+        {"Dressed", chara(12, {12, 12, 12, 12}, {5, 1, 3}, 63)},
+    };
+    // The world along the top, the interface's own views in the middle, copies of them into a card at the bottom.
+    camera->orthographicSize = 720 / 264.f;  // three screen pixels to a part pixel
+    camera->node().setLocalPosition({0, -0.9f, -10});
+    canvas->get<Canvas>()->referenceSize = {1280, 720};  // one unit to a pixel, so that the copies stay crisp too
+    Node& card = canvas->addChild("Card");
+    card.add<RectTransform>().setAnchored({0.5f, 0}, {1240, 150}, {0.5f, 0});
+    card.setLocalPosition({0, 8, 0});
+    card.add<Image>().color = Color::hex(0xfff9ec);
+    std::vector<CharaBehaviour*> panels;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float column = -3.4f + 0.93f * float(i);
+        CharaBehaviour& walker = View::makeCharaView(*street, shown[i].name, {.egg = art::egg()});
+        walker.node().setLocalPosition({column, 0, 0});
+        walker.init(shown[i].chara);
+        CharaBehaviour& framed = View::makeCharaView(*canvas, std::string(shown[i].name) + " panel",
+                                                     {.image = true, .size = 132, .egg = art::egg()});
+        framed.node().setLocalPosition({column * 132, -40, 0});
+        framed.init(shown[i].chara);
+        panels.push_back(&framed);
+        Node& slot = card.addChild(shown[i].name);
+        slot.add<RectTransform>().setAnchored({0.5f, 0.5f}, {132, 132});
+        slot.setLocalPosition({column * 132, 0, 0});
+        View::makeCharaImage(slot, 132);
+    }
+    auto nuvpet = std::make_shared<NuvPet>(700);
+    nuvpet->parts = {700, 1};
+    nuvpet->colors = {3};
+    View::PetBehaviour& walkingPet = View::makePetView(*street, "Pet", {});
+    walkingPet.node().setLocalPosition({3.2f, 0, 0});
+    walkingPet.init(nuvpet);
+    View::PetBehaviour& pet = View::makePetView(*canvas, "Pet panel", {.image = true, .size = 132});
+    pet.node().setLocalPosition({3.2f * 132, -40, 0});
+    pet.init(nuvpet);
+    Node& petSlot = card.addChild("Pet");
+    petSlot.add<RectTransform>().setAnchored({0.5f, 0.5f}, {132, 132});
+    petSlot.setLocalPosition({3.2f * 132, 0, 0});
+    View::makePetImage(petSlot, 132);
+    harness.host().step(1);
+    connector->startRoutine(View::AvatarBehaviour::preload());
+    harness.host().step(2);
+    View::AvatarBehaviour& avatar = View::makeAvatarView(*canvas, "Avatar", {.image = true, .size = 132});
+    avatar.node().setLocalPosition({540, -40, 0});
+    avatar.init(NuvAvatar());
+    ASSERT_TRUE(settle());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        UI::UIFunction::NuvletImageMove(*card.findChild(shown[i].name), panels[i]->node());
+    UI::UIFunction::NuvletPetImageMove(*card.findChild("Pet"), pet.node());
+    harness.host().step(2);
+    EXPECT_EQ(leakedKeyColours(), std::vector<std::string>());
+    harness.screenshot("chara-views");
+}
 
 TEST_F(CharaViews, EachStageNamesItsPartsAndHasItsMotions) {
     struct Case {

@@ -6,10 +6,12 @@
 #include "engine/engine.h"
 #include "frame/manager_object.h"
 #include "frame/startup/disk_package_store.h"
+#include "frame/view/scripts/rux_timer.h"
 #include "frame/view/sound_manager.h"
 #include "frame/view/view_layout.h"
 #include "net/connect_manager.h"
 #include "net/web_api.h"
+#include "toy/link/toy_link.h"
 
 namespace Rux2App::Title {
 namespace {
@@ -50,6 +52,21 @@ void buildServicesObject(engine::Node& services, const Lib::ServerSettings& sett
     for (const char* name : {"se11", "se17"})
         if (auto clip = engine::shippedAudio(std::string("audio/") + name)) sound.prisetSe.push_back(std::move(clip));
     if (auto clip = engine::shippedAudio("audio/bgm01")) sound.prisetBgm.push_back(std::move(clip));
+    connector.setToyLink(&Lib::BLE::buildToyLink(services));
+    // The pass-code countdown shows over every scene while a character linked by pass code stays.
+    const engine::Handle<View::RuxTimer> countdown(View::buildCountdown(services));
+    connector.setRuxTimer(
+        [countdown](int seconds) {
+            if (!countdown) return;
+            countdown->node().setActive(true);
+            countdown->CountStart(seconds);
+        },
+        [countdown] { return countdown && countdown->node().activeInHierarchy() && countdown->GetCount() <= 0; },
+        [countdown] {
+            if (!countdown || !countdown->node().activeInHierarchy()) return;
+            countdown->stopCount();
+            countdown->node().setActive(false);
+        });
     auto& ports = services.add<ConnectorPorts>();
     ports.connector = connector;
     ports.view = view;

@@ -119,22 +119,22 @@ engine::Routine<bool> BLEManager::startPlugin(bool permissionOnly) {
     co_return minitble == 1;
 }
 
-engine::Routine<> BLEManager::check(BLECallback callback) {
-    if (!co_await startPlugin(true)) co_return callback(false, errmsg);
+engine::Routine<BLEManager::LinkAnswer> BLEManager::check() {
+    if (!co_await startPlugin(true)) co_return LinkAnswer{false, errmsg};
     co_await engine::seconds(0.2f);
-    callback(true, std::string());
+    co_return LinkAnswer{true, std::string()};
 }
 
-engine::Routine<> BLEManager::scan(BLECallback callback) {
-    if (!co_await startPlugin(false)) co_return callback(false, errmsg);
+engine::Routine<BLEManager::LinkAnswer> BLEManager::scan() {
+    if (!co_await startPlugin(false)) co_return LinkAnswer{false, errmsg};
     co_await engine::seconds(0.2f);
     muuids.clear();
     for (int retry = 0;; ++retry) {
         mgetperiperals = 0;
         BLEController::ScanForPeripherals();
         co_await answerOf(&BLEManager::mgetperiperals, SCAN_LIMIT, "scan timeout");
-        if (mgetperiperals == 1) co_return callback(true, pJsons);
-        if (retry >= 3) co_return callback(false, errmsg);
+        if (mgetperiperals == 1) co_return LinkAnswer{true, pJsons};
+        if (retry >= 3) co_return LinkAnswer{false, errmsg};
         co_await engine::seconds(1);
     }
 }
@@ -157,13 +157,13 @@ engine::Routine<> BLEManager::findToy() {
     errmsg = "scan retry timeout";
 }
 
-engine::Routine<> BLEManager::operate(std::vector<std::string> uuids, int command, engine::Values params, bool settle,
-                                      BLECallback callback) {
-    if (!co_await startPlugin(false)) co_return callback(false, errmsg);
+engine::Routine<BLEManager::LinkAnswer> BLEManager::operate(std::vector<std::string> uuids, int command,
+                                                            engine::Values params, bool settle) {
+    if (!co_await startPlugin(false)) co_return LinkAnswer{false, errmsg};
     if (settle) co_await engine::seconds(0.2f);
     muuids = std::move(uuids);
     co_await findToy();
-    if (!toychecked) co_return callback(false, errmsg);
+    if (!toychecked) co_return LinkAnswer{false, errmsg};
     co_await engine::seconds(0.2f);
 
     mget_byte = 0;
@@ -176,12 +176,12 @@ engine::Routine<> BLEManager::operate(std::vector<std::string> uuids, int comman
                                               if (self) self->mGetByte(success, data);
                                           });
     co_await engine::until([this] { return mget_byte != 0; });
-    if (mget_byte == 9) co_return callback(false, errmsg);
+    if (mget_byte == 9) co_return LinkAnswer{false, errmsg};
     if (command == 1 && (ManagerObject::app.debugCode & 0x100)) {
         if (Utils::IDebugger* sink = ManagerObject::debug.get()) sink->visitput(byteData);
         ByteManagement::binput(engine().platform().dataDir, "visit_response", byteData);
     }
-    callback(true, byteData);
+    co_return LinkAnswer{true, byteData};
 }
 
 void BLEManager::mGetByte(bool success, const engine::Value& data) {
@@ -198,25 +198,24 @@ void BLEManager::mGetByte(bool success, const engine::Value& data) {
     }
 }
 
-engine::Routine<> BLEManager::visit(std::string uuid, BLECallback callback) {
-    return operate({std::move(uuid)}, 1, {}, false, std::move(callback));
+engine::Routine<BLEManager::LinkAnswer> BLEManager::visit(std::string uuid) {
+    return operate({std::move(uuid)}, 1, {}, false);
 }
 
-engine::Routine<> BLEManager::backhome(std::string uuid, engine::TexturePtr avatarTex, BLECallback callback) {
-    return operate({std::move(uuid)}, 2, {0, avatarTex}, false, std::move(callback));
+engine::Routine<BLEManager::LinkAnswer> BLEManager::backhome(std::string uuid, engine::TexturePtr avatarTex) {
+    return operate({std::move(uuid)}, 2, {0, avatarTex}, false);
 }
 
-engine::Routine<> BLEManager::gift(std::vector<std::string> uuids, int getpp, engine::TextAssetPtr itemdata,
-                                   BLECallback callback) {
-    return operate(std::move(uuids), 3, {getpp, itemdata}, true, std::move(callback));
+engine::Routine<BLEManager::LinkAnswer> BLEManager::gift(std::vector<std::string> uuids, int getpp,
+                                                         engine::TextAssetPtr itemdata) {
+    return operate(std::move(uuids), 3, {getpp, itemdata}, true);
 }
 
-engine::Routine<> BLEManager::kekkon(std::string uuid, int csex, int bkind, int pkind, engine::Bytes visitData,
-                                     engine::Bytes charaData, engine::TexturePtr avatarTex, int bkind2,
-                                     BLECallback callback) {
+engine::Routine<BLEManager::LinkAnswer> BLEManager::kekkon(std::string uuid, int csex, int bkind, int pkind,
+                                                           engine::Bytes visitData, engine::Bytes charaData,
+                                                           engine::TexturePtr avatarTex, int bkind2) {
     return operate({std::move(uuid)}, 4,
-                   {csex, bkind, pkind, 0, std::move(visitData), std::move(charaData), avatarTex, bkind2}, false,
-                   std::move(callback));
+                   {csex, bkind, pkind, 0, std::move(visitData), std::move(charaData), avatarTex, bkind2}, false);
 }
 
 }  // namespace Rux2App::Lib::BLE

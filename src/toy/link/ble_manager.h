@@ -13,7 +13,7 @@ namespace Rux2App::Lib::BLE {
 
 /// The app's toy link: it starts the Bluetooth plug-in, scans, finds a toy by its address, and runs one transfer per
 /// operation on a fresh object named "blethread". The connector holds it as its `IBLEConnecter`.
-class BLEManager final : public engine::Component, public IBLEConnecter {
+class BLEManager final : public engine::Component, public Net::IBLEConnecter {
 public:
     /// The name toys advertise; only devices of exactly this name count as toys.
     static constexpr const char* DEVICE_NAME = "NVLT_plinks";
@@ -22,15 +22,15 @@ public:
     static constexpr float INIT_LIMIT = 120;
     static constexpr float SCAN_LIMIT = 30;
 
-    engine::Routine<> check(BLECallback callback) override;
-    engine::Routine<> scan(BLECallback callback) override;
-    engine::Routine<> visit(std::string uuid, BLECallback callback) override;
-    engine::Routine<> gift(std::vector<std::string> uuids, int getpp, engine::TextAssetPtr itemdata,
-                           BLECallback callback) override;
-    engine::Routine<> backhome(std::string uuid, engine::TexturePtr avatarTex, BLECallback callback) override;
-    engine::Routine<> kekkon(std::string uuid, int csex, int bkind, int pkind, engine::Bytes visitData,
-                             engine::Bytes charaData, engine::TexturePtr avatarTex, int bkind2,
-                             BLECallback callback) override;
+    using LinkAnswer = Net::LinkAnswer;
+
+    engine::Routine<LinkAnswer> check() override;
+    engine::Routine<LinkAnswer> scan() override;
+    engine::Routine<LinkAnswer> visit(std::string uuid) override;
+    engine::Routine<LinkAnswer> gift(std::vector<std::string> uuids, int getpp, engine::TextAssetPtr itemdata) override;
+    engine::Routine<LinkAnswer> backhome(std::string uuid, engine::TexturePtr avatarTex) override;
+    engine::Routine<LinkAnswer> kekkon(std::string uuid, int csex, int bkind, int pkind, engine::Bytes visitData,
+                                       engine::Bytes charaData, engine::TexturePtr avatarTex, int bkind2) override;
 
     /// The running transfer's object, while there is one.
     engine::Node* transfer() const { return child.get(); }
@@ -47,8 +47,8 @@ private:
     /// Scans until a device with a sought address is listed, at most four times 1 s apart; sets `toychecked`.
     engine::Routine<> findToy();
     /// One toy operation: start, find the toy among `uuids`, run the transfer, report.
-    engine::Routine<> operate(std::vector<std::string> uuids, int command, engine::Values params, bool settle,
-                              BLECallback callback);
+    engine::Routine<LinkAnswer> operate(std::vector<std::string> uuids, int command, engine::Values params,
+                                        bool settle);
     void mGetByte(bool success, const engine::Value& data);
 
     void HandleOnBleDidInitializeEvent();

@@ -43,7 +43,7 @@ void row(Node& node) {
 
     Node& divider = group(node, "shikiri", {0, 0}, {rowSize.x - 60, 4}, anchor::bottom);
     picture(divider, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
-    Node& upright = group(node, "shikiri2", {-250, 0}, {4, rowSize.y - 40}, anchor::right);
+    Node& upright = group(node, "shikiri2", {-262, 0}, {4, rowSize.y - 40}, anchor::right);
     picture(upright, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
 
     Node& medal = group(node, "Medal", {30, 0}, {104, 104}, anchor::left);
@@ -67,9 +67,9 @@ void row(Node& node) {
            .textSize = 52,
            .color = palette::pink,
            .anchor = anchor::right});
-    Node& toGo = group(node, "TimesToEarn", {-125, -34}, {220, 40}, anchor::right);
+    Node& toGo = group(node, "TimesToEarn", {-20, -34}, {220, 40}, anchor::right);
     label(toGo, "Text", {.size = {220, 40}, .text = "more to go", .textSize = 28, .bold = false});
-    Node& done = group(node, "Complete", {-125, 0}, {210, 84}, anchor::right);
+    Node& done = group(node, "Complete", {-25, 0}, {210, 84}, anchor::right);
     picture(done, skin::raised({.fill = palette::mint, .radius = 34, .lip = 8}));
     label(done, "Text", {.at = {0, 4}, .size = {190, 60}, .text = "Done! 🎉", .textSize = 34});
     done.setActive(false);

@@ -1,0 +1,66 @@
+// Each way a start-up can end short of Home ends in its own notice, with a button that leads on.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "tests/play/app_player.h"
+
+namespace nuvlet::testing {
+namespace {
+
+struct Case {
+    const char* name;
+    standin::Config config;
+    bool serverUp;
+    /// The view or the panel picture that must show, and the button on it.
+    const char* notice;
+    const char* button;
+};
+
+bool shows(Harness& play, const char* name) {
+    engine::Node* node = play.find(name);
+    return node && node->activeInHierarchy();
+}
+
+TEST(StartNotices, EachEndsInItsOwnNoticeWithAWayOn) {
+    const Case cases[] = {
+        {"update required", {.appVersion = "9.0.0"}, true, "View4", "yes"},
+        {"maintenance", {.maintenance = true}, true, "Logo rest", "Button_reboot"},
+        {"no server", {}, false, "Logo lost", "Button_reboot"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        AppPlayer app(each.config);
+        app.serverUp = each.serverUp;
+        Harness& play = app.launch();
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button"));
+        ASSERT_TRUE(play.tap("doui"));
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the title"));
+        ASSERT_TRUE(play.tap("View2"));
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, each.notice); }, 60 * 60, each.notice));
+        play.step(30);
+        EXPECT_TRUE(play.tap(each.button));
+        EXPECT_EQ(play.engine().scenes().find("Home"), nullptr);
+    }
+}
+
+TEST(StartNotices, ChangedTermsAskForThemAgain) {
+    AppPlayer app;
+    Harness& play = app.launch();
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button"));
+    ASSERT_TRUE(play.tap("doui"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the title"));
+    // The phone remembers terms that the server no longer has.
+    play.host().settings().setInt("TermsCount", 99);
+    Harness& again = app.launch();
+    ASSERT_TRUE(again.waitFor([&] { return shows(again, "tapstart"); }, 120, "the title"));
+    ASSERT_TRUE(again.tap("View2"));
+    ASSERT_TRUE(again.waitFor([&] { return shows(again, "View10"); }, 60 * 60, "the changed terms' notice"));
+    EXPECT_EQ(again.host().settings().getInt("TermsCount", -1), 0);
+    again.step(30);
+    ASSERT_TRUE(again.tap("Canvas/View10/Dialog/Panel/reboot"));
+    ASSERT_TRUE(again.waitFor([&] { return shows(again, "doui"); }, 600, "the terms once more"));
+}
+
+}  // namespace
+}  // namespace nuvlet::testing

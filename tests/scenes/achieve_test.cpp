@@ -1,0 +1,128 @@
+// The achievement list, its overlay and the earned-award dialogs, served by a connector that answers from a table.
+#include <gtest/gtest.h>
+
+#include "engine/draw/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/text.h"
+#include "scenes/home/achieve/achieve.h"
+#include "scenes/home/achieve/achieve_layout.h"
+#include "tests/frame/frame_fixture.h"
+
+namespace Rux2App::testing {
+namespace {
+
+AchieveData entry(std::string title, int count, bool completed, RewardData reward = {}) {
+    AchieveData data;
+    data.atitle = std::move(title);
+    data.count = count;
+    data.completed = completed;
+    data.reward = reward;
+    return data;
+}
+
+class AchieveTest : public FrameTest {
+protected:
+    AchieveTest() {
+        // The hosts draw with a camera of their own, as every scene of the app does, so that overlays go above them.
+        scenes().define("Home", [](Scene& scene) {
+            Node& camera = scene.create("Camera");
+            Node& root = scene.create("Home root");
+            root.add<RectTransform>().setStretched();
+            root.add<Canvas>().camera = camera.add<Camera>();
+            root.add<Image>().color = Color::hex(0xb8e6c8);
+        });
+        scenes().define("Achieves", Achieve::achievesLayout);
+        scenes().define("Achieve2", Achieve::achieve2Layout);
+        scenes().define("Achieve_Clear", Achieve::achieveClearLayout);
+        settle();
+        connector->serves["GetAchieves"] = {0.2f, [this](GameCall& call) { call.answer(true, list); }};
+        GameEventHandler::OnRemoveSceneEvent.add(removals,
+                                                 [this](const std::string& label) { removed.push_back(label); });
+    }
+
+    Node* part(const std::string& scene, const std::string& path) {
+        Scene* found = scenes().find(scene);
+        return found ? found->find(path) : nullptr;
+    }
+    bool showsText(std::string_view wanted) {
+        InterfaceFrame frame;
+        frame.build(host.engine());
+        for (const auto& [node, text] : frame.visibleTexts())
+            if (text.find(wanted) != std::string::npos) return true;
+        return false;
+    }
+    std::string textOf(Node* node) { return node && node->get<Text>() ? node->get<Text>()->text() : "(none)"; }
+
+    std::vector<AchieveData> list{entry("Say hello to 5 friends", 0, true), entry("Visit the town 3 times", 2, false),
+                                  entry("Send 10 likes", 7, false), entry("Go to a party", 1, false)};
+    std::vector<std::string> removed;
+    Controller removals;
+};
+
+TEST_F(AchieveTest, TheListShowsEachAchievementAndClosesBackHome) {
+    view->change("Achieves", {});
+    settle();
+    const std::string rows = "Canvas/Achieve_list/Panel/Panel/List/Content/AchieveList";
+    Node* done = part("Achieves", rows + "0");
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(part("Achieves", rows + "0/Complete")->activeSelf());
+    EXPECT_FALSE(part("Achieves", rows + "0/TimesToEarn")->activeSelf());
+    EXPECT_EQ(textOf(part("Achieves", rows + "0/Times")), "");
+    EXPECT_EQ(done->get<Image>()->sprite, part("Achieves", rows + "0/clearList1")->get<Image>()->sprite);
+    // Unfinished rows alternate their backing, by their place in the whole list.
+    for (const auto& [index, alpha] : {std::pair{1, 0.f}, {2, 1.f}, {3, 0.f}}) {
+        Node* row = part("Achieves", rows + std::to_string(index));
+        EXPECT_EQ(row->get<Image>()->color.a, alpha) << index;
+        EXPECT_EQ(textOf(row->find("Times")), std::to_string(list[std::size_t(index)].count));
+        EXPECT_FALSE(row->find("Icon")->activeSelf());
+    }
+    EXPECT_TRUE(showsText("Visit the town 3 times"));
+    shot("Achieves");
+
+    tap(*part("Achieves", "Canvas/Achieve_list/Button_blue_tojiru"));
+    settle();
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Home"});
+}
+
+TEST_F(AchieveTest, TheOverlayDrawsAtItsHostsDepthAndAsksToBeRemoved) {
+    view->change("Home", {});
+    settle();
+    view->add("Achieve2", {6});
+    settle();
+    EXPECT_EQ(part("Achieve2", "Camera")->get<Camera>()->depth, 6);
+    shot("Achieve2");
+    tap(*part("Achieve2", "Canvas/Achieve_list/Button_blue_tojiru"));
+    host.step(3);
+    EXPECT_EQ(removed, std::vector<std::string>{"Achieve2"});
+}
+
+TEST_F(AchieveTest, EarnedAwardsShowOneByOneAndAnEntryWithoutARewardShowsNone) {
+    const RewardData points{.kind = RewardKind::NUVLI_PT, .point = 200, .item = {}};
+    view->change("Home", {});
+    settle();
+    view->add("Achieve_Clear", {std::vector<AchieveData>{entry("Visit the town 3 times", 0, true, points),
+                                                         entry("Say hello to 5 friends", 0, true)},
+                                1});
+    settle();
+    auto* clear = part("Achieve_Clear", "Canvas")->get<Achieve::Achieve_clear>();
+    ASSERT_TRUE(host.stepUntil([&] { return clear->shown() == 0; }, 60));
+    host.step(20);
+    EXPECT_TRUE(showsText("Visit the town 3 times"));
+    EXPECT_TRUE(showsText("200 points"));
+    shot("Achieve_Clear");
+
+    tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));
+    ASSERT_TRUE(host.stepUntil([&] { return clear->shown() == 1; }, 60));
+    host.step(2);
+    EXPECT_TRUE(showsText("Say hello to 5 friends"));
+    EXPECT_FALSE(showsText("200 points")) << "the earlier entry's reward lingers";
+
+    EXPECT_TRUE(removed.empty());
+    tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));
+    host.step(20);
+    EXPECT_EQ(removed, std::vector<std::string>{"Achieve_Clear"});
+}
+
+}  // namespace
+}  // namespace Rux2App::testing
