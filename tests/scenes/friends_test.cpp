@@ -125,6 +125,7 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     play.step(2);
     EXPECT_TRUE(play.showsText("MARK 1"));
     play.screenshot("Friends-requests");
+    for (auto& x : connector->sent) std::cerr << "SENT " << x << "\n";
     ASSERT_TRUE(play.tap(in("friendRenraku0", "Button_red")));
     EXPECT_TRUE(play.showsText("Do you want to become friends with\nMARK 1?"));
     play.screenshot("Friends-confirm");

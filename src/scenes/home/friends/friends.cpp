@@ -10,6 +10,8 @@
 #include "frame/model/friend.h"
 #include "frame/model/user.h"
 #include "frame/scene_label.h"
+#include "frame/view/chara/chara_behaviour.h"
+#include "frame/view/chara/motion_label.h"
 #include "scenes/scene_parts.h"
 
 namespace Rux2App::Friends {
@@ -105,22 +107,20 @@ void Friends::NoteDataSet() {
         setText(note, "daishi/tab1/05", digit(appfriendsCount));
         setText(note, "daishi/tab2/05", digit(toyfriendsCount));
     }
-    auto build = [](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
-                    const std::string& line) {
+    auto build = [this](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
+                        const Model::User& user) {
         if (!container || !row) return;
         engine::Node& made = container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { row(node, i); });
         setText(&made, "name_daishi/Text", "");
-        setText(&made, "name_daishi/Text (2)", line);
+        setText(&made, "name_daishi/Text (2)", nameLine(user, i + 1, false));
+        startRoutine(cbDataSet(&made, user.chara1));
     };
     for (int i = 0; i < appfriendsCount; ++i)
-        build(AppFriendContainer.get(), appRow, "friendApp", i,
-              nameLine(*mFriendData.appfriends[std::size_t(i)], i + 1, false));
+        build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)]);
     for (int i = 0; i < toyfriendsCount; ++i)
-        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i,
-              nameLine(*mFriendData.toyfriends[std::size_t(i)], i + 1, false));
+        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i, *mFriendData.toyfriends[std::size_t(i)]);
     for (int i = 0; i < applysCount; ++i)
-        build(ApplyContainer.get(), applyRow, "friendRenraku", i,
-              nameLine(*mFriendData.applys[std::size_t(i)].user, i + 1, false));
+        build(ApplyContainer.get(), applyRow, "friendRenraku", i, *mFriendData.applys[std::size_t(i)].user);
 }
 
 std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) const {
@@ -132,6 +132,14 @@ std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) co
         line += charaName(user.chara2) + " " + number + "_2";
     }
     return line;
+}
+
+engine::Routine<> Friends::cbDataSet(engine::Node* row, Model::NuvCharaPtr chara) {
+    engine::Node* spot = Parts::part(row, "chara_waku/chara/CharaImg");
+    engine::Handle<View::CharaBehaviour> view = spot ? spot->get<View::CharaBehaviour>() : nullptr;
+    if (!view || !chara) co_return;
+    co_await view->init(chara);
+    if (view) view->gotoAndPlay(MotionLabel::IDLE, true);
 }
 
 // ---- Notebooks.
@@ -209,6 +217,7 @@ void Friends::SearchDataSet() {
         setText(&row, "IDbase/ID", user.code.value_or(""));
         setText(&row, "name_daishi/Text", "");
         setText(&row, "name_daishi/Text (2)", nameLine(user, i + 1, false));
+        startRoutine(cbDataSet(&row, user.chara1));
     }
     SearchNumber = count;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/value.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -115,6 +116,8 @@ private:
     void ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text);
     /// The three messages that the server's refusals of both commands share; false for a code they do not cover.
     bool FriendReqErrorDisp(int code, const Model::User& user, int k);
+    /// Draws a row's character once its pictures have come, then lets it idle.
+    engine::Routine<> cbDataSet(engine::Node* row, Model::NuvCharaPtr chara);
     void send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&));
 
     void mGetFriendInfo(bool success, const engine::Value& data);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "scenes/home/friends/friends.h"
 
@@ -15,7 +16,8 @@ using Tab = Friends::friendTabTable;
 void charaFrame(Node& row, Vec2 at, float size) {
     Node& frame = panel(row, "chara_waku", {.at = at, .size = {size, size}, .anchor = anchor::left, .tone = Tone::Sky});
     Node& chara = group(frame, "chara", {0, 6}, {size - 30, size - 30});
-    label(chara, "CharaImg", {.size = {size - 30, size - 30}, .text = "🐣", .textSize = size * 0.45f, .bold = false});
+    // Part pictures in whole multiples of 44 units stay crisp.
+    View::makeCharaView(chara, "CharaImg", {.image = true, .size = size > 200 ? 176.f : 132.f});
 }
 
 void names(Node& row, Vec2 at, Vec2 size) {
