@@ -187,16 +187,17 @@ void ItemBox::ButtonWakuClick(int num) {
     playSe(11);
     itemNumberNow = num;
     sendMode |= SEND_PRESENT;
+    // The page comes to life first: a widget clears itself when it wakes.
+    showPage("waku/1");
     if (auto* item = widget<ItemBehaviour>(EventDialogKakunin.get(), "waku/1/ItemView"))
         item->init(mPresentData.items[std::size_t(num)]);
-    showPage("waku/1");
 }
 
 void ItemBox::ButtonTushinSendClick() {
     playSe(11);
-    if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
     sendMode |= SEND_POINTS;
     showPage("waku/3");
+    if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
 }
 
 void ItemBox::ButtonTushinSendAllClick() {

@@ -150,8 +150,8 @@ void confirmation(Node& root, ItemBox& box) {
     Node& present = group(waku, "1");
     fill(present);
     label(present, "Text",
-          {.at = {0, 200}, .size = {980, 60}, .text = "Send this present to your toy?", .textSize = 40});
-    View::itemWidget(present, "ItemView", {.at = {0, 40}});
+          {.at = {0, 255}, .size = {980, 60}, .text = "Send this present to your toy?", .textSize = 40});
+    View::itemWidget(present, "ItemView", {.at = {0, 20}});
     Node& morePoints = group(waku, "2");
     fill(morePoints);
     label(morePoints, "Text", {.at = {0, 60}, .size = {980, 200}, .text = "Send some points with it?", .textSize = 44});
