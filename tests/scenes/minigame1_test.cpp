@@ -88,7 +88,8 @@ protected:
         return play().waitFor(
             [this] {
                 closeOverlays(play());
-                if (mini->resultStep() == statusResult::AwaitClose && overlaysGone(play()) && shows(play(), closeReward))
+                if (mini->resultStep() == statusResult::AwaitClose && overlaysGone(play()) &&
+                    shows(play(), closeReward))
                     play().tap(closeReward);
                 return mini->resultStep() == statusResult::AwaitBack && shows(play(), "Button_blue_modoru");
             },
