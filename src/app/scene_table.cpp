@@ -3,6 +3,7 @@
 #include "frame/startup/title_layout.h"
 #include "scenes/games/minigame1/minigame1_layout.h"
 #include "scenes/games/minigame2/minigame2_layout.h"
+#include "scenes/games/pointshop/point_shop_layout.h"
 #include "scenes/games/setting/setting_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
 #include "scenes/home/date/marriage_date_layout.h"
@@ -35,6 +36,7 @@ const SceneEntry scenes[] = {
     {"Town", plain<Town::townLayout>},
     {"Minigame1", plain<MiniGame1::minigame1Layout>},
     {"Minigame2", plain<MiniGame2::minigame2Layout>},
+    {"PointShop", plain<PointShop::pointShopLayout>},
     {"Propose", plain<Propose::buildPropose>},
     {"Marriage", plain<Marriage::buildMarriage>},
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "toy/data/chara_management.h"
@@ -50,6 +51,20 @@ void closeOverlays(Harness& play) {
 
 bool overlaysGone(Harness& play) {
     return !play.engine().scenes().find("Achieve_Clear") && !play.engine().scenes().find("Achieve2");
+}
+
+int orderShown(Harness& play, bool right) {
+    engine::Node* asked = play.find("Canvas/game/fukidashi/menu");
+    if (!asked || !asked->activeInHierarchy()) return -1;
+    const engine::SpritePtr treat = asked->get<engine::Image>()->sprite;
+    int other = -1;
+    for (int item = 0; item < 8; ++item) {
+        engine::Node* button = play.find("Canvas/game/menu/menu" + std::to_string(item + 1));
+        if (!button || !button->activeInHierarchy()) continue;
+        if ((button->get<engine::Image>()->sprite == treat) == right) return item;
+        other = item;
+    }
+    return right ? -1 : other;
 }
 
 void tapCanvasX(Harness& play, float x) {

@@ -22,6 +22,9 @@ bool played(Harness& play, const std::string& clip);
 void closeOverlays(Harness& play);
 /// Whether no award overlay is loaded over the scene.
 bool overlaysGone(Harness& play);
+/// The order game's menu button of the treat the guest's bubble asks for (or, with `right` false, of another one),
+/// or -1 while there is no order to read.
+int orderShown(Harness& play, bool right);
 /// Taps the screen at the x of a canvas position, halfway up, as a finger steering the pet would.
 void tapCanvasX(Harness& play, float x);
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "scenes/games/minigame2/minigame2.h"
@@ -24,21 +23,6 @@ MiniGame2* game(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("Minigame2");
     engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
     return canvas ? canvas->get<MiniGame2>() : nullptr;
-}
-
-/// The button of the treat the guest's bubble shows, or -1 while there is no order to read.
-int orderShown(Harness& play, bool right) {
-    engine::Node* asked = play.find("Canvas/game/fukidashi/menu");
-    if (!asked || !asked->activeInHierarchy()) return -1;
-    const engine::SpritePtr treat = asked->get<engine::Image>()->sprite;
-    int other = -1;
-    for (int item = 0; item < MiniGame2::kMenu; ++item) {
-        engine::Node* button = play.find("Canvas/game/menu/menu" + std::to_string(item + 1));
-        if (!button || !button->activeInHierarchy()) continue;
-        if ((button->get<engine::Image>()->sprite == treat) == right) return item;
-        other = item;
-    }
-    return right ? -1 : other;
 }
 
 class OrderGame : public ::testing::Test {

@@ -41,13 +41,18 @@ void playOnShow(Node& node, std::string name, float length, const std::vector<Po
 /// A word on a glossy pill, large.
 Node& sign(Node& parent, std::string name, const std::string& text, Tone tone, Vec2 at, Vec2 size, float textSize) {
     Node& node = group(parent, std::move(name), at, size);
-    node.add<engine::Image>(skin::raised({.fill = colorOf(tone), .radius = size.y * 0.36f, .lip = 12})).raycastTarget =
-        false;
+    skinned(node, skin::raised({.fill = colorOf(tone), .radius = size.y * 0.36f, .lip = 12}));
     label(node, "Text", {.at = {0, 6}, .size = {size.x - 40, size.y - 20}, .text = text, .textSize = textSize});
     return node;
 }
 
 }  // namespace
+
+void skinned(Node& node, engine::SpritePtr face) {
+    auto& image = node.add<engine::Image>(std::move(face));
+    image.type = engine::Image::Type::Sliced;
+    image.raycastTarget = false;
+}
 
 Stage stage(engine::Scene& scene) {
     Node& camera = scene.create("Main Camera");
@@ -138,7 +143,7 @@ Node& resultPanel(Node& root, std::string name, ArcadeGame& game) {
     sign(panel, "result_text", "🎉 Results 🎉", Tone::Sun, {0, 700}, {620, 140}, 64);
     label(panel, "point_text", {.at = {0, -30}, .size = {400, 50}, .text = "Your score", .textSize = 36});
     Node& points = group(panel, "points", {0, -120}, {400, 124});
-    points.add<engine::Image>(skin::raised({.fill = palette::cream, .radius = 44, .lip = 10})).raycastTarget = false;
+    skinned(points, skin::raised({.fill = palette::cream, .radius = 44, .lip = 10}));
     label(points, "Text", {.at = {0, 6}, .size = {360, 104}, .text = "0", .textSize = 84, .color = palette::pink});
     picture(panel, "treasure", engine::shippedSprite("games/chest"), {0, 700}, {240, 240});
     Node& open = picture(panel, "treasure_open", engine::shippedSprite("games/chest_open"), {-70, -330}, {280, 280});

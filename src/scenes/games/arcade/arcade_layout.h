@@ -24,6 +24,9 @@ Stage stage(engine::Scene& scene);
 engine::Node& picture(engine::Node& parent, std::string name, engine::SpritePtr sprite, engine::Vec2 at,
                       engine::Vec2 size, engine::Vec2 anchor = theme::anchor::centre);
 
+/// A nine-sliced face from the theme's skin on the node, which lets taps through.
+void skinned(engine::Node& node, engine::SpritePtr face);
+
 /// The character views that the panels copy from: the player's two and the four visitors, far off screen.
 void charaViews(engine::Node& root, ArcadeGame& game, float size);
 /// A group at `at` holding a "CharaImg" that a view is copied into, on a soft shadow.

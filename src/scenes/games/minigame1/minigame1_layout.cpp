@@ -15,6 +15,7 @@ namespace {
 using namespace theme;
 using Arcade::charaPicture;
 using Arcade::picture;
+using Arcade::skinned;
 using engine::Node;
 
 /// The scores of the kinds, the last the bad one: the top rank takes some luck and a quick finger.
@@ -141,8 +142,7 @@ void playPanel(Node& base, MiniGame1& game) {
             {"type01", "Nice! ✨", Tone::Sun}, {"type02", "Yummy! 😋", Tone::Mint}, {"type03", "Wow! 💖", Tone::Lilac}};
         for (const auto& cheer : cheers) {
             Node& type = group(node, cheer.name, {0, 0}, {300, 96});
-            type.add<engine::Image>(skin::raised({.fill = colorOf(cheer.tone), .radius = 40, .lip = 8})).raycastTarget =
-                false;
+            skinned(type, skin::raised({.fill = colorOf(cheer.tone), .radius = 40, .lip = 8}));
             label(type, "Text", {.at = {0, 4}, .size = {280, 70}, .text = cheer.text, .textSize = 40});
             type.setActive(false);
         }

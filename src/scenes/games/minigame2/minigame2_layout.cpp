@@ -17,6 +17,7 @@ namespace {
 using namespace theme;
 using Arcade::charaPicture;
 using Arcade::picture;
+using Arcade::skinned;
 using engine::Node;
 
 engine::SpritePtr art(const std::string& name) {
@@ -62,7 +63,7 @@ void titlePanel(Node& root, MiniGame2& game) {
 void colaboPanel(Node& root, MiniGame2& game) {
     Node& panel = picture(root, "colaboshop", art("banner"), {0, 300}, {1120, 240});
     Node& points = group(panel, "Point", {0, -220}, {520, 110});
-    points.add<engine::Image>(skin::raised({.fill = palette::cream, .radius = 40, .lip = 10})).raycastTarget = false;
+    skinned(points, skin::raised({.fill = palette::cream, .radius = 40, .lip = 10}));
     label(points, "Icon", {.at = {-190, 4}, .size = {90, 90}, .text = "🎟️", .textSize = 56, .bold = false});
     label(points, "points_text",
           {.at = {40, 4}, .size = {340, 90}, .text = "0", .textSize = 56, .color = palette::pink});
@@ -132,7 +133,7 @@ void playPanel(Node& root, MiniGame2& game) {
     Node& panel = group(root, "game");
     fill(panel);
     Node& counter = group(panel, "Counter", {-400, 60}, {820, 440});
-    counter.add<engine::Image>(skin::plate(palette::lighter(palette::peach, 0.55f), 40, 5)).raycastTarget = false;
+    skinned(counter, skin::plate(palette::lighter(palette::peach, 0.55f), 40, 5));
     label(counter, "Caption",
           {.at = {0, -28}, .size = {700, 44}, .text = "Menu", .textSize = 32, .anchor = anchor::top});
 
