@@ -71,7 +71,8 @@ protected:
                 if (mini->resultStep() == statusResult::AwaitClose && overlaysGone(play()) &&
                     shows(play(), closeReward))
                     play().tap(closeReward);
-                return mini->resultStep() == statusResult::AwaitBack && shows(play(), "Button_blue_modoru");
+                return mini->resultStep() == statusResult::AwaitBack && overlaysGone(play()) &&
+                       shows(play(), "Button_blue_modoru");
             },
             60 * 60, "the result's back button");
     }

@@ -61,7 +61,8 @@ protected:
                 const char* close = "Canvas/itemget/Button_blue_tojiru";
                 if (cafe->resultStep() == statusResult::AwaitClose && overlaysGone(play()) && shows(play(), close))
                     play().tap(close);
-                return cafe->resultStep() == statusResult::AwaitBack && shows(play(), "Button_blue_modoru");
+                return cafe->resultStep() == statusResult::AwaitBack && overlaysGone(play()) &&
+                       shows(play(), "Button_blue_modoru");
             },
             60 * 60, "the result's back button"));
         ASSERT_TRUE(play().tap("Button_blue_modoru"));

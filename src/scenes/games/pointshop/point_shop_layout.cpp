@@ -26,18 +26,18 @@ using engine::Node;
 /// An offer's card: its icon, its name and its price on a pill.
 void offerFace(Node& face, Color fill, float outline) {
     skinned(face, skin::plate(fill, 34, outline));
-    Node& view = group(face, "ItemView", {0, 30}, {220, 200});
+    Node& view = group(face, "ItemView", {0, 10}, {230, 200});
     auto& item = view.add<Model::ItemBehaviour>();
-    Node& icon = group(view, "Icon", {0, 30}, {120, 120});
+    Node& icon = group(view, "Icon", {0, 60}, {100, 100});
     auto& image = icon.add<engine::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     item.itemImage = image;
-    item.itemName = label(view, "Name", {.at = {0, -62}, .size = {220, 70}, .text = "", .textSize = 28});
+    item.itemName = label(view, "Name", {.at = {0, -20}, .size = {230, 68}, .text = "", .textSize = 28});
     item.itemName->setWrap(true);
-    Node& price = group(face, "item_num", {0, 22}, {170, 56}, anchor::bottom);
-    skinned(price, skin::raised({.fill = palette::sun, .radius = 22, .lip = 6, .shine = false}));
-    label(price, "Text", {.at = {0, 3}, .size = {160, 46}, .text = "", .textSize = 30});
+    Node& price = group(face, "item_num", {0, 12}, {170, 50}, anchor::bottom);
+    skinned(price, skin::raised({.fill = palette::sun, .radius = 20, .lip = 6, .shine = false}));
+    label(price, "Text", {.at = {0, 3}, .size = {160, 42}, .text = "", .textSize = 30});
 }
 
 void offer(Node& node) {
@@ -80,7 +80,7 @@ void guide(Node& root, PointShop& shop) {
     pindle.setLocalScale({5, 5, 1});
     shop.PindleChara = pindle;
 
-    Node& bubble = panel(root, "FukidashiChara", {.at = {560, 215}, .size = {560, 230}});
+    Node& bubble = panel(root, "FukidashiChara", {.at = {560, 140}, .size = {560, 220}});
     label(bubble, "Tail", {.at = {-60, -128}, .size = {80, 60}, .text = "▼", .textSize = 48, .color = palette::cream});
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         auto& line =
