@@ -27,6 +27,8 @@ engine::Bytes jsonBytes(const json& value) {
 /// The default event: a berry fair with a café that pays in event points, and a shop that takes them.
 constexpr int kEventId = 1;
 constexpr int kEventShopId = 3;
+/// The event's key, which also names its café's how-to page; and its name, as its pictures show it.
+constexpr const char* kEventKey = "berryfair";
 constexpr const char* kEventTitle = "Berry Fair";
 constexpr unsigned kBerryTone = 0xff8fb1;
 /// The fair's guests at the café: grown-up characters, one per place in the queue.
@@ -81,7 +83,7 @@ engine::Package::Entries cafePackage(int game, const std::string& title, const s
 
 json eventSettings() {
     return {{"id", kEventId},       {"build", 1},
-            {"title", kEventTitle}, {"town_flag", false},
+            {"title", kEventKey}, {"town_flag", false},
             {"game_flag", true},    {"game_sp_uids", kVisitors},
             {"shop_flag", true},    {"shop_guest_cids", kGuests},
             {"party_flag", false}};

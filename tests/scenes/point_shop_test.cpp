@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "scenes/games/minigame2/minigame2.h"
@@ -25,6 +26,12 @@ Controller* controller(Harness& play, const char* scene) {
     engine::Scene* found = play.engine().scenes().find(scene);
     engine::Node* canvas = found ? found->find("Canvas") : nullptr;
     return canvas ? canvas->get<Controller>() : nullptr;
+}
+
+std::string textOf(Harness& play, const std::string& path) {
+    engine::Node* node = play.find(path);
+    auto* text = node ? node->get<engine::Text>() : nullptr;
+    return text ? text->text() : "";
 }
 
 int evp() {
@@ -104,7 +111,8 @@ TEST_F(ShopTest, EventPointsFromTheCafeBuyAnOfferAndTheDearestIsRefused) {
     EXPECT_EQ(shop->mood(), PindleAnimeTable::SMILE);
     play().step(20);
     play().screenshot("PointShop");
-    const std::string bought = shop->shown().itemlist.front().item.title;
+    const std::string bought = textOf(play(), offerPanel(true) + "/ItemView/Name");
+    ASSERT_FALSE(bought.empty());
     ASSERT_TRUE(play().tap("ButtonHai"));
     ASSERT_TRUE(play().waitFor(
         [&] {
@@ -115,7 +123,7 @@ TEST_F(ShopTest, EventPointsFromTheCafeBuyAnOfferAndTheDearestIsRefused) {
     EXPECT_EQ(evp(), earned - price) << "the server took the price";
     EXPECT_EQ(shop->balance(), earned - price);
     EXPECT_TRUE(played(play(), "se06")) << "the count-down ticks";
-    EXPECT_TRUE(play().showsText(bought));
+    EXPECT_EQ(textOf(play(), "Canvas/ItemGetEvent/Item/ItemView/Name"), bought) << "the bought item comes in";
     EXPECT_TRUE(play().showsText("Thank you!"));
     play().step(20);
     play().screenshot("PointShop-bought");

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -31,9 +32,22 @@ void setActive(engine::Node* root, const char* path, bool active) {
     if (engine::Node* node = root ? root->find(path) : nullptr) node->setActive(active);
 }
 
+/// Toy names are spelt in full-width capitals, which wrap letter by letter; the shop's cards show them plain.
+std::string plainLetters(const std::string& name) {
+    std::u32string letters = engine::text::decode(name);
+    for (char32_t& c : letters) {
+        if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + U'!';
+        if (c == 0x3000) c = U' ';
+    }
+    return engine::text::encode(letters);
+}
+
 void showItem(engine::Node* root, const char* path, const ItemData& item) {
     engine::Node* node = root ? root->find(path) : nullptr;
-    if (auto* view = node ? node->get<Model::ItemBehaviour>() : nullptr) view->init(item);
+    auto* view = node ? node->get<Model::ItemBehaviour>() : nullptr;
+    if (!view) return;
+    view->init(item);
+    if (view->itemName) view->itemName->setText(plainLetters(item.title));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void gotItem(Node& root, PointShop& shop) {
     ribbon(
         window, "Title",
         {.at = {0, 30}, .text = "You got it!", .icon = "🎉", .tone = Tone::Pink, .width = 520, .anchor = anchor::top});
-    Node& item = group(window, "Item", {0, 40}, {300, 330});
+    Node& item = group(holder, "Item", {0, 40}, {300, 330});
     View::itemWidget(item, "ItemView", {});
     item.add<Pulse>().amount = 0.03f;
     label(window, "Note",
