@@ -187,6 +187,30 @@ TEST_F(CatchGame, TheBombEndsTheGameBeforeTheClockAndTakesNothingOff) {
     EXPECT_EQ(mini->result().score, scored) << "the bomb takes nothing off";
 }
 
+TEST(CatchGameTwins, TwinsWalkTheWayOfATargetJustLeftOfThePetAndDoNotLeapThere) {
+    AppPlayer app;
+    ASSERT_TRUE(reachHome(app));
+    giveCharacters(12, 13);
+    ASSERT_TRUE(openScene(app, "Minigame1"));
+    Harness& play = app.play();
+    MiniGame1* mini = game(play);
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the title"));
+    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_TRUE(play.waitFor([&] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
+    engine::Node* pet = play.find("Canvas/base/game/nuvego/chara");
+    engine::Node* twin = play.find("Canvas/base/game/nuvego/charaF");
+    ASSERT_EQ(pet->localPosition().x, 75) << "the pair stands around the middle";
+    // The pair's middle is to go 50 to the left: the pet's target is then just 50 left of the pet itself.
+    tapCanvasX(play, -50);
+    EXPECT_EQ(mini->target(), 25);
+    EXPECT_LT(pet->localPosition().x, 75) << "it walks left";
+    EXPECT_GT(pet->localPosition().x, 60) << "it walks, and does not leap";
+    EXPECT_EQ(pet->localScale().x, 2) << "it faces left";
+    play.step(30);
+    EXPECT_EQ(pet->localPosition().x, 25);
+    EXPECT_EQ(twin->localPosition().x, 25 - 150);
+}
+
 TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {
     AppPlayer app({.games = {2, 3}});
     ASSERT_TRUE(reachHome(app));

@@ -62,6 +62,7 @@ void ArcadeGame::update() {
     switch (jobCount) {
         case statusJobCount::ShowTitle:
             if (!startEndFlag) break;
+            onTitle();
             EventTitleShow(true);
             jobCount = statusJobCount::AwaitPlay;
             place(EventResult.get(), "treasure", {0, 700});
@@ -359,11 +360,6 @@ void ArcadeGame::AchieveClearDelete(const std::string& label) {
 void ArcadeGame::ButtonStartClick() {
     ManagerObject::sound->playSe(tapSound);
     jobCount = statusJobCount::PlayPressed;
-}
-
-void ArcadeGame::ButtonHelpModoruClick() {
-    ManagerObject::sound->playSe(closeSound);
-    if (EventHelp) EventHelp->setActive(false);
 }
 
 void ArcadeGame::ButtonYameruClick() {

@@ -54,7 +54,7 @@ enum class statusResult {
 class ArcadeGame : public engine::Component, public IReceiver, public IReadyable {
 public:
     /// The scene's root panel, and its panels.
-    engine::Handle<engine::Node> MinigameRoot, EventStart, EventGame, EventEnd, EventResult, EventItemget, EventHelp;
+    engine::Handle<engine::Node> MinigameRoot, EventStart, EventGame, EventEnd, EventResult, EventItemget;
     /// Its camera, whose depth the overlays are drawn above.
     engine::Handle<engine::Node> CameraObj;
     /// The views of the player's characters and of the four visitors.
@@ -66,7 +66,6 @@ public:
     bool ready() const override { return mready; }
 
     void ButtonStartClick();
-    void ButtonHelpModoruClick();
     /// Quits the game in play; its score so far is sent.
     void ButtonYameruClick();
     void ButtonTakuhaiClick();
@@ -95,6 +94,8 @@ protected:
     virtual int rankOf(int score) const = 0;
     /// Shows or hides the title panel of the mode.
     virtual void EventTitleShow(bool shown) = 0;
+    /// The title is about to show; what the last game left on screen goes.
+    virtual void onTitle() {}
     /// The play button was pressed.
     virtual void onPlayPressed() {}
     /// The visitors are drawn; the start animation begins.

@@ -102,7 +102,6 @@ Routine<> MiniGame1::mStart() {
     show(MinigameRoot.get(), "base/bg", true);
     jobCount = statusJobCount::ShowTitle;
     startEndFlag = false;
-    useScreenX = float(engine().screen().width);
     futagoFlag = muser1 && muser1->chara2 != nullptr;
     if (muser1 && muser1->chara1 && cbCharaNuvegoMain[0]) co_await cbCharaNuvegoMain[0]->init(muser1->chara1);
     if (futagoFlag && cbCharaNuvegoMain[1]) co_await cbCharaNuvegoMain[1]->init(muser1->chara2);
@@ -284,6 +283,9 @@ bool MiniGame1::GameMainLoop() {
     if (view->nowlabel() == "shock") return gameMainLoopFlag;
 
     const Input& input = engine().input();
+    // The window may have changed its size since the set-up: the tap is read against the screen of the moment.
+    useScreenX = float(engine().screen().width);
+    if (const auto* canvas = MinigameRoot ? MinigameRoot->get<Canvas>() : nullptr) scrnOffX = canvas->size().x / 2;
     if (input.pointerDown() && useScreenX > 0) {
         const float half = useScreenX / 2;
         tapPosX = int(scrnOffX * (input.pointerPosition().x - half) / half);

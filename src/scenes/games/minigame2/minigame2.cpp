@@ -146,6 +146,10 @@ void MiniGame2::EventTitleShow(bool shown) {
     if (auto* text = points ? points->get<Text>() : nullptr) text->setText(std::to_string(muser1 ? muser1->evp : 0));
 }
 
+void MiniGame2::onTitle() {
+    if (EventGameScore) EventGameScore->setActive(false);
+}
+
 void MiniGame2::onStartShown() {
     if (EventStart) EventStart->setActive(true);
     NuvletLoopInit();

@@ -72,6 +72,7 @@ protected:
     int playTime() const override { return GAME_PLAY_TIME; }
     int rankOf(int score) const override;
     void EventTitleShow(bool shown) override;
+    void onTitle() override;
     void onStartShown() override;
     void onPlayShown() override;
     bool GameMainLoop() override;
