@@ -103,7 +103,11 @@ protected:
 
 TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean) {
     play().screenshot("Minigame1-title");
-    start();
+    ASSERT_TRUE(play().tap("Button_red_start"));
+    ASSERT_TRUE(play().waitFor([this] { return shows(play(), "Canvas/base/start/Ready"); }, 600, "the start"));
+    play().step(30);
+    play().screenshot("Minigame1-start");
+    ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
     EXPECT_TRUE(played(play(), "bgm21")) << "the game's music";
     int frames = 0;
     while (mini->state() == statusJobCount::Play && frames < 60 * 60) {

@@ -88,7 +88,11 @@ TEST_F(OrderGame, TheEventCafeServedAsFastAsPossibleNeverStallsAndPaysEventPoint
     play().step(10);
     play().screenshot("Minigame2-title");
     const int pointsBefore = Rux2App::Lib::ManagerObject::player->evp;
-    start();
+    ASSERT_TRUE(play().tap(button));
+    ASSERT_TRUE(play().waitFor([this] { return shows(play(), "Canvas/start/Ready"); }, 600, "the start"));
+    play().step(90);
+    play().screenshot("Minigame2-start");
+    ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
     EXPECT_TRUE(played(play(), "bgm22"));
 
     const int longest = serveAsFastAsPossible("Minigame2-play");

@@ -101,7 +101,7 @@ void startPanel(Node& base, MiniGame1& game) {
                .textSize = 40});
     }
     label(panel, "Hint",
-          {.at = {0, -140}, .size = {1200, 56}, .text = "Tap to walk there · tap twice to jump!", .textSize = 36});
+          {.at = {0, -140}, .size = {1200, 56}, .text = "Tap to walk there, tap twice to jump!", .textSize = 36});
     game.EventStart = panel;
 }
 

@@ -188,7 +188,10 @@ void minigame2Layout(engine::Scene& scene) {
     titlePanel(root, game);
     colaboPanel(root, game);
     characters(root, game);
-    game.EventStart = Arcade::startPanel(root, "start", 3.2f);
+    Node& start = Arcade::startPanel(root, "start", 3.2f);
+    label(start, "Hint",
+          {.at = {0, -40}, .size = {1200, 60}, .text = "Tap the treat each guest asks for!", .textSize = 44});
+    game.EventStart = start;
     playPanel(root, game);
     game.EventEnd = Arcade::endPanel(root, "end", game);
     Node& result = Arcade::resultPanel(root, "result", game);
