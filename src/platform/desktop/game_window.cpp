@@ -140,6 +140,10 @@ void GameWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        engine_->post({.kind = InputEvent::Kind::KeyDown, .key = Key::Paste});
+        return;
+    }
     if (const Key key = keyOf(event->key()); key != Key::None) {
         engine_->post({.kind = InputEvent::Kind::KeyDown, .key = key});
     }
@@ -151,6 +155,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        engine_->post({.kind = InputEvent::Kind::KeyUp, .key = Key::Paste});
+        return;
+    }
     if (const Key key = keyOf(event->key()); key != Key::None) {
         engine_->post({.kind = InputEvent::Kind::KeyUp, .key = key});
     }
