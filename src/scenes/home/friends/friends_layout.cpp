@@ -110,9 +110,10 @@ void menu(Node& root, Friends& friends) {
              [&friends] { friends.BtnMenuSearchClick(); });
     badge(menu, "renraku_ari",
           {.at = {-290, 180}, .size = {420, 84}, .text = "New requests!", .icon = "💗", .textSize = 34});
+    mascot(menu, "Mascot", {.at = {60, 30}, .height = 230, .anchor = anchor::bottomLeft});
     label(menu, "Hint",
           {.at = {0, 90},
-           .size = {1200, 60},
+           .size = {900, 60},
            .text = "Make friends with the Nuvlets you meet!",
            .textSize = 36,
            .anchor = anchor::bottom});
