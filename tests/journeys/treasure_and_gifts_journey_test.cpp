@@ -72,6 +72,7 @@ protected:
         EXPECT_TRUE(free(play));
         if (play.engine().scenes().find("Achieve_Clear")) {
             play.step(60);
+            play.screenshot("Discover-award");
             EXPECT_TRUE(play.tap(in(play, "Achieve_Clear", "Button_blue_tojiru")));
             EXPECT_TRUE(play.waitFor([&] { return !play.engine().scenes().find("Achieve_Clear"); }, 300, "the award"));
             EXPECT_TRUE(free(play));

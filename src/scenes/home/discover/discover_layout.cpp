@@ -8,6 +8,7 @@
 #include "frame/view/theme/kit.h"
 #include "frame/view/widgets/reward_layout.h"
 #include "scenes/home/discover/discover_main.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Discover {
 namespace {
@@ -157,6 +158,7 @@ void dialogs(Node& root, DiscoverMain& main) {
 
 void buildDiscoverScene(engine::Scene& scene) {
     Node& root = canvas(scene, "Canvas");
+    Parts::sceneCamera(scene, root, 0);
     backdrop(root, Scenery::Meadow);
     DiscoverMain& main = root.add<DiscoverMain>();
     topView(root, main);
