@@ -184,6 +184,8 @@ TEST_F(FriendsTest, AFullListIsToldAndTheParentsCanHideTheSearch) {
     ManagerObject::app.enabledViewSearchFriend = false;
     open("Friends", Friends::buildFriendsScene);
     EXPECT_FALSE(play.find("BtnMenuSearch")->get<Button>()->interactable);
+    EXPECT_TRUE(play.showsText("Ask a grown-up"));
+    play.screenshot("Friends-search-off");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/home/friends/friends_layout.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/chara/chara_views.h"
@@ -108,6 +109,11 @@ void menu(Node& root, Friends& friends) {
         tile(menu, "BtnMenuSearch",
              {.at = {290, -60}, .size = {520, 420}, .text = "Find friends", .icon = "🔍", .tone = Tone::Sky},
              [&friends] { friends.BtnMenuSearchClick(); });
+    // On the tile while the parents keep the search off.
+    Node& lock = group(menu, "SearchLock", {290, -60}, {520, 420});
+    badge(lock, "Badge", {.at = {0, 30}, .size = {440, 90}, .text = "Ask a grown-up", .icon = "🔒", .textSize = 34});
+    lock.setActive(false);
+    friends.SearchLock = lock;
     badge(menu, "renraku_ari",
           {.at = {-290, 180}, .size = {420, 84}, .text = "New requests!", .icon = "💗", .textSize = 34});
     mascot(menu, "Mascot", {.at = {60, 30}, .height = 230, .anchor = anchor::bottomLeft});
