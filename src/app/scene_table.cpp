@@ -1,10 +1,15 @@
 #include "app/scene_table.h"
 
 #include "frame/startup/title_layout.h"
+#include "scenes/games/setting/setting_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
 #include "scenes/home/date/marriage_date_layout.h"
+#include "scenes/home/discover/discover_layout.h"
+#include "scenes/home/friends/friends_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/home/itembox/item_box_layout.h"
 #include "scenes/home/marriage/marriage_layout.h"
+#include "scenes/home/papamama/papa_mama_layout.h"
 #include "scenes/home/propose/propose_layout.h"
 #include "scenes/party/machicon/machicon_layout.h"
 #include "scenes/town/town/town_layout.h"
@@ -29,6 +34,11 @@ const SceneEntry scenes[] = {
     {"Propose", plain<Propose::buildPropose>},
     {"Marriage", plain<Marriage::buildMarriage>},
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
+    {"Friends", plain<Friends::buildFriendsScene>},
+    {"ItemBox", plain<ItemBox::buildItemBoxScene>},
+    {"Discover", plain<Discover::buildDiscoverScene>},
+    {"PapaMama", plain<PapaMama::buildPapaMamaScene>},
+    {"Setting", plain<Setting::buildSettingScene>},
     {"ToyLink", plain<ToyLink::toyLinkLayout>},
     {"MachiCon", plain<MachiCon::machiconLayout>},
 };

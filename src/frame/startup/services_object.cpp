@@ -53,6 +53,8 @@ void buildServicesObject(engine::Node& services, const Lib::ServerSettings& sett
     for (const char* name : {"se11", "se17"})
         if (auto clip = engine::shippedAudio(std::string("audio/") + name)) sound.prisetSe.push_back(std::move(clip));
     if (auto clip = engine::shippedAudio("audio/bgm01")) sound.prisetBgm.push_back(std::move(clip));
+    // New sound settings reach the mixer as soon as they are stored.
+    connector.setSound(&sound);
     connector.setToyLink(&Lib::BLE::buildToyLink(services));
     // The pass-code countdown shows over every scene while a character linked by pass code stays.
     const engine::Handle<View::RuxTimer> countdown(View::buildCountdown(services));

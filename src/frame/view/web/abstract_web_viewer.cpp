@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -20,6 +22,16 @@ const std::string& AbstractWebViewer::bridgeScript() {
     return script;
 }
 
+std::string AbstractWebViewer::forLog(const std::string& address) {
+    std::string shown = address;
+    for (std::size_t at = shown.find("login="); at != std::string::npos; at = shown.find("login=", at)) {
+        at += 6;
+        const std::size_t end = std::min(shown.find_first_of("&#", at), shown.size());
+        if (end > at) shown.replace(at, end - at, "****");
+    }
+    return shown;
+}
+
 void AbstractWebViewer::view(const std::string& url, bool, const engine::Values& parameters) {
     std::string address = url;
     bool joined = false;
@@ -29,7 +41,7 @@ void AbstractWebViewer::view(const std::string& url, bool, const engine::Values&
         joined = true;
     }
     address += fmt::format("{}r={}", joined ? "&" : "?", engine::Random::value());
-    ManagerObject::PutLog("webview url:" + address);
+    ManagerObject::PutLog("webview url:" + forLog(address));
     // The page may have been hidden for "openurl" when something closed that dialog unanswered.
     if (webview) webview->setActive(true);
     makeNativeView();
@@ -74,17 +86,17 @@ void AbstractWebViewer::update() {
 }
 
 void AbstractWebViewer::mload_comp(const std::string& message) {
-    ManagerObject::PutLog("mload_comp:" + message);
+    ManagerObject::PutLog("mload_comp:" + forLog(message));
     setNativeVisible(true);
 }
 
 void AbstractWebViewer::mload_start(const std::string& message) {
-    ManagerObject::PutLog("mload_start:" + message);
+    ManagerObject::PutLog("mload_start:" + forLog(message));
 }
 
 void AbstractWebViewer::mload_error(const std::string& message) {
-    ManagerObject::PutLog("mload_error:" + message);
-    engine::Log::warning("web page failed to load: {}", message);
+    ManagerObject::PutLog("mload_error:" + forLog(message));
+    engine::Log::warning("web page failed to load: {}", forLog(message));
     node().setActive(false);
     setNativeVisible(false);
 }

@@ -30,6 +30,8 @@ public:
 
     /// The script that gives a loaded page its bridge, then has it tell the app its browser.
     static const std::string& bridgeScript();
+    /// An address as the log may show it: the one-time code after every "login=" masked.
+    static std::string forLog(const std::string& address);
 
 protected:
     virtual void mload_comp(const std::string& message);
