@@ -21,6 +21,11 @@ public:
     /// The transport and the view service's covers; set when the services object wakes.
     void setApi(IApiExecutable* api) { iapi = api; }
     void setView(View::ViewManager* view) { viewm = view; }
+    /// The pass-code countdown: whether it shows and has run out, and stopping and hiding it.
+    void setRuxTimer(std::function<bool()> expired, std::function<void()> hide) {
+        ruxTimerExpired = std::move(expired);
+        hideRuxTimer = std::move(hide);
+    }
 
 protected:
     // The common steps of a server routine.

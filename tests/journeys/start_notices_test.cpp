@@ -44,6 +44,23 @@ TEST(StartNotices, EachEndsInItsOwnNoticeWithAWayOn) {
     }
 }
 
+TEST(StartNotices, TermsThatDoNotLoadStopAtThePanelAndCountForNothing) {
+    AppPlayer app;
+    Harness& play = app.launch();
+    play.host().webViews().script(std::string(AppPlayer::server) + "page/en_terms.html", {.error = "HTTP 404"});
+    ASSERT_TRUE(play.waitFor([&] { return app.panelUp(); }, 600, "the error panel"));
+    play.step(30);
+    EXPECT_FALSE(shows(play, "doui")) << "nothing to agree to";
+    EXPECT_TRUE(app.commands().empty());
+    EXPECT_FALSE(play.host().webViews().views().front()->visible());
+    // The page is back: the panel's reboot shows the terms again, to be agreed now.
+    play.host().webViews().script(std::string(AppPlayer::server) + "page/en_terms.html", {});
+    ASSERT_TRUE(play.tap("Button_reboot"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the terms once more"));
+    EXPECT_FALSE(app.panelUp());
+    EXPECT_EQ(play.host().settings().getInt("TermsCount", 0), 0);
+}
+
 TEST(StartNotices, ChangedTermsAskForThemAgain) {
     AppPlayer app;
     Harness& play = app.launch();

@@ -39,6 +39,18 @@ private:
     std::unique_ptr<DiskPackageStore> packages_;
 };
 
+/// The connector decides when a pass-code character's time is up; the countdown over the scenes shows it.
+void wireCountdown(Net::ConnectManager& connector, View::RuxTimer& countdown) {
+    const engine::Handle<View::RuxTimer> timer(&countdown);
+    // Run out only while it shows: a hidden countdown is one that no pass code started, or that a toy has stopped.
+    connector.setRuxTimer([timer] { return timer && timer->node().activeSelf() && timer->GetCount() <= 0; },
+                          [timer] {
+                              if (!timer) return;
+                              timer->stopCount();
+                              timer->node().setActive(false);
+                          });
+}
+
 }  // namespace
 
 void buildServicesObject(engine::Node& services, const Lib::ServerSettings& settings) {
@@ -53,6 +65,7 @@ void buildServicesObject(engine::Node& services, const Lib::ServerSettings& sett
     auto& ports = services.add<ConnectorPorts>();
     ports.connector = connector;
     ports.view = view;
+    wireCountdown(connector, View::buildCountdown(services));
 }
 
 }  // namespace Rux2App::Title

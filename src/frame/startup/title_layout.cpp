@@ -126,7 +126,8 @@ void termsView(Node& canvas, TitleMain& title) {
     Node& node = view(canvas, title, 8);
     auto& terms = node.add<View8>();
     dimmer(node, "Dimmer", 0.2f);
-    panel(node, "Frame", {.at = {0, 0}, .size = {View8::pageWidth + 60, View8::pageHeight + 60}});
+    // The platform's page lies over the frame's middle; the frame stands for it when "openurl" asks about a link.
+    terms.webview = panel(node, "Frame", {.at = {0, 0}, .size = {View8::pageWidth + 60, View8::pageHeight + 60}});
     Node& ribbon = group(node, "Title", {0, 420}, {520, 96});
     auto& face = ribbon.add<engine::Image>(skin::raised({.fill = palette::sky, .radius = 40, .lip = 8}));
     face.type = engine::Image::Type::Sliced;

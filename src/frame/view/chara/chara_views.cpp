@@ -130,4 +130,32 @@ SpritePtr shadowSprite() {
     return shadow;
 }
 
+SpritePtr eggSprite() {
+    static const SpritePtr egg = [] {
+        // The size of a part picture, so that an egg stands as tall beside a character as the toy shows it.
+        constexpr int kSide = 44;
+        constexpr float kCentreX = 22, kCentreY = 16, kHalfWidth = 12, kBelow = 14, kAbove = 19;
+        constexpr Color32 ink{91, 58, 82, 255}, shell{255, 249, 236, 255}, shade{255, 226, 200, 255};
+        constexpr Color32 pink{255, 143, 177, 255}, sun{255, 212, 94, 255}, shine{255, 255, 255, 255};
+        auto texture = std::make_shared<Texture>(kSide, kSide);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                // Wider below the middle than above it, as eggs are.
+                const float dx = (float(x) + 0.5f - kCentreX) / kHalfWidth;
+                const float dy = (float(y) + 0.5f - kCentreY) / (float(y) < kCentreY ? kBelow : kAbove);
+                const float d = dx * dx + dy * dy;
+                if (d > 1) continue;
+                Color32 c = d > 0.8f ? ink : shell;
+                if (c == shell && dx > 0.35f && dy < 0.1f) c = shade;
+                if (c == shell && dx > -0.55f && dx < -0.3f && dy > 0.25f && dy < 0.6f) c = shine;
+                // Two rows of spots round the shell.
+                if (c == shell && (y == 12 || y == 13) && (x + 1) % 6 < 2) c = pink;
+                if (c == shell && (y == 22 || y == 23) && (x + 4) % 6 < 2) c = sun;
+                texture->setPixel(x, y, c);
+            }
+        return SpritePtr(Sprite::of(std::move(texture), {0.5f, 0}, kSide));
+    }();
+    return egg;
+}
+
 }  // namespace Rux2App::Lib::View

@@ -95,6 +95,15 @@ void AbstractWebViewer::setmargin() {
     placedHeight_ = engine().screen().height;
 }
 
+void AbstractWebViewer::placePage(float width, float height, float raise) {
+    if (!nativeWebView_) return;
+    // Worked out in the drawable area's pixels, which the port takes.
+    const float h = float(engine().screen().height), w = float(engine().screen().width);
+    const float s = h / 1024;
+    const float side = (w - width * s) / 2, end = (h - height * s) / 2;
+    nativeWebView_->setMargins(int(side), int(end - raise * s), int(side), int(end + raise * s));
+}
+
 void AbstractWebViewer::getmessage(const std::string& message) {
     ManagerObject::PutLog("getmessage : " + message);
     // The bridge's own greeting names the browser, which could hold anything.

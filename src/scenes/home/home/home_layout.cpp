@@ -5,9 +5,11 @@
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/home/home/chara_stage.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/home/home/home_scenery.h"
 
@@ -31,24 +33,17 @@ void house(Node& canvas) {
 /// The player's characters before the house. An egg waits on the grass until it hatches in the toy.
 void stage(Node& canvas) {
     Node& node = group(canvas, "Stage", {60, 70}, {720, 260}, anchor::bottomLeft);
+    auto& stage = node.add<CharaStage>();
     const auto& player = ManagerObject::player;
-    const NuvCharaPtr charas[] = {player ? player->chara1 : nullptr, player ? player->chara2 : nullptr};
-    for (int i = 0; i < 2; ++i) {
-        if (!charas[i]) continue;
-        Node& spot = group(node, "Chara" + std::to_string(i + 1), {180.f + 300.f * float(i), 30}, {220, 220},
-                           anchor::bottomLeft);
-        Node& shadow = group(spot, "Shadow", {0, -6}, {170, 40}, anchor::bottom);
-        shadow.add<engine::Image>(skin::shadow()).raycastTarget = false;
-        if (charas[i]->IsNuvego()) {
-            auto& egg = label(spot, "Egg",
-                              {.at = {0, 10},
-                               .size = {200, 200},
-                               .text = "🥚",
-                               .textSize = 150,
-                               .bold = false,
-                               .anchor = anchor::bottom});
-            egg.node().add<Bob>().phase = 0.4f * float(i);
-        }
+    stage.charas = {player ? player->chara1 : nullptr, player ? player->chara2 : nullptr};
+    for (std::size_t i = 0; i < stage.charas.size(); ++i) {
+        if (!stage.charas[i]) continue;
+        Node& spot =
+            group(node, "Chara" + std::to_string(i + 1), {18.f + 380.f * float(i), 20}, {264, 264}, anchor::bottomLeft);
+        // Six screen units to a part pixel keeps the pixels square and crisp.
+        auto& view = View::makeCharaView(spot, "View", {.image = true, .size = 264, .egg = View::eggSprite()});
+        stage.views[i] = view;
+        if (stage.charas[i]->IsNuvego()) view.node().add<Bob>().phase = 0.4f * float(i);
     }
 }
 

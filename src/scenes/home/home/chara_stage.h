@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "frame/model/characters.h"
+#include "frame/namespaces.h"
+#include "frame/view/chara/chara_behaviour.h"
+
+namespace Rux2App::Home {
+
+/// The player's characters standing before the house: each view draws its character once the scene has started and
+/// then idles; an egg simply sits there until it hatches in the toy.
+class CharaStage final : public engine::Component {
+public:
+    /// The two places, with the characters they show; an empty place shows nothing.
+    std::array<engine::Handle<View::CharaBehaviour>, 2> views;
+    std::array<NuvCharaPtr, 2> charas;
+
+protected:
+    void start() override;
+
+private:
+    engine::Routine<> show(engine::Handle<View::CharaBehaviour> view, NuvCharaPtr chara);
+};
+
+}  // namespace Rux2App::Home
