@@ -54,6 +54,8 @@ void AbstractWebViewer::makeNativeView() {
     events.message = to(&AbstractWebViewer::getmessage);
     events.loaded = [self](const std::string& url) {
         if (!self || !self->live()) return;
+        // Without the parameters, which are the page's business.
+        engine::Log::info("web page loaded: {}", url.substr(0, url.find('?')));
         self->mload_comp(url);
         if (self && self->nativeWebView_) self->nativeWebView_->evaluate(bridgeScript());
     };
