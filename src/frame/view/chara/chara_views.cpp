@@ -137,6 +137,12 @@ SpritePtr eggSprite() {
         constexpr float kCentreX = 22, kCentreY = 16, kHalfWidth = 12, kBelow = 14, kAbove = 19;
         constexpr Color32 ink{91, 58, 82, 255}, shell{255, 249, 236, 255}, shade{255, 226, 200, 255};
         constexpr Color32 pink{255, 143, 177, 255}, sun{255, 212, 94, 255}, shine{255, 255, 255, 255};
+        struct Spot {
+            int x, y;
+            Color32 tone;
+        };
+        constexpr Spot spots[] = {{15, 10, pink}, {24, 6, sun},   {28, 14, pink}, {19, 18, sun},
+                                  {25, 24, pink}, {16, 27, pink}, {22, 31, sun}};
         auto texture = std::make_shared<Texture>(kSide, kSide);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
@@ -146,11 +152,13 @@ SpritePtr eggSprite() {
                 const float d = dx * dx + dy * dy;
                 if (d > 1) continue;
                 Color32 c = d > 0.8f ? ink : shell;
-                if (c == shell && dx > 0.35f && dy < 0.1f) c = shade;
-                if (c == shell && dx > -0.55f && dx < -0.3f && dy > 0.25f && dy < 0.6f) c = shine;
-                // Two rows of spots round the shell.
-                if (c == shell && (y == 12 || y == 13) && (x + 1) % 6 < 2) c = pink;
-                if (c == shell && (y == 22 || y == 23) && (x + 4) % 6 < 2) c = sun;
+                // Shaded towards the lower right rim, lit at the upper left.
+                const float lx = dx + 0.42f, ly = dy - 0.45f;
+                if (c == shell && d > 0.42f && dx + dy * 0.3f > 0.25f) c = shade;
+                if (c == shell && lx * lx + ly * ly < 0.03f) c = shine;
+                // Spots of two colours, each two pixels square.
+                for (const auto& [sx, sy, tone] : spots)
+                    if (c != ink && (x == sx || x == sx + 1) && (y == sy || y == sy + 1)) c = tone;
                 texture->setPixel(x, y, c);
             }
         return SpritePtr(Sprite::of(std::move(texture), {0.5f, 0}, kSide));

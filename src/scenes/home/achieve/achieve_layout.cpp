@@ -60,8 +60,9 @@ void row(Node& node) {
            .textSize = 38,
            .align = engine::Align::Start,
            .anchor = anchor::left});
+    // The count and its words share the column right of the upright divider, one centred above the other.
     label(node, "Times",
-          {.at = {-125, 16},
+          {.at = {-20, 18},
            .size = {220, 60},
            .text = "",
            .textSize = 52,
@@ -70,7 +71,8 @@ void row(Node& node) {
     Node& toGo = group(node, "TimesToEarn", {-20, -34}, {220, 40}, anchor::right);
     label(toGo, "Text", {.size = {220, 40}, .text = "more to go", .textSize = 28, .bold = false});
     Node& done = group(node, "Complete", {-25, 0}, {210, 84}, anchor::right);
-    picture(done, skin::raised({.fill = palette::mint, .radius = 34, .lip = 8}));
+    // Flat, like a sticker: it is no button, and must not look like one.
+    picture(done, skin::plate(palette::mint, 34, 4));
     label(done, "Text", {.at = {0, 4}, .size = {190, 60}, .text = "Done! 🎉", .textSize = 34});
     done.setActive(false);
 }
@@ -167,10 +169,10 @@ void achieveClearLayout(engine::Scene& scene) {
     Node& sparkles = group(base, "clear", {0, 130}, {560, 200});
     label(sparkles, "Left", {.at = {-210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
     label(sparkles, "Right", {.at = {210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
-    label(base, "Text", {.at = {0, -60}, .size = {860, 110}, .text = "", .textSize = 44}).setWrap(true);
-    badge(base, "RewardView", {.at = {0, -160}, .size = {520, 90}, .text = "", .textSize = 38});
+    label(base, "Text", {.at = {0, -20}, .size = {860, 110}, .text = "", .textSize = 44}).setWrap(true);
+    badge(base, "RewardView", {.at = {0, -130}, .size = {520, 90}, .text = "", .textSize = 38});
     button(base, "Button_blue_tojiru",
-           {.at = {0, -265}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
+           {.at = {0, -250}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
 }
 
 }  // namespace Rux2App::Achieve

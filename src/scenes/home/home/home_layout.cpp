@@ -55,10 +55,28 @@ void topBar(Node& canvas, HomeMain& home) {
            .text = player ? player->nickname() : "Nuvlet",
            .icon = "🌟",
            .anchor = anchor::topLeft});
-    roundButton(canvas, "add_news", {.at = {-310, -30}, .icon = "📰", .anchor = anchor::topRight},
-                to(home, "add_news"));
-    roundButton(canvas, "add_bbs", {.at = {-175, -30}, .icon = "📌", .anchor = anchor::topRight}, to(home, "add_bbs"));
-    roundButton(canvas, "Setting", {.at = {-40, -30}, .icon = "🔧", .anchor = anchor::topRight}, to(home, "Setting"));
+    // Words as well as pictures: a newspaper or a pin alone says little to a child.
+    struct Corner {
+        const char* label;
+        const char* text;
+        const char* icon;
+        Tone tone;
+        float right, width;
+    };
+    const Corner corners[] = {{"add_news", "News", "📰", Tone::Sky, 542, 220},
+                              {"add_bbs", "Board", "📌", Tone::Sun, 306, 220},
+                              {"Setting", "Settings", "🔧", Tone::Cream, 40, 250}};
+    for (const Corner& corner : corners) {
+        button(canvas, corner.label,
+               {.at = {-corner.right, -36},
+                .size = {corner.width, 96},
+                .text = corner.text,
+                .icon = corner.icon,
+                .tone = corner.tone,
+                .anchor = anchor::topRight,
+                .textSize = 32},
+               to(home, corner.label));
+    }
 }
 
 void menu(Node& canvas, HomeMain& home) {
