@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "frame/manager_object.h"
 
 namespace Rux2App::Lib::View {
@@ -99,9 +100,13 @@ void AbstractWebViewer::setmargin() {
 
 void AbstractWebViewer::placePage(float width, float height, float raise) {
     if (!nativeWebView_) return;
-    // Worked out in the drawable area's pixels, which the port takes.
+    // Worked out in the drawable area's pixels, which the port takes, at the scale that the interface around the page
+    // is drawn with, so that the page keeps to its frame on a window of any shape.
     const float h = float(engine().screen().height), w = float(engine().screen().width);
-    const float s = h / 1024;
+    const engine::Canvas* root = nullptr;
+    for (const engine::Node* at = &node(); at; at = at->parent())
+        if (const auto* canvas = at->get<engine::Canvas>()) root = canvas;
+    const float s = root ? root->scale() : h / 1024;
     const float side = (w - width * s) / 2, end = (h - height * s) / 2;
     nativeWebView_->setMargins(int(side), int(end - raise * s), int(side), int(end + raise * s));
 }
