@@ -59,6 +59,8 @@ TEST(FirstStart, TermsThenTitleThenHomeAndASecondStartGoesStraightThrough) {
 
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "View9"); }, 60, "the waiting view"));
     EXPECT_TRUE(play.showsText("Getting the town ready"));
+    play.step(20);
+    play.screenshot("Waiting");
     ASSERT_TRUE(app.reach("Home"));
     EXPECT_EQ(play.host().settings().getInt("TermsCount", 0), 1) << "the terms count the server gave is kept";
     EXPECT_FALSE(app.packageDownloads().empty());
