@@ -5,7 +5,7 @@
 /// The content modules: each reads its own sources below the plan's folder and adds the files it makes.
 namespace content {
 
-/// Pet characters, companion pets, accessories, palettes and the reference sheets (content/chara/).
+/// Pet characters, companion pets, accessories, palettes, the reference sheets and the egg (content/chara/).
 void planCharacters(Plan& plan);
 /// Avatar part sprites and thumbnails (content/avatar/).
 void planAvatars(Plan& plan);
@@ -17,6 +17,10 @@ void planComputerUsers(Plan& plan);
 void planSound(Plan& plan);
 /// The web pages (content/page/).
 void planPages(Plan& plan);
+/// The town's street, its seasons, months, stamps and tutorials (content/town/).
+void planTown(Plan& plan);
+/// The achievements' step icons (content/achieve/).
+void planAchieveRewards(Plan& plan);
 /// Pictures that ship with the app, from SVG (content/art/).
 void planShippedArt(Plan& plan);
 /// The fonts package and the fonts' licence note (content/fonts/).

@@ -59,9 +59,9 @@ QImage toColours(const ToneImage& tones, const std::array<QRgb, 8>& palette) {
     return picture;
 }
 
-engine::Bytes pngOf(const QImage& picture, engine::Vec2 pivot, float pixelsPerUnit) {
+engine::Bytes pngOf(const QImage& picture, engine::Vec2 pivot, float pixelsPerUnit, engine::Filter filter) {
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
-    auto texture = std::make_shared<engine::Texture>(rgba.width(), rgba.height(), engine::Filter::Point);
+    auto texture = std::make_shared<engine::Texture>(rgba.width(), rgba.height(), filter);
     const auto pixels = texture->edit();
     for (int y = 0; y < rgba.height(); ++y) {
         // the texture's row 0 is the picture's bottom row

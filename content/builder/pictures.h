@@ -5,6 +5,7 @@
 #include "content/builder/tone_image.h"
 #include "engine/core/bytes.h"
 #include "engine/core/math.h"
+#include "engine/draw/texture.h"
 
 /// Turning our drawings into the PNG files that packages carry.
 namespace content {
@@ -29,7 +30,9 @@ QImage toPicture(const ToneImage& tones, KeyPixels keys);
 /// Tones to colours, for previews: tone i takes `palette[i]`.
 QImage toColours(const ToneImage& tones, const std::array<QRgb, 8>& palette);
 
-/// A PNG file of a top-down picture, with the placement that the engine's sprites read.
-engine::Bytes pngOf(const QImage& picture, engine::Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 1);
+/// A PNG file of a top-down picture, with the placement that the engine's sprites read. Pixel art keeps its pixels
+/// crisp; smooth scenery asks for `Filter::Smooth`.
+engine::Bytes pngOf(const QImage& picture, engine::Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 1,
+                    engine::Filter filter = engine::Filter::Point);
 
 }  // namespace content

@@ -25,6 +25,8 @@ Plan planContent(const std::filesystem::path& sources) {
     planComputerUsers(plan);
     planSound(plan);
     planPages(plan);
+    planTown(plan);
+    planAchieveRewards(plan);
     planShippedArt(plan);
     planFonts(plan);
     return plan;

@@ -2,7 +2,13 @@
 
 #include "frame/startup/title_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
+#include "scenes/home/date/marriage_date_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/home/marriage/marriage_layout.h"
+#include "scenes/home/propose/propose_layout.h"
+#include "scenes/party/machicon/machicon_layout.h"
+#include "scenes/town/town/town_layout.h"
+#include "toy/scene/toy_link_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -19,6 +25,12 @@ const SceneEntry scenes[] = {
     {"Achieves", plain<Achieve::achievesLayout>},
     {"Achieve2", plain<Achieve::achieve2Layout>},
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
+    {"Town", plain<Town::townLayout>},
+    {"Propose", plain<Propose::buildPropose>},
+    {"Marriage", plain<Marriage::buildMarriage>},
+    {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
+    {"ToyLink", plain<ToyLink::toyLinkLayout>},
+    {"MachiCon", plain<MachiCon::machiconLayout>},
 };
 
 }  // namespace

@@ -40,4 +40,22 @@ void ConnectManager::uinitchara(const std::string& toykey, const std::string& ch
     }
 }
 
+void ConnectManager::initprofile(User& user, const std::string& ucode, const std::string& uplace,
+                                 const std::string& avastr, int ulang, const std::vector<int>& likes) {
+    try {
+        user.init(ucode, uplace, avastr, ulang, likes);
+    } catch (const FormatError& error) {
+        Log::warning("initprofile: the profile of {} unreadable, defaults shown: {}", user.id(), error.what());
+        user.avatar = std::make_shared<NuvAvatar>();
+        user.bplace = 0;
+        user.code = ucode;
+        user.ulang = ulang == 1 ? "en" : "ja";
+        if (likes.size() >= 3) {
+            user.like = likes[0];
+            user.likeTotal = likes[1];
+            user.likeRemain = likes[2];
+        }
+    }
+}
+
 }  // namespace Rux2App::Lib::Net

@@ -1,6 +1,8 @@
 #include "net/connect_manager.h"
 
+#include "engine/core/log.h"
 #include "frame/manager_object.h"
+#include "frame/model/friend.h"
 
 namespace Rux2App::Lib::Net {
 
@@ -19,6 +21,45 @@ ConnectManager::ConnectManager() {
     serve("DeleteProfile", &ConnectManager::DeleteProfile);
     serve("GetFamilyTree", &ConnectManager::GetFamilyTree);
     serve("MoveProfile", &ConnectManager::MoveProfile);
+    serve("EnterTown", &ConnectManager::EnterTown);
+    serve("ResetTown", &ConnectManager::ResetTown);
+    serve("UpdateTownInfo", &ConnectManager::UpdateTownInfo);
+    serve("EndTutorial", &ConnectManager::EndTutorial);
+    serve("ReadyTown", &ConnectManager::ReadyTown);
+    serve("MoveTown", &ConnectManager::MoveTown);
+    serve("ExitTown", &ConnectManager::ExitTown);
+    serve("PutStamp", &ConnectManager::PutStamp);
+    serve("SendPropose", &ConnectManager::SendPropose);
+    serve("SendProposeRes", &ConnectManager::SendProposeRes);
+    serve("SendLike", &ConnectManager::SendLike);
+    serve("ViewTownEvent", &ConnectManager::ViewTownEvent);
+    serve("ViewTownProfile", &ConnectManager::ViewTownProfile);
+    serve("GetRoomInfo", &ConnectManager::GetRoomInfo);
+    serve("GetRoomResult", &ConnectManager::GetRoomResult);
+    serve("GetFriendInfo", &ConnectManager::GetFriendInfo);
+    serve("SearchFriend", &ConnectManager::SearchFriend);
+    serve("ApplyFriend", &ConnectManager::ApplyFriend);
+    serve("ReplyFriend", &ConnectManager::ReplyFriend);
+    serve("DeleteFriend", &ConnectManager::DeleteFriend);
+    serve("GetAchieves", &ConnectManager::GetAchieves);
+    serve("GetMinigameInfo", &ConnectManager::GetMinigameInfo);
+    serve("GetMinigameResult", &ConnectManager::GetMinigameResult);
+    serve("SearchTreasure", &ConnectManager::SearchTreasure);
+    serve("BLEGetToy", &ConnectManager::BLEGetToy);
+    serve("BLEGetChara", &ConnectManager::BLEGetChara);
+    serve("PassIn", &ConnectManager::PassIn);
+    serve("BLEReturnToy", &ConnectManager::BLEReturnToy);
+    serve("ResetToy", &ConnectManager::ResetToy);
+    serve("BLESendGift", &ConnectManager::BLESendGift);
+    serve("BLEKekkon", &ConnectManager::BLEKekkon);
+    serve("GetPresents", &ConnectManager::GetPresents);
+    serve("GetShopInfo", &ConnectManager::GetShopInfo);
+    serve("BuyShopItem", &ConnectManager::BuyShopItem);
+    serve("GetEventReward", &ConnectManager::GetEventReward);
+    serve("SetAvatar", &ConnectManager::SetAvatar);
+    serve("SetBPlace", &ConnectManager::SetBPlace);
+    serve("SetPapaMama", &ConnectManager::SetPapaMama);
+    serve("SetSoundVolume", &ConnectManager::SetSoundVolume);
 }
 
 Model::Player& ConnectManager::me() {
@@ -32,6 +73,19 @@ SendParam ConnectManager::request(Command command) const {
     param.u = ManagerObject::app.userId;
     param.z = ManagerObject::app.loginCode;
     return param;
+}
+
+Model::UserPtr ConnectManager::userOf(const Value& value) {
+    if (const auto* user = value.tryAs<Model::UserPtr>()) return *user;
+    if (const auto* player = value.tryAs<Model::PlayerPtr>()) return *player;
+    if (const auto* friended = value.tryAs<Model::FriendPtr>()) return *friended;
+    throw SystemFault::text("90900", "not a user: " + value.toString());
+}
+
+void ConnectManager::addressUser(SendParam& param, const Model::User& user) {
+    param.o = user.id();
+    param.k = int(user.utype);
+    param.i = user.utype == Model::UserType::RUX2 ? user.toyKey.value_or("") : "0";
 }
 
 Routine<Reply> ConnectManager::transact(SendParam param, bool byReply) {
@@ -69,6 +123,55 @@ Routine<> ConnectManager::showCover() {
 
 void ConnectManager::hideBusyNow() {
     if (viewm) startRoutine(viewm->viewWait(2, false));
+}
+
+View::IViewer* ConnectManager::viewer() const {
+    if (viewm) return viewm;
+    return ManagerObject::view.get();
+}
+
+Routine<> ConnectManager::putinfolog(int ano) {
+    SendParam param = request(Command::UsageEvent);
+    param.a = std::to_string(ano);
+    if (!iapi) throw SystemFault::transport(param.c, "no transport");
+    const ApiAnswer answer = co_await iapi->exec(param);
+    if (!answer.ok) throw SystemFault::transport(param.c, answer.text);
+}
+
+Routine<std::optional<Entity_NpcList2>> ConnectManager::npclist() {
+    const TextAssetPtr asset = co_await GetText("npc/npclist", "NpcList2");
+    if (!asset) co_return std::nullopt;
+    try {
+        co_return Entity_NpcList2::fromJson(asset->text());
+    } catch (const std::exception& error) {
+        Log::warning("npc/npclist,NpcList2 unreadable: {}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Routine<std::optional<Model::CoraboInfo>> ConnectManager::coraboinfo(int id, const char* warning) {
+    const std::string package = fmt::format("{}/coraboinfo{}", folder(FL_INDEX::INFOS), id);
+    const TextAssetPtr asset = co_await GetText(package, fmt::format("CoraboInfo{}", id));
+    if (asset) {
+        try {
+            co_return Model::CoraboInfo::fromJson(asset->text());
+        } catch (const std::exception& error) {
+            Log::warning("{}: {}", package, error.what());
+        }
+    }
+    Log::warning("{}{},CoraboInfo{}", warning, package, id);
+    co_return std::nullopt;
+}
+
+Model::UserPtr ConnectManager::npcuser(const Entity_NpcList2& sheet, int id) {
+    if (sheet.sheets.empty() || id < 1 || id > int(sheet.sheets.front().list.size())) {
+        Log::warning("npcuser: the sheet has no row for {}", id);
+        return nullptr;
+    }
+    auto user = std::make_shared<Model::User>(id);
+    user->init(sheet.sheets.front().list[std::size_t(id - 1)], ManagerObject::app.lang);
+    user->ukind = Model::UserKind::NPC;
+    return user;
 }
 
 }  // namespace Rux2App::Lib::Net

@@ -9,17 +9,6 @@ namespace Rux2App::Lib::Net {
 using namespace engine;
 using namespace Model;
 
-namespace {
-
-/// The fields that name another user to the server.
-void addressUser(SendParam& param, const User& user) {
-    param.o = user.id();
-    param.k = int(user.utype);
-    param.i = user.utype == UserType::RUX2 ? user.toyKey.value_or("") : "0";
-}
-
-}  // namespace
-
 Routine<> ConnectManager::setprofilebooks() {
     const Reply reply = co_await exchange(request(Command::ProfileBook));
     Player& player = me();
@@ -50,7 +39,7 @@ Routine<> ConnectManager::GetProfiles(Events::CallPtr call) {
 
 Routine<> ConnectManager::ExchangeProfile(Events::CallPtr call) {
     SendParam param = request(Command::ExchangeProfile);
-    addressUser(param, *call->parameter()[1].as<UserPtr>());
+    addressUser(param, *userOf(call->parameter()[1]));
     co_await exchange(param);
     co_await setprofilebooks();
     call->answer(true, *me().profiles);
@@ -73,7 +62,7 @@ Routine<> ConnectManager::DeleteProfile(Events::CallPtr call) {
 
 Routine<> ConnectManager::GetFamilyTree(Events::CallPtr call) {
     co_await showBusy();
-    const UserPtr user = call->parameter()[0].as<UserPtr>();
+    const UserPtr user = userOf(call->parameter()[0]);
     if (user->ukind != UserKind::NPC) {
         co_await setfamilytree(user);
     } else {

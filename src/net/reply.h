@@ -31,6 +31,8 @@ public:
     bool GetBoolFJ(std::string_view key) const;
     std::vector<int> GetIntArrayFJ(std::string_view key) const;
     std::string text(std::string_view key) const;
+    /// "ResultDetail", 0 when the reply has none.
+    int detail() const { return has("ResultDetail") ? GetIntFJ("ResultDetail") : 0; }
     /// The entries of a list member; see `GetListFJ`.
     std::vector<Json> list(std::string_view key) const;
 

@@ -28,14 +28,21 @@ Routine<TextAssetPtr> ConnectManager::getitemtext(ItemData item) {
     co_return asset;
 }
 
+Routine<ItemData> ConnectManager::getitem(int id, std::string code) {
+    ItemData item;
+    item.id = id;
+    item.code = code;
+    item.version = itemVersion(code);
+    const TextAssetPtr record = co_await getitemtext(item);
+    item.title = ByteManagement::GetItemName(record->bytes);
+    co_return item;
+}
+
 Routine<RewardData> ConnectManager::getrewarddata(std::string code) {
     RewardData reward;
     if (code.starts_with("nv")) {
         reward.kind = RewardKind::ITEM;
-        reward.item.code = code;
-        reward.item.version = itemVersion(code);
-        const TextAssetPtr record = co_await getitemtext(reward.item);
-        reward.item.title = ByteManagement::GetItemName(record->bytes);
+        reward.item = co_await getitem(0, code);
         co_return reward;
     }
     static const std::regex points("^([gp])([0-9]+)$");

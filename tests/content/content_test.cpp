@@ -16,6 +16,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/draw/png.h"
 #include "tests/content/chara_composer.h"
 #include "toy/data/byte_management.h"
 #include "toy/data/chara_management.h"
@@ -210,6 +211,16 @@ TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
         }
     }
     EXPECT_NE(part->textAsset("05c0012_Tbl_B_en"), nullptr);
+
+    // the egg that scenes show before a character hatches ships with the app and stands like a base
+    const auto eggFile = engine::files::read(fs::path(engine::BuildInfo::contentDir) / "app/chara/egg.png");
+    ASSERT_TRUE(eggFile);
+    const auto egg = engine::decodePng(*eggFile);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->texture->width(), 44);
+    EXPECT_EQ(egg->texture->height(), 44);
+    EXPECT_EQ(egg->pivot.y, 0.f);
+    EXPECT_EQ(egg->pixelsPerUnit, 44.f);
 }
 
 TEST(ContentPackages, AvatarsHaveEveryPartAndThumbnailAndNoPureGreen) {
@@ -298,6 +309,20 @@ TEST(ContentPackages, ItemsHaveIconsAndNamedRecords) {
     std::size_t count = 0;
     for (const std::string& name : items->assetNames()) count += name.ends_with(".bytes");
     EXPECT_GE(count, 24u);
+}
+
+TEST(ContentPackages, EveryAchievementStepHasItsIcon) {
+    Packages packages(kAssets);
+    const auto rewards = packages.open("scenes_en/achieve/rewards");
+    ASSERT_NE(rewards, nullptr);
+    const auto atlas = rewards->atlas("rewards");
+    ASSERT_NE(atlas, nullptr);
+    // The stand-in server's challenges and their step counts.
+    const std::pair<int, int> steps[] = {{1, 3}, {2, 3}, {3, 3}, {4, 2}, {5, 3},
+                                         {6, 3}, {7, 3}, {8, 2}, {9, 2}, {10, 2}};
+    for (const auto& [id, count] : steps)
+        for (int step = 1; step <= count; ++step)
+            EXPECT_NE(atlas->find(fmt::format("challenge{}_{}", id, step)), nullptr) << id << "_" << step;
 }
 
 TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {

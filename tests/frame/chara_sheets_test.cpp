@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/shipped.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/ui/canvas.h"
@@ -110,9 +111,12 @@ protected:
         text.color = Color::hex(0x5b3a52);
         return made;
     }
-    CharaBehaviour& figure(Node& at, NuvCharaPtr chara, Vec2 offset = {0, 12}, float size = 132) {
+    /// A character view; `presets` are built before it reports ready, so a frame can be shown at once.
+    CharaBehaviour& figure(Node& at, NuvCharaPtr chara, Vec2 offset = {0, 12}, float size = 132,
+                           std::vector<std::string> presets = {}) {
         CharaBehaviour& view = View::makeCharaView(at, "Figure", {.image = true, .size = size});
         view.node().setLocalPosition({offset.x, offset.y, 0});
+        view.Presets = std::move(presets);
         view.init(std::move(chara));
         return view;
     }
@@ -125,6 +129,15 @@ protected:
                 return true;
             },
             3000, "every view to be ready");
+    }
+    /// Stops every character view at the frame its name gives ("walk 1"), its frames already built.
+    void stopAtNamedFrames() {
+        for (const Node& root : scene->roots())
+            for (CharaBehaviour* view : root.getAllInChildren<CharaBehaviour>(true)) {
+                const std::string name = view->node().name();
+                view->gotoAndStop(name.substr(0, name.find(' ')), name.back() - '0');
+            }
+        harness.step(4);
     }
     void title(const std::string& words) {
         Node& top = canvas->addChild("Title");
@@ -172,6 +185,11 @@ TEST_F(ContentSheets, EveryCharacterInItsOwnColoursAndMixedChildren) {
         dressed->accessory = accessory;
         figure(cell(next(), fmt::format("acc {}", accessory)), dressed);
     }
+    // the picture a scene gives its views for a character still in its egg
+    CharaBehaviour& egg = View::makeCharaView(cell(next(), "egg"), "Figure",
+                                              {.image = true, .size = 132, .egg = engine::shippedSprite("chara/egg")});
+    egg.node().setLocalPosition({0, 12, 0});
+    egg.init(std::make_shared<NuvChara>(-1, "Egg"));
     ASSERT_TRUE(settle());
     harness.step(2);
     harness.screenshot("sheet-characters");
@@ -187,19 +205,39 @@ TEST_F(ContentSheets, OneGrownUpInAllFifteenMotions) {
         ++n;
         const int count = int(row.frames.size());
         for (int frame = 0; frame < count; ++frame) {
-            CharaBehaviour& view = figure(at, usako, {count == 1 ? 0.f : frame ? 88.f : -88.f, 60}, 176);
-            view.Presets = {row.label};
+            CharaBehaviour& view = figure(at, usako,
+                                          {count == 1 ? 0.f
+                                           : frame    ? 88.f
+                                                      : -88.f,
+                                           60},
+                                          176, {std::string(row.label)});
             view.node().setName(fmt::format("{} {}", row.label, frame));
         }
     }
     ASSERT_TRUE(settle());
-    for (const Node& root : scene->roots())
-        for (CharaBehaviour* view : root.getAllInChildren<CharaBehaviour>(true)) {
-            const std::string name = view->node().name();
-            view->gotoAndStop(name.substr(0, name.find(' ')), name.back() - '0');
-        }
-    harness.step(4);
+    stopAtNamedFrames();
     harness.screenshot("sheet-motions");
+}
+
+TEST_F(ContentSheets, TheLittleOnesInTheirThreeMotions) {
+    title("Babies, toddlers and children: idle, walk and glad, frame by frame");
+    int n = 0;
+    for (const auto& row : ids) {
+        const int id = int(row.id);
+        if (id >= 12) continue;
+        Node& at = cell({-660 + 440 * float(n % 4), 290 - 300 * float(n / 4)}, fmt::format("{} {}", id, row.name), 430);
+        ++n;
+        const NuvCharaPtr little = CharaManagement::GetPureChara(id);
+        float x = -176;
+        for (const View::MotionRow& motion : View::motionTable(little->grow(), false))
+            for (std::size_t frame = 0; frame < motion.frames.size(); ++frame, x += 88) {
+                CharaBehaviour& view = figure(at, little, {x, 50}, 88, {std::string(motion.label)});
+                view.node().setName(fmt::format("{} {}", motion.label, frame));
+            }
+    }
+    ASSERT_TRUE(settle());
+    stopAtNamedFrames();
+    harness.screenshot("sheet-growing");
 }
 
 TEST_F(ContentSheets, AvatarsOfBothSexesInEveryPart) {

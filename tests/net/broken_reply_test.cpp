@@ -40,6 +40,22 @@ const Broken cases[] = {
      R"({"ResultCode":0,"c":11,"UserId":100001,"AppVersion":"one","TermsCount":1,"UserLang":"1"})", "11-?"},
     {"VisitDataWithABadAvatar", "InitUser", 46, R"({"ResultCode":0,"c":46,"ProfileAvatarData":"x"})", "90900"},
     {"AccountCodeOfTheWrongKind", "GetYzIdPass", 37, R"({"ResultCode":0,"c":37,"YzidLoginCode":[1]})", ""},
+    {"TownWithoutItsLists", "EnterTown", 13, R"({"ResultCode":0,"c":13})", ""},
+    {"TutorialListOfTheWrongKind", "EnterTown", 65, R"({"ResultCode":0,"c":65,"TutorialList":[1]})", ""},
+    {"TownCastOfAnotherUserUndecodable", "EnterTown", 13,
+     R"({"ResultCode":0,"c":13,"CastList":{"1":{"cast_kind":1,"cast_uid":"x"},"2":{"cast_kind":1,"cast_uid":7,
+        "cast_user_kind":0,"cast_user_lang":1,"cast_toy_key":"0","cast_data":"$$"}}})",
+     ""},
+    {"TutorialWithADetail", "EnterTown", 65, R"({"ResultCode":0,"c":65,"ResultDetail":3})", "90800"},
+    {"FriendsWithoutLists", "GetFriendInfo", 24, R"({"ResultCode":0,"c":24})", ""},
+    {"PresentIdThatIsNoNumber", "GetPresents", 32,
+     R"({"ResultCode":0,"c":32,"Point":1,"EventPoint":0,"PresentBoxList":{"x":{"item_id":"nv18_as16053_1"}}})", ""},
+    {"PresentWithAShortItemCode", "GetPresents", 32,
+     R"({"ResultCode":0,"c":32,"Point":1,"EventPoint":0,"PresentBoxList":{"3":{"item_id":"nv"}}})", "90610"},
+    {"AchievementsWithoutTheirList", "GetAchieves", 55, R"({"ResultCode":0,"c":55})", ""},
+    {"RoomPollRefused", "GetRoomInfo", 60, R"({"ResultCode":2,"c":60})", "60-2"},
+    {"ProfileOfATownUserWithABadAvatar", "ViewTownProfileOfAUser", 47,
+     R"({"ResultCode":0,"c":47,"UserCode":"2A4","ProfileAvatarData":"x","ProfileAddressCode":"?","UserLang":1})", ""},
 };
 
 class BrokenReplyTest : public ConnectorTest, public ::testing::WithParamInterface<Broken> {};
@@ -47,6 +63,7 @@ class BrokenReplyTest : public ConnectorTest, public ::testing::WithParamInterfa
 TEST_P(BrokenReplyTest, EndsInAnAnswerOrThePanelAndTheNextRequestGoesThrough) {
     const Broken& broken = GetParam();
     joinServer();
+    loadAssetLists();
     Lib::ManagerObject::player->profiles.reset();  // so that the home information also reads the profile book
     script[broken.command] = broken.body;
 
@@ -54,9 +71,20 @@ TEST_P(BrokenReplyTest, EndsInAnAnswerOrThePanelAndTheNextRequestGoesThrough) {
     if (std::string_view(broken.label) == "GetInit")
         parameter = {Lib::ManagerObject::app.userId, std::string("1.0.0"), Lib::ManagerObject::app.keycode};
     if (std::string_view(broken.label) == "InitUser") parameter = {Value()};
+    if (std::string_view(broken.label) == "EnterTown") parameter = {townRoot()};
+    if (std::string_view(broken.label) == "GetRoomInfo") parameter = {0};
+    std::string label = broken.label;
+    if (label == "ViewTownProfileOfAUser") {
+        auto user = std::make_shared<User>(100000);
+        user->ukind = UserKind::ANOTHER;
+        parameter = {user, 2, true, 5};
+        label = "ViewTownProfile";
+    }
     const std::size_t errors = panel.codes.size();
-    auto answers = send(broken.label, parameter);
-    host.stepUntil([&] { return !answers->empty() || panel.codes.size() > errors; }, 60 * 60);
+    auto answers = send(label, parameter);
+    const std::size_t views = viewer.asked.size();
+    host.stepUntil([&] { return !answers->empty() || panel.codes.size() > errors || viewer.asked.size() > views; },
+                   60 * 60);
     host.step(120);
 
     if (*broken.panel) {
@@ -65,8 +93,11 @@ TEST_P(BrokenReplyTest, EndsInAnAnswerOrThePanelAndTheNextRequestGoesThrough) {
         EXPECT_TRUE(answers->empty()) << "a failure is not also answered";
     } else {
         EXPECT_EQ(panel.codes.size(), errors) << panel.codes.back();
-        ASSERT_EQ(answers->size(), 1u);
-        EXPECT_TRUE(answers->front().success);
+        // A label that answers by adding a scene has answered when the scene is asked for.
+        if (viewer.asked.size() == views) {
+            ASSERT_EQ(answers->size(), 1u);
+            EXPECT_TRUE(answers->front().success);
+        }
     }
     EXPECT_TRUE(faults.empty());
     EXPECT_FALSE(api.busy()) << "the transport is free";

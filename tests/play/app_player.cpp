@@ -37,6 +37,7 @@ AppPlayer::AppPlayer(standin::Config config) : phone_(freshFolder()) {
 
 AppPlayer::~AppPlayer() {
     play_.reset();
+    radio_.reset();
     Rux2App::Lib::ManagerObject::clear();
     std::error_code ignored;
     std::filesystem::remove_all(phone_, ignored);
@@ -50,12 +51,21 @@ Harness& AppPlayer::launch() {
             if (auto value = play_->host().settings().getString(key)) storedTexts_[key] = *value;
         play_.reset();
     }
+    radio_.reset();
     Rux2App::Lib::ManagerObject::clear();
     play_ = std::make_unique<Harness>(Harness::Options{
         .width = 1820, .height = 1024, .dataDir = (phone_ / "data").string(), .cacheDir = (phone_ / "cache").string()});
     for (const auto& [key, value] : storedNumbers_) play_->host().settings().setInt(key, value);
     for (const auto& [key, value] : storedTexts_) play_->host().settings().setString(key, value);
     play_->host().http().setHandler([this](const engine::HttpRequest& request) { return handle(request); });
+    // Its messages go out through the slot, which hands them to the app between frames.
+    radio_ = std::make_unique<standin::toy::ToyRadio>((phone_ / "data" / "toys").string(),
+                                                      [](std::function<void()> message) { message(); });
+    engine::headless::PluginSlot& slot = play_->host().plugin();
+    radio_->setListener([&slot](const engine::NativePlugin::Message& message) { slot.send(message); });
+    slot.fill([radio = radio_.get()](const std::string& method, const std::vector<std::string>& arguments) {
+        return radio->call(method, arguments);
+    });
     Rux2App::Lib::ServerSettings settings;
     settings.server = server;
     settings.apiKey = apiKey;

@@ -11,6 +11,7 @@
 #include "standin/server/config.h"
 #include "standin/server/random_source.h"
 #include "standin/server/server.h"
+#include "standin/toy/toy_radio.h"
 #include "tests/support/harness.h"
 
 namespace nuvlet::testing {
@@ -29,6 +30,10 @@ public:
     /// Starts the app afresh, as a tap on its icon would; the phone keeps what the last run stored.
     Harness& launch();
     Harness& play() { return *play_; }
+    /// The simulated toys around the phone; they keep their files in the phone's data folder across launches.
+    standin::toy::ToyRadio& radio() { return *radio_; }
+    /// A number the phone has stored before the next launch.
+    void store(const std::string& key, int value) { storedNumbers_[key] = value; }
 
     /// The server's reply for a command, in place of its own, while set.
     std::function<std::optional<std::string>(int command)> script;
@@ -58,6 +63,7 @@ private:
     standin::SeededRandom random_{7};
     std::unique_ptr<standin::Server> server_;
     std::unique_ptr<Harness> play_;
+    std::unique_ptr<standin::toy::ToyRadio> radio_;
     /// What the phone had stored when the last run ended.
     std::map<std::string, std::string> storedTexts_;
     std::map<std::string, int> storedNumbers_;

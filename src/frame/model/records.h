@@ -113,6 +113,13 @@ struct TownInfoData {
     bool tutorialFlag = false;
 };
 
+/// The season and events of the moment, as the offline connector tells them.
+struct EventFlagData {
+    int seasonId = 0, seasonTownId = 0, seasonGameId = 0;
+    std::vector<int> eventIds;
+    std::vector<int> miniGameIds;
+};
+
 /// One action of the town poll.
 struct TownActionData {
     std::string castId;  ///< "c" and the acting user's id.

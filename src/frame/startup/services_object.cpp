@@ -5,11 +5,13 @@
 #include "engine/assets/shipped.h"
 #include "engine/engine.h"
 #include "frame/manager_object.h"
-#include "frame/startup/disk_package_store.h"
+#include "frame/view/scripts/rux_timer.h"
 #include "frame/view/sound_manager.h"
 #include "frame/view/view_layout.h"
 #include "net/connect_manager.h"
+#include "net/disk_package_store.h"
 #include "net/web_api.h"
+#include "toy/link/toy_link.h"
 
 namespace Rux2App::Title {
 namespace {
@@ -27,7 +29,8 @@ protected:
         engine::Platform& platform = engine().platform();
         api_ = std::make_unique<Net::WebApi>(platform.http,
                                              Net::WebApi::Endpoint{ManagerObject::apiUrl, ManagerObject::apiKey});
-        if (!platform.cacheDir.empty()) packages_ = std::make_unique<DiskPackageStore>(platform.cacheDir + "/packages");
+        if (!platform.cacheDir.empty())
+            packages_ = std::make_unique<Net::DiskPackageStore>(platform.cacheDir + "/packages");
         connector->setApi(api_.get());
         connector->setView(view.get());
         connector->setSystemViewer(view.get());
@@ -36,20 +39,8 @@ protected:
 
 private:
     std::unique_ptr<Net::WebApi> api_;
-    std::unique_ptr<DiskPackageStore> packages_;
+    std::unique_ptr<Net::DiskPackageStore> packages_;
 };
-
-/// The connector decides when a pass-code character's time is up; the countdown over the scenes shows it.
-void wireCountdown(Net::ConnectManager& connector, View::RuxTimer& countdown) {
-    const engine::Handle<View::RuxTimer> timer(&countdown);
-    // Run out only while it shows: a hidden countdown is one that no pass code started, or that a toy has stopped.
-    connector.setRuxTimer([timer] { return timer && timer->node().activeSelf() && timer->GetCount() <= 0; },
-                          [timer] {
-                              if (!timer) return;
-                              timer->stopCount();
-                              timer->node().setActive(false);
-                          });
-}
 
 }  // namespace
 
@@ -62,10 +53,24 @@ void buildServicesObject(engine::Node& services, const Lib::ServerSettings& sett
     for (const char* name : {"se11", "se17"})
         if (auto clip = engine::shippedAudio(std::string("audio/") + name)) sound.prisetSe.push_back(std::move(clip));
     if (auto clip = engine::shippedAudio("audio/bgm01")) sound.prisetBgm.push_back(std::move(clip));
+    connector.setToyLink(&Lib::BLE::buildToyLink(services));
+    // The pass-code countdown shows over every scene while a character linked by pass code stays.
+    const engine::Handle<View::RuxTimer> countdown(View::buildCountdown(services));
+    connector.setRuxTimer(
+        [countdown](int seconds) {
+            if (!countdown) return;
+            countdown->node().setActive(true);
+            countdown->CountStart(seconds);
+        },
+        [countdown] { return countdown && countdown->node().activeInHierarchy() && countdown->GetCount() <= 0; },
+        [countdown] {
+            if (!countdown || !countdown->node().activeInHierarchy()) return;
+            countdown->stopCount();
+            countdown->node().setActive(false);
+        });
     auto& ports = services.add<ConnectorPorts>();
     ports.connector = connector;
     ports.view = view;
-    wireCountdown(connector, View::buildCountdown(services));
 }
 
 }  // namespace Rux2App::Title

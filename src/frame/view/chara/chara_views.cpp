@@ -130,40 +130,4 @@ SpritePtr shadowSprite() {
     return shadow;
 }
 
-SpritePtr eggSprite() {
-    static const SpritePtr egg = [] {
-        // The size of a part picture, so that an egg stands as tall beside a character as the toy shows it.
-        constexpr int kSide = 44;
-        constexpr float kCentreX = 22, kCentreY = 16, kHalfWidth = 12, kBelow = 14, kAbove = 19;
-        constexpr Color32 ink{91, 58, 82, 255}, shell{255, 249, 236, 255}, shade{255, 226, 200, 255};
-        constexpr Color32 pink{255, 143, 177, 255}, sun{255, 212, 94, 255}, shine{255, 255, 255, 255};
-        struct Spot {
-            int x, y;
-            Color32 tone;
-        };
-        constexpr Spot spots[] = {{15, 10, pink}, {24, 6, sun},   {28, 14, pink}, {19, 18, sun},
-                                  {25, 24, pink}, {16, 27, pink}, {22, 31, sun}};
-        auto texture = std::make_shared<Texture>(kSide, kSide);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                // Wider below the middle than above it, as eggs are.
-                const float dx = (float(x) + 0.5f - kCentreX) / kHalfWidth;
-                const float dy = (float(y) + 0.5f - kCentreY) / (float(y) < kCentreY ? kBelow : kAbove);
-                const float d = dx * dx + dy * dy;
-                if (d > 1) continue;
-                Color32 c = d > 0.8f ? ink : shell;
-                // Shaded towards the lower right rim, lit at the upper left.
-                const float lx = dx + 0.42f, ly = dy - 0.45f;
-                if (c == shell && d > 0.42f && dx + dy * 0.3f > 0.25f) c = shade;
-                if (c == shell && lx * lx + ly * ly < 0.03f) c = shine;
-                // Spots of two colours, each two pixels square.
-                for (const auto& [sx, sy, tone] : spots)
-                    if (c != ink && (x == sx || x == sx + 1) && (y == sy || y == sy + 1)) c = tone;
-                texture->setPixel(x, y, c);
-            }
-        return SpritePtr(Sprite::of(std::move(texture), {0.5f, 0}, kSide));
-    }();
-    return egg;
-}
-
 }  // namespace Rux2App::Lib::View

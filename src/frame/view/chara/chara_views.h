@@ -39,7 +39,5 @@ engine::Node& makePetImage(engine::Node& parent, float size = 176, const std::st
 
 /// The soft shadow that the views stand on: a blurred oval, shared by every view.
 engine::SpritePtr shadowSprite();
-/// A speckled egg in pixels, the size of one part picture and standing on its bottom edge, for `ViewLook::egg`.
-engine::SpritePtr eggSprite();
 
 }  // namespace Rux2App::Lib::View

@@ -1,5 +1,6 @@
 #include "scenes/home/home/home_layout.h"
 
+#include "engine/assets/shipped.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -41,7 +42,8 @@ void stage(Node& canvas) {
         Node& spot =
             group(node, "Chara" + std::to_string(i + 1), {18.f + 380.f * float(i), 20}, {264, 264}, anchor::bottomLeft);
         // Six screen units to a part pixel keeps the pixels square and crisp.
-        auto& view = View::makeCharaView(spot, "View", {.image = true, .size = 264, .egg = View::eggSprite()});
+        auto& view =
+            View::makeCharaView(spot, "View", {.image = true, .size = 264, .egg = engine::shippedSprite("chara/egg")});
         stage.views[i] = view;
         if (stage.charas[i]->IsNuvego()) view.node().add<Bob>().phase = 0.4f * float(i);
     }

@@ -5,10 +5,11 @@
 #include "engine/assets/package_cache.h"
 #include "net/package_store.h"
 
-namespace Rux2App::Title {
+namespace Rux2App::Lib::Net {
 
-/// The asset service's package store on the platform's disk cache, so that a second start downloads nothing it kept.
-class DiskPackageStore final : public Lib::Net::PackageStore {
+/// Keeps packages in a folder on disk, between runs, through the engine's package cache: its files are named by an
+/// encoding of the key, so no key reaches the file system as it stands.
+class DiskPackageStore final : public PackageStore {
 public:
     explicit DiskPackageStore(std::string folder) : cache_(std::move(folder)) {}
 
@@ -20,4 +21,4 @@ private:
     engine::PackageCache cache_;
 };
 
-}  // namespace Rux2App::Title
+}  // namespace Rux2App::Lib::Net

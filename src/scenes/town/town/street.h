@@ -1,0 +1,65 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/package.h"
+#include "engine/core/math.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "frame/namespaces.h"
+
+/// The street's geometry, and the scenery trees that the street file and the town's settings describe.
+namespace Rux2App::Town {
+
+/// The town camera: an oblique view from in front of the street, 8 units high.
+inline constexpr float kCameraSize = 4, kCameraOblique = 0.5f, kCameraY = 5, kCameraZ = -10;
+
+/// The world point whose picture shows at `base` units from the middle of the screen, at depth z.
+engine::Vec3 streetPoint(float x, float z, float base);
+
+/// Keeps a far piece of scenery on screen as the camera moves: it follows by `share` of the camera's moves.
+class Follow : public engine::Component {
+public:
+    engine::Handle<engine::Node> camera;
+    float share = 0;
+    float homeX = 0;
+
+protected:
+    void animate() override;
+};
+
+/// A picture by name: from the package when it has one, else from the pictures that ship with the town.
+engine::SpritePtr townSprite(const std::string& name, const engine::Package* package);
+
+/// Builds a scenery tree under the parent: named pieces with a picture, a place ("x", "z", "base"), a collider
+/// ("tag", "box"), falling particles ("particles") and children. Returns its root.
+engine::Node& buildSceneryTree(engine::Node& parent, const nlohmann::json& tree, const engine::Package* package,
+                               engine::Node* camera);
+
+/// Builds the street from the file that ships with the town: every piece under `parent`.
+void buildStreet(engine::Node& parent, engine::Node& camera);
+
+/// One settings asset of the town's packages, read from its JSON.
+struct TownSettings {
+    int build = 0;
+    std::string title;
+    int bgm = 0;
+    nlohmann::json pack;
+    std::vector<bool> updatelist;
+    std::vector<engine::SpritePtr> spList;
+    std::optional<engine::Color> mat_grass, mat_field;
+    std::vector<engine::SpritePtr> imagelist;
+    bool ceffectflag = false;
+    std::string ceffectname;
+    nlohmann::json ceffectPrefab;
+
+    /// The asset "townsettings" + key of the package; none when it is missing or unreadable.
+    static std::optional<TownSettings> load(const engine::Package& package, const std::string& key);
+};
+
+}  // namespace Rux2App::Town

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/package.h"
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "frame/game_call.h"
+#include "frame/interfaces/scene_entry.h"
+#include "frame/interfaces/town_event_handler.h"
+#include "frame/model/records.h"
+#include "scenes/town/town/camera_behaviour.h"
+#include "scenes/town/town/notification.h"
+#include "scenes/town/town/town_user.h"
+
+namespace Rux2App::Town {
+
+/// The names of the street's pieces whose pictures a season, month or event replaces, in the settings' order.
+const std::array<const char*, 97>& spolist();
+
+/// The controller of the town: it enters, builds the street and its people, follows the server's actions, opens the
+/// town's dialogs, runs the tutorial's steps and leaves.
+class TownMain : public engine::Component,
+                 public Events::IReceiver,
+                 public Events::IReadyable,
+                 public Events::ITownEventHandler {
+public:
+    static constexpr int TOWN_MAX = 40;
+    static constexpr std::array<int, 5> bgmids{2, 2, 3, 4, 5};
+
+    // Wiring, set by the layout.
+    std::vector<engine::Handle<engine::Node>> mContainers;
+    engine::Handle<engine::Node> readycover, blackcover;
+    /// 0 notifications, 3 stamps, 4 move question, 5 alert, 6 proposal reply.
+    std::array<engine::Handle<engine::Node>, 7> windows;
+    engine::Handle<TownUser> tplayer;
+    engine::Handle<CameraBehaviour> cb;
+    /// Builds a character's holder under the parent.
+    std::function<engine::Node&(engine::Node& parent, const std::string& name)> TownUserPrefab;
+    engine::Handle<engine::Node> TownUserParent, root_ceffect, root_pack;
+    std::vector<engine::Handle<engine::Node>> btniconlist, touchlist;
+    engine::Handle<Notification> notifiy;
+
+    std::vector<engine::Vec3> cplist;
+    int ttstep = 0;
+    bool tutorialFlag = false;
+    bool buttonflag = false;
+    std::map<std::string, engine::Handle<engine::Node>> casts;
+    int npcCount = 0;
+    std::vector<engine::Handle<engine::Node>> rankers;
+    engine::Value mparam;
+    bool mready = false;
+    CallPtr mCallMove;
+
+    static inline Model::TownInfoData townInfo;
+    static inline int townBgmId = 0;
+
+    void receive(const engine::Values& parameter) override;
+    bool ready() const override { return mready; }
+
+    void OnProposeAct(int toUserId) override;
+    void OnRemoveInfoAct(int notifyid) override;
+    void OnGetActions(const std::optional<std::vector<Model::TownActionData>>& list,
+                      const std::optional<std::vector<Model::LikeRankingData>>& ranks) override;
+    void OnMoveTown(int index, int from_uid) override;
+    void OnLike(int index, int from_uid) override;
+    void OnSendLike(int from_uid) override;
+    void OnProposeReply(int index, const Model::ProposeData& data) override;
+    void OnDestroyTown() override;
+
+    engine::Vec3 getfreepos();
+    engine::Node& createtownuser(Model::UserPtr user, const std::string& label, float rx, float rz, bool move);
+    void createnpc(int id);
+
+    void OnCallDialog(const std::string& label, const engine::Values& parameter);
+    void OnDialogReturn(const std::string& label, int ret);
+    void OnStampPut(const Model::StampData& stamp);
+    void OnStampCancel();
+    void OnNotifyListAdd();
+    void OnNotifyListRemove();
+    void OnRemoveScene(const std::string& label);
+    void clickButton(const std::string& label);
+    void chageScene(const std::string& label);
+    void movedTown(bool success, const engine::Value& data);
+
+    void setrankselif(engine::Node& holder, int rank, int like);
+    void setstamp(engine::Node& holder, const Model::StampData& stamp);
+    void setmovelike();
+
+    TownUser* castUser(const std::string& key) const;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+private:
+    engine::Routine<> townspset(std::vector<Model::TownActionData> castList);
+    engine::Routine<> mtownupdate(engine::PackagePtr package, std::string key, bool shopFlag);
+    engine::Routine<> autoclose(std::string label);
+    engine::Routine<> liketest();
+    engine::Routine<> CheckLoop();
+    engine::Routine<> hideContainers();
+    void entered(const engine::Value& data);
+    void tutorialStep();
+    void send(const std::string& label, engine::Values parameter,
+              std::function<void(bool, const engine::Value&)> answer = nullptr);
+    void departure(const Model::TownActionData& action);
+    void arrival(const Model::TownActionData& action);
+    void freeSlot(const std::string& key);
+
+    std::vector<std::function<void()>> unsubscribe_;
+    /// The user the player proposed to last, whose answer alone goes on to the proposal; 0 when none is awaited.
+    int mproposedTo = 0;
+};
+
+}  // namespace Rux2App::Town
