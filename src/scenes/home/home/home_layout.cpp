@@ -31,7 +31,7 @@ void house(Node& canvas) {
     label(node, "Sign", {.at = {0, 88}, .size = {100, 100}, .text = "🏡", .textSize = 64, .bold = false});
 }
 
-/// The player's characters before the house. An egg waits on the grass until it hatches in the toy.
+/// The player's characters and pet before the house. An egg waits on the grass until it hatches in the toy.
 void stage(Node& canvas) {
     Node& node = group(canvas, "Stage", {60, 70}, {720, 260}, anchor::bottomLeft);
     auto& stage = node.add<CharaStage>();
@@ -46,6 +46,12 @@ void stage(Node& canvas) {
             View::makeCharaView(spot, "View", {.image = true, .size = 264, .egg = engine::shippedSprite("chara/egg")});
         stage.views[i] = view;
         if (stage.charas[i]->IsNuvego()) view.node().add<Bob>().phase = 0.4f * float(i);
+    }
+    if (player && player->pet) {
+        // Between the two, a little in front.
+        Node& spot = group(node, "Pet", {250, -10}, {176, 176}, anchor::bottomLeft);
+        stage.petView = View::makePetView(spot, "View", {.image = true, .size = 176});
+        stage.pet = player->pet;
     }
 }
 
