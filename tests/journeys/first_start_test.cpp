@@ -117,6 +117,12 @@ TEST(FirstStart, TermsThenTitleThenHomeAndASecondStartGoesStraightThrough) {
     HomeMain* second = home(again);
     ASSERT_TRUE(again.waitFor([&] { return second && second->ready(); }, 600, "Home to be ready"));
     EXPECT_EQ(again.engine().scenes().find("Title"), nullptr);
+    // The help comes again, since its box was left unticked; the news and today's board, once seen, do not.
+    ASSERT_TRUE(again.waitFor([&] { return second->state() == HomeMain::PopUp::HelpOpen; }, 120, "the help again"));
+    ASSERT_TRUE(again.waitFor([&] { return shows(again, "Register/Dialog webview/Window"); }, 120, "the help page"));
+    ASSERT_TRUE(again.tap("Register/Dialog webview/Window/Buttons_howto/Button_modoru_home"));
+    ASSERT_TRUE(again.waitFor([&] { return second->state() == HomeMain::PopUp::Finished; }, 120, "the chain's end"));
+    EXPECT_EQ(app.pages(), std::vector<std::string>{pages + "en_howto_home.html"});
 }
 
 /// What "CheckRuxTimer" answers now: whether the pass-code character may stay.
