@@ -113,6 +113,11 @@ void GameWindow::paintEvent(QPaintEvent*) {
     } catch (...) {
         Log::fault("paint");
     }
+    // How long a start takes to show something is measured by this line.
+    if (!painted_) {
+        painted_ = true;
+        Log::info("window: first frame painted");
+    }
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {
