@@ -5,7 +5,10 @@
 #include "scenes/home/date/marriage_date_layout.h"
 #include "scenes/home/home/home_layout.h"
 #include "scenes/home/marriage/marriage_layout.h"
+#include "scenes/home/profile/profile_exchange_layout.h"
+#include "scenes/home/profile/profile_layout.h"
 #include "scenes/home/propose/propose_layout.h"
+#include "scenes/town/profile/town_profile_layout.h"
 #include "scenes/town/town/town_layout.h"
 
 namespace Rux2App {
@@ -27,6 +30,9 @@ const SceneEntry scenes[] = {
     {"Propose", plain<Propose::buildPropose>},
     {"Marriage", plain<Marriage::buildMarriage>},
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
+    {"Profile", plain<Profile::buildProfile>},
+    {"Profile_town", plain<Profile::Town::buildTownProfile>},
+    {"Profile_exchange", plain<Profile::buildProfileExchange>},
 };
 
 }  // namespace
