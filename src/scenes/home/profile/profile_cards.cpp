@@ -37,7 +37,7 @@ Text& textOf(Button& button) {
 }
 
 void avatarCard(Node& panel, UserInfoElement& info) {
-    Node& card = section(panel, "AvatarCard", {-430, 60}, {380, 600}, palette::sky);
+    Node& card = section(panel, "AvatarCard", {-430, 10}, {380, 590}, palette::sky);
     auto& avatar = card.add<Elements::AvatarElement>();
     avatar.AvatarPrefab = View::makeAvatarView(card, "Avatar", {.image = true, .size = 288});
     avatar.AvatarPrefab->node().setLocalPosition({0, 50, 0});
@@ -46,7 +46,7 @@ void avatarCard(Node& panel, UserInfoElement& info) {
 }
 
 void charaCard(Node& panel, UserInfoElement& info) {
-    Node& card = section(panel, "CharaCard", {0, 60}, {420, 600}, palette::mint);
+    Node& card = section(panel, "CharaCard", {0, 10}, {420, 590}, palette::mint);
     info.Chara0 = charaView(card, "Chara0", {0, 60});
     info.Chara1 = charaView(card, "Chara1", {-92, 60});
     info.Chara2 = charaView(card, "Chara2", {92, 60});
@@ -68,18 +68,18 @@ void charaCard(Node& panel, UserInfoElement& info) {
 }
 
 void placeCard(Node& panel, UserInfoElement& info) {
-    Node& card = section(panel, "PlaceCard", {430, 150}, {380, 420}, palette::peach);
-    label(card, "Heading", {.at = {0, 165}, .size = {340, 56}, .text = "🏡 Birthplace", .textSize = 32});
+    Node& card = section(panel, "PlaceCard", {430, 130}, {380, 350}, palette::peach);
+    label(card, "Heading", {.at = {0, 140}, .size = {340, 56}, .text = "🏡 Birthplace", .textSize = 32});
     auto& place = card.add<Elements::PrefectureElement>();
     place.PrefecturePlaceList = Elements::Birthplaces::panel();
     place.PrefectureNames = Elements::Birthplaces::panelNames();
-    Node& shown = group(card, "PrefecturePlace", {0, 10}, {336, 210});
+    Node& shown = group(card, "PrefecturePlace", {0, 10}, {320, 200});
     auto& image = shown.add<Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
     place.PrefecturePlace = image;
     place.PrefectureName =
-        label(card, "PrefectureName", {.at = {0, -150}, .size = {350, 80}, .text = "", .textSize = 32});
+        label(card, "PrefectureName", {.at = {0, -133}, .size = {350, 70}, .text = "", .textSize = 32});
     info.PrefectureElementPrefab = place;
 }
 
@@ -87,19 +87,19 @@ void placeCard(Node& panel, UserInfoElement& info) {
 void likeCard(Node& panel, UserInfoElement& info) {
     Node& like = group(panel, "IineObj");
     fill(like);
-    picture(like, "seibetsu", "profile/sex_boy", {-172, -135}, {60, 60});
+    picture(like, "seibetsu", "profile/sex_boy", {-172, -185}, {60, 60});
     info.sexImage = {shippedSprite("profile/sex_boy"), shippedSprite("profile/sex_girl")};
 
-    Node& card = section(like, "LikeCard", {430, -195}, {380, 230}, palette::pink);
-    Node& off = group(card, "iine_off", {0, 50}, {340, 90});
+    Node& card = section(like, "LikeCard", {430, -170}, {380, 220}, palette::pink);
+    Node& off = group(card, "iine_off", {0, 45}, {340, 90});
     label(off, "Text", {.size = {340, 80}, .text = "💗 Likes", .textSize = 36});
-    Node& on = group(card, "iine_button", {0, 52}, {300, 100});
+    Node& on = group(card, "iine_button", {0, 45}, {300, 100});
     button(on, "Button_iine", {.size = {300, 100}, .text = "Like!", .icon = "💖", .tone = Tone::Pink}, nullptr);
     on.setActive(false);
-    icon(card, "LikeIcon", {.at = {-150, -55}, .glyph = "💗", .size = 44});
-    label(card, "9999", {.at = {-75, -55}, .size = {110, 60}, .text = "0", .textSize = 36, .align = Align::Start});
-    icon(card, "TotalIcon", {.at = {20, -55}, .glyph = "🏅", .size = 44});
-    label(card, "99999", {.at = {105, -55}, .size = {130, 60}, .text = "0", .textSize = 36, .align = Align::Start});
+    icon(card, "LikeIcon", {.at = {-140, -55}, .glyph = "💗", .size = 44});
+    label(card, "9999", {.at = {-60, -55}, .size = {110, 60}, .text = "0", .textSize = 36, .align = Align::Start});
+    icon(card, "TotalIcon", {.at = {30, -55}, .glyph = "🏅", .size = 44});
+    label(card, "99999", {.at = {115, -55}, .size = {130, 60}, .text = "0", .textSize = 36, .align = Align::Start});
     info.IineObj = like;
 }
 
@@ -110,7 +110,7 @@ Node& window(Node& node, const std::string& title, Tone tone, Vec2 size) {
 }
 
 Button& closeButton(Node& panel) {
-    return roundButton(panel, "Button_close", {.at = {-26, -26}, .icon = "🔙", .size = 104, .anchor = anchor::topRight},
+    return roundButton(panel, "Button_close", {.at = {20, 34}, .icon = "🔙", .size = 110, .anchor = anchor::topRight},
                        nullptr);
 }
 

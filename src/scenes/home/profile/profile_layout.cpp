@@ -53,12 +53,11 @@ UI::WindowTemplate growthRecordTemplate() {
 UI::WindowTemplate bookRowTemplate() {
     return {"UserDataButton", [](Node& cell) {
                 auto& row = cell.add<Elements::UserDataButton>();
-                Button& button = theme::button(cell, "Button", {.size = {340, 300}, .tone = Tone::Cream}, nullptr);
+                Button& button = tile(cell, "Button", {.size = {360, 300}, .tone = Tone::Sky}, nullptr);
                 fill(button.node());
                 Node& content = *button.node().find("Content");
-                row.Character = Cards::charaView(content, "Character", {0, 40}, 176);
-                row.UserNameCaption =
-                    label(content, "UserNameCaption", {.at = {0, -100}, .size = {300, 60}, .text = "", .textSize = 32});
+                row.Character = Cards::charaView(content, "Character", {0, 50}, 176);
+                row.UserNameCaption = content.find("Plate/Text")->get<Text>();
                 row._ControlComponent = button;
             }};
 }
@@ -117,11 +116,11 @@ UI::WindowTemplate friendListTemplate() {
 
 /// The code's balloon: closed, a tag to tap; open, the code itself, tapped to close.
 void userCode(Node& panel, SelfProfileWindow& window) {
-    Node& closed = group(panel, "UserIDBalloon1", {-440, 372}, {300, 100});
+    Node& closed = group(panel, "UserIDBalloon1", {-440, 366}, {300, 100});
     window.UserIDButton = button(closed, "Button_userid",
                                  {.size = {290, 96}, .text = "My code", .icon = "🔑", .tone = Tone::Sun}, nullptr);
     window.UserIDBalloon1 = closed;
-    Node& open = group(panel, "UserIDBalloon2", {-400, 372}, {380, 100});
+    Node& open = group(panel, "UserIDBalloon2", {-400, 366}, {380, 100});
     Button& code = button(open, "Button_userid_open", {.size = {380, 96}, .text = " ", .icon = "🔑", .tone = Tone::Sun},
                           [&window] { window.UserIDButtonClick(); });
     window.UserIDText = *code.node().find("Content/Text")->get<Text>();
@@ -143,7 +142,7 @@ UI::WindowTemplate selfProfileTemplate() {
                     {.text = "Set up", .icon = "✏️", .tone = Tone::Pink},
                     {.text = "Growth", .icon = "📸", .tone = Tone::Sun},
                     {.text = "Family tree", .icon = "🌳", .tone = Tone::Mint},
-                    {.text = "Profile book", .icon = "📚", .tone = Tone::Lilac},
+                    {.text = "Book", .icon = "📚", .tone = Tone::Lilac},
                 };
                 const char* names[] = {"Button_setup", "Button_growth", "Button_familytree", "Button_book"};
                 Handle<Button>* fields[] = {&window.SetupProfileButton, &window.ShowGrowthRecordButton,
@@ -152,7 +151,7 @@ UI::WindowTemplate selfProfileTemplate() {
                     ButtonLook look = looks[i];
                     look.at = bottomRow(i, 4);
                     look.size = {290, 104};
-                    look.textSize = 34;
+                    look.textSize = 30;
                     *fields[i] = button(panel, names[i], look, nullptr);
                 }
                 userCode(panel, window);

@@ -9,6 +9,7 @@
 #include "frame/manager_object.h"
 #include "frame/view/ui/ui_manager.h"
 #include "frame/view/ui_function.h"
+#include "scenes/home/profile/find_below.h"
 #include "scenes/home/profile/profile_calls.h"
 
 namespace Rux2App::Profile {
@@ -143,7 +144,7 @@ void AvatarElementSelectWindow::ElementSelected(int n) {
 void PrefectureSelectWindow::ElementAdded(UI::Elements::SpriteToggle& element, int n) {
     PictureChoice::ElementAdded(element, n);
     if (n < 0 || std::size_t(n) >= Names.size()) return;
-    if (Node* name = element.node().find("Name"))
+    if (Node* name = findBelow(element.node(), "Name"))
         if (auto* text = name->get<Text>()) text->setText(Names[std::size_t(n)]);
 }
 

@@ -48,7 +48,7 @@ UI::WindowTemplate pictureCell(bool named) {
                 image.raycastTarget = false;
                 if (named)
                     label(content, "Name",
-                          {.at = {0, 26}, .size = {260, 44}, .text = "", .textSize = 28, .anchor = anchor::bottom});
+                          {.at = {0, 20}, .size = {340, 44}, .text = "", .textSize = 30, .anchor = anchor::bottom});
                 auto& element = cell.add<UI::Elements::SpriteToggle>();
                 element._ControlComponent = chip;
                 element.ImageDataComponent = image;
@@ -81,7 +81,7 @@ void pickerButtons(Node& panel, PictureChoice& picker, float y) {
 
 UI::WindowTemplate avatarPickerTemplate() {
     return {"AvatarElementSelectWindow", [](Node& node) {
-                Node& panel = Cards::window(node, "Dress up", Tone::Pink);
+                Node& panel = Cards::window(node, "Dress up my avatar", Tone::Pink);
                 auto& picker = node.add<AvatarElementSelectWindow>();
                 Node& stage = section(panel, "Preview", {-440, 30}, {360, 620}, palette::sky);
                 picker.AvatarPrefab = avatarPreview(stage, {0, 0});
@@ -95,13 +95,13 @@ UI::WindowTemplate avatarPickerTemplate() {
 
 UI::WindowTemplate birthplacePickerTemplate() {
     return {"PrefectureSelectWindow", [](Node& node) {
-                Node& panel = Cards::window(node, "Where were you born?", Tone::Peach, {1300, 900});
+                Node& panel = Cards::window(node, "Where were you born?", Tone::Peach);
                 auto& picker = node.add<PrefectureSelectWindow>();
-                Node& grid = scrollingGrid(panel, {0, 40}, {1220, 660}, 4);
+                Node& grid = scrollingGrid(panel, {0, 30}, {1220, 620}, 3);
                 picker.Container = grid;
                 picker.ElementTemplate = pictureCell(true);
-                picker.GridRatio = 0.8f;
-                pickerButtons(panel, picker, -362);
+                picker.GridRatio = 0.62f;
+                pickerButtons(panel, picker, -352);
             }};
 }
 
@@ -155,7 +155,7 @@ UI::WindowTemplate profileSetupTemplate() {
                 };
                 for (int i = 0; i < 5; ++i)
                     *rows[i].field = button(parts, rows[i].name,
-                                            {.at = {0, 160.f - 106.f * float(i)},
+                                            {.at = {0, 178.f - 100.f * float(i)},
                                              .size = {380, 96},
                                              .text = rows[i].text,
                                              .icon = rows[i].icon,

@@ -6,6 +6,7 @@
 #include "frame/call_label.h"
 #include "frame/view/ui/ui_window.h"
 #include "scenes/home/profile/chara_show.h"
+#include "scenes/home/profile/find_below.h"
 #include "scenes/home/profile/profile_calls.h"
 #include "scenes/town/profile/town_scene_core.h"
 
@@ -26,7 +27,7 @@ void setActive(const Handle<Node>& node, bool active) {
 }
 
 void setText(Node* parent, const char* path, const std::string& text) {
-    if (Node* found = parent ? parent->find(path) : nullptr)
+    if (Node* found = parent ? findBelow(*parent, path) : nullptr)
         if (auto* shown = found->get<Text>()) shown->setText(text);
 }
 
@@ -87,7 +88,7 @@ void UserInfoElement::SetupProfile(const UserPtr& user) {
         if (!nameHome_) nameHome_ = names.localPosition();
         names.setLocalPosition(*nameHome_ + Vec3(egg ? kEggNameShift : 0, 0, 0));
     }
-    if (Node* sex = like.find("seibetsu")) {
+    if (Node* sex = findBelow(like, "seibetsu")) {
         // The sex comes with another user's data: a value we have no icon for hides the icon.
         const int value = user->chara1 ? user->chara1->sex : -1;
         const bool known = value >= 0 && value < int(sexImage.size()) && sexImage[std::size_t(value)];
@@ -98,10 +99,10 @@ void UserInfoElement::SetupProfile(const UserPtr& user) {
     setText(&like, "9999", std::to_string(user->like));
     setText(&like, "99999", std::to_string(user->likeTotal));
     const bool live = ProfileMode == kTownMode && user->likeRemain != 0;
-    if (Node* off = like.find("iine_off")) off->setActive(!live);
-    if (Node* on = like.find("iine_button")) on->setActive(live);
+    if (Node* off = findBelow(like, "iine_off")) off->setActive(!live);
+    if (Node* on = findBelow(like, "iine_button")) on->setActive(live);
     if (live && !likeHooked_)
-        if (Node* button = like.find("iine_button/Button_iine"))
+        if (Node* button = findBelow(like, "iine_button/Button_iine"))
             if (auto* tap = button->get<Button>()) {
                 tap->onClick.add(*this, [this] { IineButtonClick(); });
                 likeHooked_ = true;

@@ -81,8 +81,7 @@ Node& choicePanel(Node& canvas, std::string name, const std::string& title) {
             button(panel, side.button, {.at = {side.x, 50}, .size = {400, 400}, .tone = Tone::Cream}, nullptr);
         Node& content = *pick.node().find("Content");
         View::makeCharaImage(content, 220);
-        Text& shown = badge(panel, side.frame, {.at = {side.x, -215}, .size = {380, 88}, .text = "", .textSize = 34});
-        shown.node().setName("Text");
+        badge(panel, side.frame, {.at = {side.x, -215}, .size = {380, 88}, .text = "", .textSize = 34});
     }
     button(panel, "Button_blue_tojiru",
            {.at = {0, -320}, .size = {320, 100}, .text = "Back", .icon = "🔙", .tone = Tone::Cancel}, nullptr);

@@ -8,6 +8,7 @@
 #include "frame/scene_label.h"
 #include "frame/view/ui/ui_manager.h"
 #include "frame/view/ui_function.h"
+#include "scenes/home/profile/find_below.h"
 
 namespace Rux2App::Profile::Town {
 
@@ -28,15 +29,7 @@ void playSe(int id) {
     if (ManagerObject::sound) ManagerObject::sound->playSe(id);
 }
 
-/// The object at `path` below the node or below any of its descendants: a panel's children sit inside its frame.
-Node* findBelow(Node& node, std::string_view path) {
-    if (Node* found = node.find(path)) return found;
-    for (Node& child : node.children())
-        if (Node* found = findBelow(child, path)) return found;
-    return nullptr;
-}
-
-void hookOnce(Node* button, const Component& owner, std::function<void()> action) {
+void hook(Node* button, const Component& owner, std::function<void()> action) {
     if (auto* tap = button ? button->get<Button>() : nullptr) tap->onClick.add(owner, std::move(action));
 }
 
@@ -123,16 +116,16 @@ Routine<> TownProfileWindow::NuvletCharaSet() {
 void TownProfileWindow::ProposeButtonSet() {
     if (panelsHooked_) return;
     panelsHooked_ = true;
-    hookOnce(panelChild(Question, "Button_blue_iie"), *this, [this] { Propose0Button_iie(); });
-    hookOnce(panelChild(Question, "Button_red_hai"), *this, [this] { Propose0Button_hai(); });
-    hookOnce(panelChild(MyChoice, "Button_proposeL"), *this, [this] { Propose1Button_PC1(); });
-    hookOnce(panelChild(MyChoice, "Button_proposeR"), *this, [this] { Propose1Button_PC2(); });
-    hookOnce(panelChild(MyChoice, "Button_blue_tojiru"), *this, [this] { Propose1Button_tojiru(); });
-    hookOnce(panelChild(TheirChoice, "Button_proposeL"), *this, [this] { Propose2Button_NPC1(); });
-    hookOnce(panelChild(TheirChoice, "Button_proposeR"), *this, [this] { Propose2Button_NPC2(); });
-    hookOnce(panelChild(TheirChoice, "Button_blue_tojiru"), *this, [this] { Propose2Button_tojiru(); });
-    hookOnce(panelChild(Spare, "Button_red_iine"), *this, [this] { Propose3Button_iine(); });
-    hookOnce(panelChild(Spare, "Button_blue_u-n"), *this, [this] { Propose3Button_uun(); });
+    hook(panelChild(Question, "Button_blue_iie"), *this, [this] { Propose0Button_iie(); });
+    hook(panelChild(Question, "Button_red_hai"), *this, [this] { Propose0Button_hai(); });
+    hook(panelChild(MyChoice, "Button_proposeL"), *this, [this] { Propose1Button_PC1(); });
+    hook(panelChild(MyChoice, "Button_proposeR"), *this, [this] { Propose1Button_PC2(); });
+    hook(panelChild(MyChoice, "Button_blue_tojiru"), *this, [this] { Propose1Button_tojiru(); });
+    hook(panelChild(TheirChoice, "Button_proposeL"), *this, [this] { Propose2Button_NPC1(); });
+    hook(panelChild(TheirChoice, "Button_proposeR"), *this, [this] { Propose2Button_NPC2(); });
+    hook(panelChild(TheirChoice, "Button_blue_tojiru"), *this, [this] { Propose2Button_tojiru(); });
+    hook(panelChild(Spare, "Button_red_iine"), *this, [this] { Propose3Button_iine(); });
+    hook(panelChild(Spare, "Button_blue_u-n"), *this, [this] { Propose3Button_uun(); });
 }
 
 void TownProfileWindow::Propose() {
