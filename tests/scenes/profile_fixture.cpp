@@ -71,9 +71,11 @@ ProfileStage::ProfileStage() {
     scenes.define("Profile", Profile::buildProfile);
     scenes.define("Profile_town", Profile::Town::buildTownProfile);
     scenes.define("Profile_exchange", Profile::buildProfileExchange);
-    for (const char* stub : {"Home", "Town", "Propose"}) defineStub(stub);
-    scenes.define("Achieve_Clear",
-                  [this](Scene& scene) { scene.create("Awards").add<ParameterSpy>().heard = &awardsShown; });
+    for (const char* stub : {"Home", "Town"}) defineStub(stub);
+    for (const char* spied : {"Achieve_Clear", "Propose"})
+        scenes.define(spied, [this, label = std::string(spied)](Scene& scene) {
+            scene.create(label).add<ParameterSpy>().heard = &opened[label];
+        });
     View::AvatarBehaviour::reset();
     Profile::AvatarElementSelectWindow::thumbnails.clear();
     Profile::AvatarElementSelectWindow::idlist.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ protected:
     bool pressCell(engine::Node* cell, int frames = 6);
 
     std::vector<std::string> removed;
-    /// What the awards' overlay was opened with, each time.
-    std::vector<engine::Values> awardsShown;
+    /// What the awards' overlay and the proposal were opened with, each time, by label.
+    std::map<std::string, std::vector<engine::Values>> opened;
 };
 
 /// A grown-up character of the content with a name, generation and growth stage of the test's choosing.

@@ -116,14 +116,14 @@ TEST_F(ProfileTest, AnAvatarPartAndABirthplaceAreChosenSentAndAnnouncedOnce) {
     ASSERT_TRUE(press("Canvas/PrefectureSelectWindow/Window/Panel/Button_ok", 40));
     EXPECT_EQ(connector->last("SetBPlace")->parameter()[0].as<int>(), 105);
     EXPECT_EQ(textOf(kSetup + "PlaceCard/PrefectureName"), "Fernwood");
-    EXPECT_TRUE(awardsShown.empty()) << "nothing pops up over the set-up";
+    EXPECT_TRUE(opened["Achieve_Clear"].empty()) << "nothing pops up over the set-up";
 
     ASSERT_TRUE(press(kSetup + "Button_done", 10));
     EXPECT_EQ(placeName(kCard), "Fernwood");
     EXPECT_EQ(shownHair(), 1305);
-    ASSERT_TRUE(play.waitFor([&] { return !awardsShown.empty(); }, 120, "the awards"));
-    ASSERT_EQ(awardsShown.size(), 1u);
-    const auto& awards = awardsShown[0][0].as<std::vector<AchieveData>>();
+    ASSERT_TRUE(play.waitFor([&] { return !opened["Achieve_Clear"].empty(); }, 120, "the awards"));
+    ASSERT_EQ(opened["Achieve_Clear"].size(), 1u);
+    const auto& awards = opened["Achieve_Clear"][0][0].as<std::vector<AchieveData>>();
     ASSERT_EQ(awards.size(), 3u);
     EXPECT_EQ(awards[0].atitle, "Hometown") << "the birthplace's first, then the avatar's";
     EXPECT_EQ(awards[2].atitle, "Dressed up");

@@ -21,44 +21,60 @@ namespace {
 constexpr Vec3 kParked{5000, 0, 0};
 
 UI::WindowTemplate townProfileTemplate() {
-    return {
-        "TownProfileWindow", [](Node& node) {
-            Node& panel = Cards::window(node, "Profile", Tone::Sky);
-            auto& window = node.add<TownProfileWindow>();
-            window.BaseObj = *panel.parent();
-            window.UserInfoElementPrefab = Cards::userInfo(panel, UserInfoElement::kTownMode);
-            window.FamilyTreeWindowPrefab = Cards::familyTreeTemplate();
-            window.FamilyTreeExceptionWindowPrefab = Cards::familyTreeExceptionTemplate();
-            window.ShowFamilyTreeButton = button(
-                panel, "Button_familytree",
-                {.at = bottomRow(0, 3), .size = {300, 104}, .text = "Family tree", .icon = "🌳", .tone = Tone::Mint},
-                nullptr);
-            window.ProfileExchangeButton = button(
-                panel, "Button_exchange",
-                {.at = bottomRow(1, 3), .size = {300, 104}, .text = "Save profile", .icon = "📥", .tone = Tone::Lilac},
-                nullptr);
-            window.ProfileUpdateButton =
-                button(panel, "Button_update",
-                       {.at = bottomRow(1, 3), .size = {300, 104}, .text = "Update", .icon = "🔄", .tone = Tone::Lilac},
-                       nullptr);
-            window.ProposeButton =
-                button(panel, "Button_propose",
-                       {.at = bottomRow(2, 3), .size = {300, 104}, .text = "Propose", .icon = "💍", .tone = Tone::Pink},
-                       nullptr);
-            window.ProposeButton->node().setActive(false);
-            window.ProfileExchangeDialog = Cards::confirmTemplate(
-                "ProfileExchangeDialog", "Profile book", "Save this profile in your profile book?", "📚", "Save", "📥");
-            window.ProfileUpdateDialog =
-                Cards::confirmTemplate("ProfileUpdateDialog", "Profile book",
-                                       "Update this profile in your profile book?", "📚", "Update", "🔄");
-            window.CloseButton = Cards::closeButton(panel);
-            // Draws the choice panels' characters, one after the other; it is never seen itself.
-            Node& hidden = group(node, "CharaSource", {5000, 0});
-            auto& veil = hidden.add<CanvasGroup>();
-            veil.alpha = 0;
-            veil.blocksRaycasts = false;
-            window.CharaSource = View::makeCharaView(hidden, "View", {.image = true, .size = 176, .shadow = false});
-        }};
+    return {"TownProfileWindow", [](Node& node) {
+                Node& panel = Cards::window(node, "Profile", Tone::Sky);
+                auto& window = node.add<TownProfileWindow>();
+                window.BaseObj = *panel.parent();
+                window.UserInfoElementPrefab = Cards::userInfo(panel, UserInfoElement::kTownMode);
+                window.FamilyTreeWindowPrefab = Cards::familyTreeTemplate();
+                window.FamilyTreeExceptionWindowPrefab = Cards::familyTreeExceptionTemplate();
+                window.ShowFamilyTreeButton = button(panel, "Button_familytree",
+                                                     {.at = bottomRow(0, 3),
+                                                      .size = {300, 104},
+                                                      .text = "Family tree",
+                                                      .icon = "🌳",
+                                                      .tone = Tone::Mint,
+                                                      .textSize = 32},
+                                                     nullptr);
+                window.ProfileExchangeButton = button(panel, "Button_exchange",
+                                                      {.at = bottomRow(1, 3),
+                                                       .size = {300, 104},
+                                                       .text = "Save",
+                                                       .icon = "📥",
+                                                       .tone = Tone::Lilac,
+                                                       .textSize = 32},
+                                                      nullptr);
+                window.ProfileUpdateButton = button(panel, "Button_update",
+                                                    {.at = bottomRow(1, 3),
+                                                     .size = {300, 104},
+                                                     .text = "Update",
+                                                     .icon = "🔄",
+                                                     .tone = Tone::Lilac,
+                                                     .textSize = 32},
+                                                    nullptr);
+                window.ProposeButton = button(panel, "Button_propose",
+                                              {.at = bottomRow(2, 3),
+                                               .size = {300, 104},
+                                               .text = "Propose",
+                                               .icon = "💍",
+                                               .tone = Tone::Pink,
+                                               .textSize = 32},
+                                              nullptr);
+                window.ProposeButton->node().setActive(false);
+                window.ProfileExchangeDialog =
+                    Cards::confirmTemplate("ProfileExchangeDialog", "Profile book",
+                                           "Save this profile in your profile book?", "📚", "Save", "📥");
+                window.ProfileUpdateDialog =
+                    Cards::confirmTemplate("ProfileUpdateDialog", "Profile book",
+                                           "Update this profile in your profile book?", "📚", "Update", "🔄");
+                window.CloseButton = Cards::closeButton(panel);
+                // Draws the choice panels' characters, one after the other; it is never seen itself.
+                Node& hidden = group(node, "CharaSource", {5000, 0});
+                auto& veil = hidden.add<CanvasGroup>();
+                veil.alpha = 0;
+                veil.blocksRaycasts = false;
+                window.CharaSource = View::makeCharaView(hidden, "View", {.image = true, .size = 176, .shadow = false});
+            }};
 }
 
 Node& proposalPanel(Node& canvas, std::string name, const std::string& title, Vec2 size) {
@@ -78,13 +94,12 @@ Node& choicePanel(Node& canvas, std::string name, const std::string& title) {
     } sides[] = {{"Button_proposeL", "nameflame_l", -250}, {"Button_proposeR", "nameflame_r", 250}};
     for (const auto& side : sides) {
         Button& pick =
-            button(panel, side.button, {.at = {side.x, 50}, .size = {400, 400}, .tone = Tone::Cream}, nullptr);
-        Node& content = *pick.node().find("Content");
-        View::makeCharaImage(content, 220);
-        badge(panel, side.frame, {.at = {side.x, -215}, .size = {380, 88}, .text = "", .textSize = 34});
+            button(panel, side.button, {.at = {side.x, 60}, .size = {380, 380}, .tone = Tone::Cream}, nullptr);
+        View::makeCharaImage(pick.node(), 220);
+        badge(panel, side.frame, {.at = {side.x, -190}, .size = {380, 88}, .text = "", .textSize = 34});
     }
     button(panel, "Button_blue_tojiru",
-           {.at = {0, -320}, .size = {320, 100}, .text = "Back", .icon = "🔙", .tone = Tone::Cancel}, nullptr);
+           {.at = {0, -285}, .size = {320, 100}, .text = "Back", .icon = "🔙", .tone = Tone::Cancel}, nullptr);
     return panel;
 }
 
