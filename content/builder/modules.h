@@ -23,6 +23,8 @@ void planTown(Plan& plan);
 void planGames(Plan& plan);
 /// The achievements' step icons (content/achieve/).
 void planAchieveRewards(Plan& plan);
+/// The birthplaces' pictures and names (content/profile/).
+void planBirthplaces(Plan& plan);
 /// Pictures that ship with the app, from SVG (content/art/).
 void planShippedArt(Plan& plan);
 /// The fonts package and the fonts' licence note (content/fonts/).

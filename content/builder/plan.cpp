@@ -28,6 +28,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planTown(plan);
     planGames(plan);
     planAchieveRewards(plan);
+    planBirthplaces(plan);
     planShippedArt(plan);
     planFonts(plan);
     return plan;

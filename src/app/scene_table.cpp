@@ -13,8 +13,11 @@
 #include "scenes/home/itembox/item_box_layout.h"
 #include "scenes/home/marriage/marriage_layout.h"
 #include "scenes/home/papamama/papa_mama_layout.h"
+#include "scenes/home/profile/profile_exchange_layout.h"
+#include "scenes/home/profile/profile_layout.h"
 #include "scenes/home/propose/propose_layout.h"
 #include "scenes/party/machicon/machicon_layout.h"
+#include "scenes/town/profile/town_profile_layout.h"
 #include "scenes/town/town/town_layout.h"
 #include "toy/scene/toy_link_layout.h"
 
@@ -47,6 +50,9 @@ const SceneEntry scenes[] = {
     {"Setting", plain<Setting::buildSettingScene>},
     {"ToyLink", plain<ToyLink::toyLinkLayout>},
     {"MachiCon", plain<MachiCon::machiconLayout>},
+    {"Profile", plain<Profile::buildProfile>},
+    {"Profile_town", plain<Profile::Town::buildTownProfile>},
+    {"Profile_exchange", plain<Profile::buildProfileExchange>},
 };
 
 }  // namespace

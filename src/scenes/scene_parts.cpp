@@ -1,5 +1,7 @@
 #include "scenes/scene_parts.h"
 
+#include "engine/draw/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frame/manager_object.h"
 
@@ -45,6 +47,13 @@ void setText(engine::Node* root, std::string_view path, std::string text) {
 void destroyChildren(engine::Node* node) {
     if (!node) return;
     for (engine::Node& child : node->children()) child.destroy();
+}
+
+engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float depth) {
+    engine::Node& camera = scene.create("Camera");
+    camera.add<engine::Camera>().depth = depth;
+    canvas.get<engine::Canvas>()->camera = *camera.get<engine::Camera>();
+    return camera;
 }
 
 void playSe(int id) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 /// Reaching the named parts of a scene's panels, which are the contract between a controller and its layout.
 namespace Rux2App::Parts {
@@ -17,6 +18,9 @@ void setActive(engine::Node* root, std::string_view path, bool active);
 void setText(engine::Node* root, std::string_view path, std::string text);
 /// Destroys every child of `node`.
 void destroyChildren(engine::Node* node);
+/// Gives the scene a camera of its own at `depth`, which its canvas draws with, so that an overlay added above it at a
+/// higher depth draws over all of it.
+engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float depth);
 /// Plays an interface sound through the sound service, when there is one.
 void playSe(int id);
 

@@ -29,8 +29,8 @@ struct Config {
     /// Seconds without an action of one's own (polls do not count) before a stay in the town expires.
     int townIdleSeconds = 900;
     /// Page names of the news and the event board.
-    std::string newsPage = "en_news";
-    std::string boardPage = "en_bbs";
+    std::string newsPage = "news";
+    std::string boardPage = "bbs";
     /// Event rewards that town characters hand out, by reward id: a reward code.
     std::map<int, std::string> eventRewards = {{1, "p100"}, {2, "g200"}, {3, "p50"}};
 

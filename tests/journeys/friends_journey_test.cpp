@@ -24,8 +24,9 @@ TEST(FriendsJourney, FindAResidentByCodeAskThemAndEndTheFriendship) {
     ASSERT_TRUE(play.tap("BtnSearchSearch"));
     ASSERT_TRUE(play.waitFor([&] { return play.find("friendSearch0") != nullptr; }, 600, "BETTY in the results"));
     ASSERT_TRUE(free(play));
-    play.step(30);
+    play.step(120);
     EXPECT_TRUE(play.showsText("BETTY2468"));
+    play.screenshot("Friends-search");
     ASSERT_TRUE(play.tap(play.find("friendSearch0")->find("Button_red")->path()));
     ASSERT_TRUE(play.tap("Button_red_hai"));
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("has been contacted."); }, 600, "the request to be sent"));
@@ -40,7 +41,7 @@ TEST(FriendsJourney, FindAResidentByCodeAskThemAndEndTheFriendship) {
     auto* chara = Rux2App::Parts::part(play.find("friendApp0"), "CharaImg")->get<Rux2App::Lib::View::CharaBehaviour>();
     ASSERT_TRUE(play.waitFor([&] { return chara->ready(); }, 600, "the friend's character"));
     EXPECT_TRUE(play.showsText("Nuvlet 1")) << "an English app names every character alike";
-    play.screenshot("Friends-journey");
+    play.screenshot("Friends-book");
     ASSERT_TRUE(play.tap(play.find("friendApp0")->find("Button_sakujo")->path()));
     ASSERT_TRUE(play.tap("Button_red_hai"));
     ASSERT_TRUE(play.waitFor([&] { return play.find("friendApp0") == nullptr; }, 600, "the friendship to end"));

@@ -59,6 +59,11 @@ protected:
             "the search's end"));
         play.step(40);
         const int shown = discover().dialog();
+        if (shown == 1 && !itemShot) {
+            itemShot = true;
+            play.step(60);
+            play.screenshot("Discover-item");
+        }
         const char* dialog[] = {"LocationOff", "GetItemDialog", "GetNuvliDialog", "SearchFailed", "NothingFound"};
         EXPECT_TRUE(play.tap(in(play, "Discover", dialog[shown]) + "/Panel/Close"));
         EXPECT_TRUE(play.waitFor([&] { return discover().view() == 1; }, 120, "the top view"));
@@ -67,6 +72,7 @@ protected:
         EXPECT_TRUE(free(play));
         if (play.engine().scenes().find("Achieve_Clear")) {
             play.step(60);
+            play.screenshot("Discover-award");
             EXPECT_TRUE(play.tap(in(play, "Achieve_Clear", "Button_blue_tojiru")));
             EXPECT_TRUE(play.waitFor([&] { return !play.engine().scenes().find("Achieve_Clear"); }, 300, "the award"));
             EXPECT_TRUE(free(play));
@@ -78,6 +84,7 @@ protected:
     AppPlayer app;
     Harness& play;
     Rux2App::testing::PluggedRadio radio;
+    bool itemShot = false;
 };
 
 TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothingIsBooked) {
@@ -102,7 +109,6 @@ TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothing
         points = points || found == 2;
     }
     ASSERT_TRUE(present && points) << "forty places gave neither";
-    play.screenshot("Discover-journey");
 
     ASSERT_TRUE(play.tap(in(play, "Discover", "View1") + "/Back"));
     ASSERT_TRUE(app.reach("ItemBox"));
@@ -135,9 +141,11 @@ TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothing
 
     // A present alone.
     ASSERT_TRUE(play.tap("ButtonPresent"));
+    play.step(120);
+    play.screenshot("ItemBox-presents");
     ASSERT_TRUE(play.tap(in(play, "ItemBox", "Waku0") + "/ItemView"));
     play.step(180);
-    play.screenshot("ItemBox-journey");
+    play.screenshot("ItemBox-confirm");
     ASSERT_TRUE(play.tap("ButtonKakuninYes"));
     ASSERT_TRUE(play.tap("ButtonKakuninNo"));
     ASSERT_TRUE(play.tap("ButtonToyKakuninYes"));

@@ -47,6 +47,9 @@ public:
     /// The pages loaded by the web views of this run, without their random parameter.
     std::vector<std::string> pages() const;
 
+    /// Whether the server answers a plain request for the address (one of this server's) with a page.
+    bool serves(const std::string& url);
+
     /// Runs until the scene is loaded and the view service has no scene work left.
     bool reach(const std::string& scene, int maxSeconds = 60);
     /// Whether the error panel is up.

@@ -51,7 +51,6 @@ TEST_F(DiscoverTest, FindsATreasureAndAnnouncesTheAchievementsOnce) {
     play.step(2);
     EXPECT_TRUE(play.showsText("Star wand"));
     EXPECT_TRUE(play.showsText("Sakura Parkのお宝を発見しました"));
-    play.screenshot("Discover-item");
     EXPECT_FALSE(overlayUp()) << "the achievements wait for the way back";
     ASSERT_TRUE(play.tap("Canvas/GetItemDialog/Panel/Close"));
     ASSERT_TRUE(play.waitFor([&] { return main().view() == 1; }, 60, "the top view"));

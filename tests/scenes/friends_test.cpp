@@ -93,7 +93,6 @@ TEST_F(FriendsTest, FindsAUserByCodeAndAsksThemToBeFriends) {
     play.step(2);
     EXPECT_TRUE(play.showsText("BETTY2468"));
     EXPECT_TRUE(play.showsText("BETTY 1_1\nBOBO 1_2"));
-    play.screenshot("Friends-search");
 
     ASSERT_TRUE(play.tap(in("friendSearch0", "Button_red")));
     EXPECT_TRUE(play.showsText("Will you become friends with\nBETTY 1_1 & BOBO 1_2?"));
@@ -124,7 +123,6 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     ASSERT_TRUE(play.tap("Canvas/EventNoteApp/daishi/tab3"));
     play.step(2);
     EXPECT_TRUE(play.showsText("MARK 1"));
-    play.screenshot("Friends-requests");
     for (auto& x : connector->sent) std::cerr << "SENT " << x << "\n";
     ASSERT_TRUE(play.tap(in("friendRenraku0", "Button_red")));
     EXPECT_TRUE(play.showsText("Do you want to become friends with\nMARK 1?"));
@@ -141,7 +139,6 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     EXPECT_EQ(friends().appfriendsCount, 1);
     EXPECT_EQ(Parts::part(play.find("Canvas/EventNoteApp/daishi/tab1/05"), "Text")->get<Text>()->text(), "1")
         << "the tab counts the friend";
-    play.screenshot("Friends-book");
     ASSERT_TRUE(play.tap(in("friendApp0", "Button_sakujo")));
     EXPECT_TRUE(play.showsText("Do you want to split up with\nMARK 1?"));
     // No keeps the friend; yes ends the friendship.
@@ -187,6 +184,8 @@ TEST_F(FriendsTest, AFullListIsToldAndTheParentsCanHideTheSearch) {
     ManagerObject::app.enabledViewSearchFriend = false;
     open("Friends", Friends::buildFriendsScene);
     EXPECT_FALSE(play.find("BtnMenuSearch")->get<Button>()->interactable);
+    EXPECT_TRUE(play.showsText("Ask a grown-up"));
+    play.screenshot("Friends-search-off");
 }
 
 }  // namespace

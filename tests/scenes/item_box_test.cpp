@@ -60,7 +60,6 @@ TEST_F(ItemBoxTest, SendsAPresentWithPointsAfterTheToyIsConfirmed) {
     EXPECT_EQ(shownText("item_kazu/1"), "2");
     EXPECT_EQ(shownText("item_kazu/10"), "-") << "a count below ten shows one digit";
     EXPECT_TRUE(play.showsText("Ribbon"));
-    play.screenshot("ItemBox-presents");
     ASSERT_TRUE(play.tap("Waku1"));
     EXPECT_TRUE(play.showsText("Send this present to your toy?"));
     ASSERT_TRUE(play.tap("ButtonKakuninYes"));

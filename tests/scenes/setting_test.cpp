@@ -77,6 +77,8 @@ TEST_F(SettingTest, HelpPagesOpenOverTheMenuAndALoadErrorFreesIt) {
     EXPECT_EQ(lastPage().rfind(std::string(server) + "page/en_contactus.html?id=0123456789abcdef&r=", 0), 0u)
         << lastPage();
     play.screenshot("Setting-help");
+    // On a screen 1024 pixels high the page covers its 1152 × 662 units exactly, raised by 25.
+    EXPECT_EQ(pages().views().back()->margins(), (std::array<int, 4>{334, 156, 334, 206}));
     ASSERT_TRUE(play.tap("Canvas/HelpView/Button_webback"));
     EXPECT_EQ(main().webView(), 0);
 
@@ -108,6 +110,7 @@ TEST_F(SettingTest, TheAccountPagesOpenWithTheirCodeAndSpeakBack) {
     ASSERT_TRUE(play.waitFor([&] { return play.find("Canvas/YzIdView/Button_webback")->activeSelf(); }, 120,
                              "the account page's back button"));
     play.screenshot("Setting-account");
+    EXPECT_EQ(pages().views().back()->margins(), (std::array<int, 4>{302, 59, 302, 199})) << "1216 × 766, raised by 70";
     ASSERT_TRUE(play.tap("Canvas/YzIdView/Button_webback"));
     EXPECT_EQ(main().webView(), 0);
 }

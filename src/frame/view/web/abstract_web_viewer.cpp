@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "frame/manager_object.h"
 
 namespace Rux2App::Lib::View {
@@ -66,6 +67,8 @@ void AbstractWebViewer::makeNativeView() {
     events.message = to(&AbstractWebViewer::getmessage);
     events.loaded = [self](const std::string& url) {
         if (!self || !self->live()) return;
+        // Without the parameters, which are the page's business.
+        engine::Log::info("web page loaded: {}", url.substr(0, url.find('?')));
         self->mload_comp(url);
         if (self && self->nativeWebView_) self->nativeWebView_->evaluate(bridgeScript());
     };
@@ -105,6 +108,19 @@ void AbstractWebViewer::setmargin() {
     ManagerObject::PutLog("setmargin");
     placedWidth_ = engine().screen().width;
     placedHeight_ = engine().screen().height;
+}
+
+void AbstractWebViewer::placePage(float width, float height, float raise) {
+    if (!nativeWebView_) return;
+    // Worked out in the drawable area's pixels, which the port takes, at the scale that the interface around the page
+    // is drawn with, so that the page keeps to its frame on a window of any shape.
+    const float h = float(engine().screen().height), w = float(engine().screen().width);
+    const engine::Canvas* root = nullptr;
+    for (const engine::Node* at = &node(); at; at = at->parent())
+        if (const auto* canvas = at->get<engine::Canvas>()) root = canvas;
+    const float s = root ? root->scale() : h / 1024;
+    const float side = (w - width * s) / 2, end = (h - height * s) / 2;
+    nativeWebView_->setMargins(int(side), int(end - raise * s), int(side), int(end + raise * s));
 }
 
 void AbstractWebViewer::getmessage(const std::string& message) {

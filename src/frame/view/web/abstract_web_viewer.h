@@ -49,6 +49,9 @@ protected:
     void onDestroy() override { nativeWebView_.reset(); }
 
     void setNativeVisible(bool visible);
+    /// Lays the page over `width` x `height` units of the interface it stands in (a 1024-high design screen),
+    /// centred across and `raise` above the middle, at the screen's size now.
+    void placePage(float width, float height, float raise);
 
 private:
     void makeNativeView();

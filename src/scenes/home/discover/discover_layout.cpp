@@ -8,6 +8,7 @@
 #include "frame/view/theme/kit.h"
 #include "frame/view/widgets/reward_layout.h"
 #include "scenes/home/discover/discover_main.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Discover {
 namespace {
@@ -75,9 +76,10 @@ void topView(Node& root, DiscoverMain& main) {
     tile(top, "ButtonSearch",
          {.at = {0, 10}, .size = {560, 460}, .text = "Search here!", .icon = "🔍", .tone = Tone::Sun},
          [&main] { main.clickButton("search"); });
+    mascot(top, "Mascot", {.at = {-420, -120}, .height = 300});
     label(top, "Hint",
           {.at = {0, 70},
-           .size = {1300, 110},
+           .size = {900, 110},
            .text = "Treasures hide all over town.\nSearch a new place every day!",
            .textSize = 36,
            .anchor = anchor::bottom});
@@ -101,7 +103,7 @@ void getItemView(Node& root, DiscoverMain& main) {
     label(stage, "Sparkles", {.at = {0, 80}, .size = {600, 400}, .text = "✨🎊✨", .textSize = 130, .bold = false});
     label(stage, "Chest", {.at = {0, 20}, .size = {340, 340}, .text = "🎁", .textSize = 240, .bold = false});
     badge(stage, "Found",
-          {.at = {0, 40}, .size = {520, 96}, .text = "You found a treasure!", .icon = "🎉", .anchor = anchor::bottom});
+          {.at = {0, 40}, .size = {660, 96}, .text = "You found a treasure!", .icon = "🎉", .anchor = anchor::bottom});
     auto& controller = stage.add<GetItemAnimController>();
     controller.mtarget = main.node();
     animate(stage, getItemClip(), [&controller](const std::string& name) { controller.PrintEvent(name); });
@@ -156,6 +158,7 @@ void dialogs(Node& root, DiscoverMain& main) {
 
 void buildDiscoverScene(engine::Scene& scene) {
     Node& root = canvas(scene, "Canvas");
+    Parts::sceneCamera(scene, root, 0);
     backdrop(root, Scenery::Meadow);
     DiscoverMain& main = root.add<DiscoverMain>();
     topView(root, main);

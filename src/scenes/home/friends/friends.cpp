@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/image.h"
 #include "frame/call_label.h"
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
@@ -34,6 +35,9 @@ void Friends::awake() {
     minited = false;
     appfriendsCount = toyfriendsCount = applysCount = 0;
     if (BtnMenuSearch) BtnMenuSearch->interactable = ManagerObject::app.enabledViewSearchFriend;
+    if (SearchLock) SearchLock->setActive(!ManagerObject::app.enabledViewSearchFriend);
+    if (auto* face = BtnMenuSearch ? BtnMenuSearch->node().get<engine::Image>() : nullptr)
+        face->color.a = ManagerObject::app.enabledViewSearchFriend ? 1.f : 0.5f;
     if (msearchin && ManagerObject::app.enabledViewSearchFriend) {
         // Half of a character outside the basic plane is dropped; codes are capitals, so small letters grow.
         msearchin->filter = [](const std::string&, int, char32_t added) -> char32_t {
@@ -66,8 +70,12 @@ void Friends::update() {
     setActive(EventMenu.get(), "renraku_ari", waiting);
     for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()})
         setText(note, "daishi/tab3/heart", ImgHeart[waiting ? 0 : 1]);
-    if (FriendSearchBtnFlag && BtnSearchSearch && msearchin)
+    if (FriendSearchBtnFlag && BtnSearchSearch && msearchin) {
         BtnSearchSearch->interactable = msearchin->interactable && text::length(msearchin->text()) == 9;
+        // A button that cannot be pressed yet says so by fading.
+        if (auto* face = BtnSearchSearch->node().get<engine::Image>())
+            face->color.a = BtnSearchSearch->interactable ? 1.f : 0.5f;
+    }
 }
 
 void Friends::FriendSetActive(engine::Node* panel, bool shown) {

@@ -44,6 +44,8 @@ public:
     /// Shown and hidden by activation.
     engine::Handle<engine::Node> EventResult, EventKakunin;
     engine::Handle<engine::Button> BtnMenuSearch, BtnSearchSearch;
+    /// Tells that the parents have switched the search off.
+    engine::Handle<engine::Node> SearchLock;
     engine::Handle<engine::InputField> msearchin;
     RowTemplate appRow, toyRow, applyRow, searchRow;
     /// The tab counts show this picture for each count from 0 to 20.

@@ -1,5 +1,6 @@
 #include "scenes/home/friends/friends_layout.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/chara/chara_views.h"
@@ -108,11 +109,17 @@ void menu(Node& root, Friends& friends) {
         tile(menu, "BtnMenuSearch",
              {.at = {290, -60}, .size = {520, 420}, .text = "Find friends", .icon = "🔍", .tone = Tone::Sky},
              [&friends] { friends.BtnMenuSearchClick(); });
+    // On the tile while the parents keep the search off.
+    Node& lock = group(menu, "SearchLock", {290, -60}, {520, 420});
+    badge(lock, "Badge", {.at = {0, 30}, .size = {440, 90}, .text = "Ask a grown-up", .icon = "🔒", .textSize = 34});
+    lock.setActive(false);
+    friends.SearchLock = lock;
     badge(menu, "renraku_ari",
           {.at = {-290, 180}, .size = {420, 84}, .text = "New requests!", .icon = "💗", .textSize = 34});
+    mascot(menu, "Mascot", {.at = {60, 30}, .height = 230, .anchor = anchor::bottomLeft});
     label(menu, "Hint",
           {.at = {0, 90},
-           .size = {1200, 60},
+           .size = {900, 60},
            .text = "Make friends with the Nuvlets you meet!",
            .textSize = 36,
            .anchor = anchor::bottom});

@@ -50,9 +50,10 @@ void menu(Node& root, ItemBox& box) {
     tile(menu, "ButtonGPS",
          {.at = {420, -20}, .size = {400, 420}, .text = "Treasure hunt", .icon = "🗺️", .tone = Tone::Mint},
          [&box] { box.ButtonGPSClick(); });
+    mascot(menu, "Mascot", {.at = {-60, 30}, .height = 230, .anchor = anchor::bottomRight});
     label(menu, "Hint",
           {.at = {0, 90},
-           .size = {1300, 60},
+           .size = {900, 60},
            .text = "Send presents and points to your toy!",
            .textSize = 36,
            .anchor = anchor::bottom});
