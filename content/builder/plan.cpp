@@ -29,6 +29,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planAchieveRewards(plan);
     planShippedArt(plan);
     planFonts(plan);
+    planDeveloperToys(plan);
     return plan;
 }
 
