@@ -70,12 +70,12 @@ Node& buildStatusObject(engine::Scene& scene) {
     console.window = holder;
     Node& window = dialog(holder, "Panel", {.size = windowSize, .title = "Debug console", .tone = Tone::Lilac});
 
-    Node& logPage = page(window, "Log", "📜 Log");
+    Node& logPage = page(window, "Page_log", "📜 Log");
     auto& log = logPage.add<DebugPanel1>();
     log.view = scrolledText(logPage, {0, -30}, {pageSize.x, pageSize.y - 60});
     log.scrollRect = log.view->node().parent()->parent()->get<engine::ScrollView>();
 
-    Node& commandPage = page(window, "Command", "⌨ Commands");
+    Node& commandPage = page(window, "Page_command", "⌨ Commands");
     auto& command = commandPage.add<DebugPanel2>();
     command.inputf = field(commandPage, "Input",
                            {.at = {10, -70},
@@ -93,7 +93,7 @@ Node& buildStatusObject(engine::Scene& scene) {
            [&command] { command.OnExec(); });
     command.view = scrolledText(commandPage, {0, -100}, {pageSize.x, pageSize.y - 200});
 
-    Node& statusPage = page(window, "Status", "📊 Status");
+    Node& statusPage = page(window, "Page_status", "📊 Status");
     auto& state = statusPage.add<DebugPanel3>();
     state.view = scrolledText(statusPage, {0, -30}, {pageSize.x, pageSize.y - 60});
 
