@@ -19,12 +19,12 @@ using engine::Node;
 
 /// Over every scene and its dialogs, under the error panel, which must still be seen.
 constexpr int consoleOrder = 1150;
-constexpr Vec2 windowSize{1680, 940};
-constexpr Vec2 pageSize{1580, 700};
+constexpr Vec2 windowSize{1600, 800};
+constexpr Vec2 pageSize{1500, 570};
 
 /// A page of the window, hidden until its tab is chosen.
 Node& page(Node& window, std::string name, std::string heading) {
-    Node& node = group(window, std::move(name), {0, -90}, pageSize);
+    Node& node = group(window, std::move(name), {0, -80}, pageSize);
     label(node, "Heading",
           {.at = {10, 40},
            .size = {900, 60},
@@ -79,7 +79,7 @@ Node& buildStatusObject(engine::Scene& scene) {
     auto& command = commandPage.add<DebugPanel2>();
     command.inputf = field(commandPage, "Input",
                            {.at = {10, -70},
-                            .size = {1260, 96},
+                            .size = {1170, 96},
                             .placeholder = "dc, dcset 8, splay -s 13 ...",
                             .anchor = anchor::topLeft,
                             .textSize = 34});
@@ -91,7 +91,7 @@ Node& buildStatusObject(engine::Scene& scene) {
             .tone = Tone::Confirm,
             .anchor = anchor::topRight},
            [&command] { command.OnExec(); });
-    command.view = scrolledText(commandPage, {0, -100}, {pageSize.x, pageSize.y - 200});
+    command.view = scrolledText(commandPage, {0, -95}, {pageSize.x, pageSize.y - 190});
 
     Node& statusPage = page(window, "Page_status", "📊 Status");
     auto& state = statusPage.add<DebugPanel3>();
@@ -100,29 +100,30 @@ Node& buildStatusObject(engine::Scene& scene) {
     console.panels = {engine::Handle<DebugPanel>(&log), engine::Handle<DebugPanel>(&command),
                       engine::Handle<DebugPanel>(&state)};
 
-    const float tabsY = windowSize.y / 2 - 120;
+    const float tabsY = windowSize.y / 2 - 105;
     const struct {
         const char* name;
         const char* text;
         const char* icon;
         Tone tone;
     } tabs[] = {{"Tab_log", "Log", "📜", Tone::Sky},
-                {"Tab_command", "Commands", "⌨", Tone::Sun},
+                {"Tab_command", "Command", "⌨", Tone::Sun},
                 {"Tab_status", "Status", "📊", Tone::Mint}};
     for (int i = 0; i < 3; ++i) {
         button(window, tabs[i].name,
-               {.at = {-620 + 330.f * float(i), tabsY},
-                .size = {310, 96},
+               {.at = {-600 + 330.f * float(i), tabsY},
+                .size = {320, 96},
                 .text = tabs[i].text,
                 .icon = tabs[i].icon,
-                .tone = tabs[i].tone},
+                .tone = tabs[i].tone,
+                .textSize = 34},
                [&console, i] { console.clickTab(i); });
     }
     button(window, "Button_copy",
-           {.at = {420, tabsY}, .size = {250, 96}, .text = "Copy", .icon = "📋", .tone = Tone::Peach},
+           {.at = {400, tabsY}, .size = {240, 96}, .text = "Copy", .icon = "📋", .tone = Tone::Peach},
            [&console] { console.OnCopy(); });
     button(window, "Button_close",
-           {.at = {690, tabsY}, .size = {250, 96}, .text = "Close", .icon = "✖", .tone = Tone::Cancel},
+           {.at = {650, tabsY}, .size = {240, 96}, .text = "Close", .icon = "✖", .tone = Tone::Cancel},
            [&console] { console.clickDebug(); });
 
     roundButton(canvas, "Button_debug",

@@ -55,10 +55,10 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
     test.avatarimg = Lib::View::makeAvatarView(shelf, "AvatarImg", ViewLook{.image = true, .size = 176});
     test.avatarimg->node().setLocalPosition({350, 120, 0});
     caption(shelf, "AvatarImgCaption", {350, -20}, "default");
-    test.pet = Lib::View::makePetView(shelf, "Pet", ViewLook{.image = true, .size = 132});
+    test.pet = Lib::View::makePetView(shelf, "Pet", ViewLook{.image = true, .size = 176});
     test.pet->node().setLocalPosition({-250, -150, 0});
     caption(shelf, "PetCaption", {-250, -240}, "pet 701");
-    test.petimg = Lib::View::makePetView(shelf, "PetImg", ViewLook{.image = true, .size = 132});
+    test.petimg = Lib::View::makePetView(shelf, "PetImg", ViewLook{.image = true, .size = 176});
     test.petimg->node().setLocalPosition({0, -150, 0});
     caption(shelf, "PetImgCaption", {0, -240}, "pet 700");
     for (std::size_t i = 0; i < test.thumbs.size(); ++i) {
@@ -71,24 +71,32 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
 
     // The points, the reward and the item.
     Node& prizes = panel(canvas, "Prizes", {.at = {-380, -330}, .size = {1000, 300}, .tone = Tone::Sun});
-    test.nuvliview = Lib::View::pointWidget(prizes, "Nuvli", {.at = {-320, 20}});
-    test.rewardview = Lib::View::rewardWidget(prizes, "Reward", {.at = {0, 20}});
-    test.itemview = Lib::View::itemWidget(prizes, "Item", {.at = {320, 20}});
+    // The counters are made for a whole screen; here they sit at half their size.
+    test.nuvliview = Lib::View::pointWidget(prizes, "Nuvli", {.at = {-330, 60}});
+    test.nuvliview->node().setLocalScale({0.5f, 0.5f, 1});
+    test.rewardview = Lib::View::rewardWidget(prizes, "Reward", {.at = {-330, -60}});
+    test.rewardview->node().setLocalScale({0.5f, 0.5f, 1});
+    test.itemview = Lib::View::itemWidget(prizes, "Item", {.at = {350, 0}});
+    test.itemview->node().setLocalScale({0.75f, 0.75f, 1});
+    test.itemlog1 =
+        label(prizes, "ItemLog", {.at = {55, 0}, .size = {290, 260}, .text = "", .textSize = 28, .bold = false});
 
     // The developer's fields and buttons.
     Node& tools = panel(canvas, "Tools", {.at = {530, -40}, .size = {720, 900}, .tone = Tone::Sky});
     test.idin1 =
         field(tools, "Field_chara",
               {.at = {-110, 360}, .size = {440, 90}, .placeholder = "0,16,16,16,16,0,3,0,0,30,0", .textSize = 28});
-    button(tools, "Button_chara", {.at = {240, 360}, .size = {200, 90}, .text = "Chara", .icon = "🐣"},
+    button(tools, "Button_chara", {.at = {240, 360}, .size = {210, 90}, .text = "Chara", .icon = "🐣", .textSize = 30},
            [&test] { test.changechara(); });
     test.idin3 =
         field(tools, "Field_pet", {.at = {-110, 255}, .size = {440, 90}, .placeholder = "701", .textSize = 28});
-    button(tools, "Button_pet", {.at = {240, 255}, .size = {200, 90}, .text = "Pet", .icon = "🐾", .tone = Tone::Mint},
+    button(tools, "Button_pet",
+           {.at = {240, 255}, .size = {210, 90}, .text = "Pet", .icon = "🐾", .tone = Tone::Mint, .textSize = 30},
            [&test] { test.changepet(); });
     test.idin2 = field(tools, "Field_item",
                        {.at = {-110, 150}, .size = {440, 90}, .placeholder = "nv18_as16053_1", .textSize = 28});
-    button(tools, "Button_item", {.at = {240, 150}, .size = {200, 90}, .text = "Item", .icon = "🎁", .tone = Tone::Sun},
+    button(tools, "Button_item",
+           {.at = {240, 150}, .size = {210, 90}, .text = "Item", .icon = "🎁", .tone = Tone::Sun, .textSize = 30},
            [&test] { test.changeitem(); });
 
     const struct {
@@ -111,16 +119,14 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
     for (int i = 0; i < int(std::size(actions)); ++i) {
         const auto& action = actions[i];
         button(tools, action.name,
-               {.at = {-170 + 340.f * float(i % 2), 30 - 100.f * float(i / 2)},
-                .size = {320, 90},
+               {.at = {-170 + 340.f * float(i % 2), 50 - 94.f * float(i / 2)},
+                .size = {320, 88},
                 .text = action.text,
                 .icon = action.icon,
                 .tone = i % 2 ? Tone::Lilac : Tone::Peach,
                 .textSize = 32},
                [&test, act = action.act] { act(test); });
     }
-    test.itemlog1 =
-        label(tools, "ItemLog", {.at = {0, -415}, .size = {660, 70}, .text = "", .textSize = 28, .bold = false});
 
     Node& wait = group(canvas, "WaitPanel");
     fill(wait);
