@@ -12,7 +12,7 @@ std::string ContentFolderHttp::address(std::string_view below) const {
 }
 
 void ContentFolderHttp::send(engine::HttpRequest request, Done done) {
-    engine::HttpResponse response{.status = 404, .error = "not in the content folder", .body = {}};
+    engine::HttpResponse response{.status = 404, .error = "no such file in the content folder", .body = {}};
     std::string path = request.url;
     path = path.substr(0, path.find('?'));
     const std::string root = "file://" + folder_ + "/";
