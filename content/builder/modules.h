@@ -29,5 +29,7 @@ void planBirthplaces(Plan& plan);
 void planShippedArt(Plan& plan);
 /// The fonts package and the fonts' licence note (content/fonts/).
 void planFonts(Plan& plan);
+/// The toy records that the developers' offline toy link and console read.
+void planDeveloperToys(Plan& plan);
 
 }  // namespace content

@@ -31,6 +31,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planBirthplaces(plan);
     planShippedArt(plan);
     planFonts(plan);
+    planDeveloperToys(plan);
     return plan;
 }
 

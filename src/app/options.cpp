@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/dev_scenes.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -99,6 +100,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, const Envi
          {server.empty() ? "" : readServer(server, options), size.empty() ? "" : readSize(size, options),
           location.empty() ? "" : readLocation(location, options)}) {
         if (!why.empty()) return {std::nullopt, 2, failure(why)};
+    }
+    if (!options.scene.empty() && !isDeveloperScene(options.scene)) {
+        return {std::nullopt, 2,
+                failure("no scene named \"" + options.scene + "\"; --scene opens one of:\n" + developerSceneList())};
     }
     options.dataDir = dataDir.empty() ? standardFolder(environment.dataHome, environment.home, ".local/share")
                                       : fs::absolute(dataDir).lexically_normal().string();

@@ -17,9 +17,9 @@ struct AppOptions {
     int width = 1280, height = 720;
     /// A fixed position in place of the location service.
     std::optional<float> latitude, longitude;
-    /// Developer tools on; taken, not yet acted on.
+    /// Developer tools on.
     bool dev = false;
-    /// The scene to open in place of the start-up scene; taken, not yet acted on.
+    /// The developer scene to open in place of the start-up scene.
     std::string scene;
     /// The address that opened the app.
     std::string address;

@@ -1,5 +1,7 @@
 #include "app/scene_table.h"
 
+#include "app/dev_scenes.h"
+
 #include "frame/startup/title_layout.h"
 #include "scenes/games/minigame1/minigame1_layout.h"
 #include "scenes/games/minigame2/minigame2_layout.h"
@@ -66,9 +68,12 @@ void defineScenes(engine::Scenes& table, const Lib::ServerSettings& settings) {
         table.define(entry.label, [build = entry.build, settings](engine::Scene& scene) { build(scene, settings); });
 }
 
-void startApp(engine::Engine& engine, const Lib::ServerSettings& settings) {
+void startApp(engine::Engine& engine, const Lib::ServerSettings& settings, const std::string& scene) {
     defineScenes(engine.scenes(), settings);
-    engine.scenes().load("Title");
+    for (const SceneEntry& entry : developerScenes())
+        engine.scenes().define(entry.label,
+                               [build = entry.build, settings](engine::Scene& made) { build(made, settings); });
+    engine.scenes().load(isDeveloperScene(scene) ? scene : "Title");
 }
 
 }  // namespace Rux2App

@@ -12,6 +12,7 @@
 #include "frame/view/theme/mascots.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/games/debug_console/console_layout.h"
 
 namespace Rux2App::Title {
 namespace {
@@ -202,7 +203,13 @@ void notices(Node& canvas, TitleMain& title) {
 }  // namespace
 
 void titleLayout(engine::Scene& scene, const Lib::ServerSettings& settings) {
-    scene.create("Register", [&settings](Node& services) { buildServicesObject(services, settings); });
+    // The console comes first, so that the registry knows of it when it wakes.
+    Node* console = settings.developerTools ? &buildStatusObject(scene) : nullptr;
+    Node& services = scene.create("Register", [&settings, console](Node& services) {
+        buildServicesObject(services, settings);
+        if (console) services.get<Register>()->debugobject = *console;
+    });
+    if (console) setConsoleTransport(*console, services);
     Node& canvas = theme::canvas(scene, "Canvas");
     auto& title = canvas.add<TitleMain>();
     backdrop(canvas, Scenery::Meadow);
