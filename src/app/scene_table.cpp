@@ -3,7 +3,9 @@
 #include "frame/startup/title_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/town/gestgate/gest_gate_layout.h"
 #include "scenes/town/town/town_layout.h"
+#include "scenes/town/tutorial/tutorial_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -21,6 +23,10 @@ const SceneEntry scenes[] = {
     {"Achieve2", plain<Achieve::achieve2Layout>},
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
     {"Town", plain<Town::townLayout>},
+    {"GestGate", plain<Town::gestGateLayout>},
+    {"TownEvent_tutorial1", plain<TownEvent::tutorial1Layout>},
+    {"TownEvent_tutorial2", plain<TownEvent::tutorial2Layout>},
+    {"TownEvent_tutorial3", plain<TownEvent::tutorial3Layout>},
 };
 
 }  // namespace

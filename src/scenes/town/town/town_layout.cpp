@@ -5,6 +5,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/scene_label.h"
@@ -137,6 +138,7 @@ void townLayout(engine::Scene& scene) {
     };
     Node& player = holderPrefab(people, "Player", true);
     main.tplayer = *player.get<TownUser>();
+    main.tplayer->setpos(0, -2.5f);
     cb.tplayer = main.tplayer;
     main.root_ceffect = world.addChild("Effects");
     main.root_pack = world.addChild("Pack");
@@ -144,6 +146,8 @@ void townLayout(engine::Scene& scene) {
 
     // ---- The interface.
     Node& canvas = theme::canvas(scene, "Canvas");
+    // Drawn with the town's camera, so that the overlays the town adds at higher depths lie above its buttons.
+    canvas.get<Canvas>()->camera = camera;
     Node& buttons = group(canvas, "Buttons");
     fill(buttons);
     townButton(buttons, "Button_home", {.at = {40, -30}, .icon = "🏠", .anchor = anchor::topLeft},
