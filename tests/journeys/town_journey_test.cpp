@@ -28,6 +28,15 @@ bool pressable(Harness& play, std::string_view name) {
     return node && node->activeInHierarchy() && button && button->interactable;
 }
 
+engine::Node& playerGroup(TownMain& main) {
+    return main.tplayer->charaAct->node();
+}
+
+/// Where a point of the street shows on the screen.
+engine::Vec2 onScreen(TownMain& main, engine::Vec3 world) {
+    return main.cb->cam->worldToScreenPoint(world);
+}
+
 TownMain* town(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("Town");
     engine::Node* root = scene ? scene->find("Town") : nullptr;
@@ -95,6 +104,56 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 120, "the tutorial's end"));
     play.step(60);
     play.screenshot("Town");
+
+    // A tap on the street walks the player's character there, at its own brisk pace.
+    engine::Node& walker = playerGroup(*main);
+    const engine::Vec3 from = walker.position();
+    play.tapAt(onScreen(*main, {from.x + 4, -1, -3}));
+    play.step(20);
+    EXPECT_GT(walker.position().x, from.x + 2) << "8 units a second";
+    ASSERT_TRUE(play.waitFor([&] { return std::abs(walker.position().x - (from.x + 4)) < 0.05f; }, 60, "the walk"));
+    EXPECT_NEAR(walker.position().z, -3, 0.05f);
+
+    // A drag to the right lets the camera glide along the street to the left, away from the character.
+    const float cameraX = main->cb->node().position().x;
+    ASSERT_TRUE(play.drag("Town/Ground", {500, 0}, 12));
+    play.step(30);
+    EXPECT_LT(main->cb->node().position().x, cameraX - 3);
+    EXPECT_FALSE(main->cb->followChara);
+    EXPECT_NEAR(walker.position().x, from.x + 4, 0.05f) << "a drag is no tap";
+    play.step(120);
+    play.screenshot("Town-looking-around");
+
+    // The board of news stands to the left: the camera glides on until it shows, and a tap there opens the page.
+    for (int i = 0; i < 6 && main->cb->node().position().x > -28; ++i) {
+        ASSERT_TRUE(play.drag("Town/Ground", {700, 0}, 8));
+        play.step(90);
+    }
+    ASSERT_TRUE(play.tap("Town/Street/News/Kanban"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog webview"); }, 120, "the event board"));
+    EXPECT_TRUE(main->cb->lockFlag) << "the town waits while the page is open";
+    play.step(30);
+    play.screenshot("Town-board");
+    ASSERT_TRUE(play.tap("Button_back"));
+    ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
+
+    // Walking back to the middle of the picture brings the camera with the character again.
+    play.tapAt({910, 800});
+    ASSERT_TRUE(play.waitFor([&] { return main->cb->followChara; }, 60 * 10, "the camera to follow"));
+    play.step(120);
+
+    // A tap on one's own character opens the stamps; the stamp goes up over it and to the server.
+    ASSERT_TRUE(play.tap("Town/TownUsers/Player/PlayerCharas/col1"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "StampDialog"); }, 30, "the stamps"));
+    play.step(20);
+    play.screenshot("Town-stamps");
+    ASSERT_TRUE(play.tap("Stamp2"));
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, "StampDialog"); }, 30, "the stamps to close"));
+    EXPECT_NE(main->tplayer->stamp(), nullptr);
+    play.step(30);
+    play.screenshot("Town-stamp");
+    const auto sent = app.commands();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
 }
 
 }  // namespace
