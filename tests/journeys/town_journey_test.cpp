@@ -2,12 +2,17 @@
 // and then the town's life around the player.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <deque>
+
 #include "engine/draw/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/prefs_utils.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "tests/play/app_player.h"
@@ -37,10 +42,49 @@ engine::Vec2 onScreen(TownMain& main, engine::Vec3 world) {
     return main.cb->cam->worldToScreenPoint(world);
 }
 
+/// The object's path from its scene's root, for a tap on that one among several of one name.
+std::string pathOf(const engine::Node& node) {
+    return node.parent() ? pathOf(*node.parent()) + "/" + node.name() : node.name();
+}
+
 TownMain* town(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("Town");
     engine::Node* root = scene ? scene->find("Town") : nullptr;
     return root ? root->get<TownMain>() : nullptr;
+}
+
+/// Another user's characters as their app sends them: a grown girl with a pet.
+std::string visitorData(const char* name) {
+    using namespace Rux2App::Lib::Model;
+    SaveCharaJson charas{
+        .enabledChara1 = true,
+        .enabledPet = true,
+        .chara1 = {.version = 30,
+                   .id = 23,
+                   .sex = 1,
+                   .grow = 4,
+                   .name = std::string(name),
+                   .parts = std::vector{23, 23, 19, 42},
+                   .palettes = std::vector{5, 5, 5}},
+        .pet = {.id = 7, .name = std::string("Pip"), .parts = std::vector{7, 7}, .palettes = std::vector{1}},
+        .nickname = std::string(name)};
+    return Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(charas);
+}
+
+std::string castEntry(int kind, int uid, const std::string& data) {
+    return fmt::format(R"({{"cast_kind":{},"cast_uid":{},"cast_user_kind":0,"cast_user_lang":1,"cast_toy_key":"0",)"
+                       R"("cast_data":"{}"}})",
+                       kind, uid, data);
+}
+
+/// A reply to the town's poll with these entries and like ranking.
+std::string pollReply(const std::vector<std::string>& entries, const std::string& ranks = "{}", int detail = 0) {
+    std::string list;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        list += fmt::format(R"({}"{}":{})", i ? "," : "", i + 1, entries[i]);
+    return fmt::format(
+        R"({{"ResultCode":0,"c":14,"ResultDetail":{},"LikeCount":3,"LikeRankList":{},"CastList":{{{}}}}})", detail,
+        ranks, list);
 }
 
 /// From a new phone to Home, with the first pop-up closed.
@@ -154,6 +198,94 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     play.screenshot("Town-stamp");
     const auto sent = app.commands();
     EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
+}
+
+/// The town's life around a player who did the tutorial before: the server's replies to the poll are written here,
+/// while everything else goes to the stand-in server.
+TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeOutHome) {
+    AppPlayer app;
+    std::deque<std::string> polls;
+    app.script = [&](int command) -> std::optional<std::string> {
+        if (command == 65)
+            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+        if (command != 14 || polls.empty()) return std::nullopt;
+        std::string reply = polls.front();
+        polls.pop_front();
+        return reply;
+    };
+    Harness& play = app.launch();
+    toHome(app, play);
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
+    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    ASSERT_TRUE(play.tap("Button_yes"));
+    ASSERT_TRUE(app.reach("Town"));
+    TownMain* main = town(play);
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"));
+    EXPECT_EQ(play.engine().scenes().find("TownEvent_tutorial1"), nullptr);
+    // The server's own residents stand in this town too; computer-run characters make up the forty.
+    const int npcs = main->npcCount;
+    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    const std::string lastNpc = "c" + std::to_string(npcs);
+
+    // Mimi arrives and puts up a stamp: the last computer-run character gives way to her.
+    const std::string stamp = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
+        Rux2App::Lib::Model::StampData{.sId = 3, .time = 0, .area = 0});
+    polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(3, 7001, stamp)}));
+    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
+    EXPECT_FALSE(main->casts.contains(lastNpc));
+    EXPECT_EQ(main->npcCount, npcs - 1);
+    auto* mimi = main->castUser("c7001");
+    ASSERT_NE(mimi, nullptr);
+    EXPECT_NE(mimi->stamp(), nullptr);
+    EXPECT_TRUE(mimi->petAct->node().activeSelf()) << "her pet comes along";
+    play.step(60);
+    play.screenshot("Town-visitor");
+
+    // She likes the player: a heart flies over, a notification comes, and the ranking puts a badge on her.
+    polls.push_back(pollReply({castEntry(6, 7001, "")}, R"({"1":{"7001":"12"}})"));
+    ASSERT_TRUE(play.waitFor([&] { return play.find("MoveLike") != nullptr; }, 60 * 8, "the heart"));
+    EXPECT_NE(mimi->badge(), nullptr);
+    EXPECT_EQ(main->notifiy->GetList().size(), 1u);
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Received LIKE !"); }, 120, "the like's balloon"));
+    play.screenshot("Town-like");
+
+    // She leaves, and a computer-run character takes her place again.
+    polls.push_back(pollReply({castEntry(2, 7001, "")}));
+    ASSERT_TRUE(play.waitFor([&] { return !main->casts.contains("c7001"); }, 60 * 8, "Mimi to leave"));
+    EXPECT_TRUE(main->casts.contains(lastNpc));
+    EXPECT_EQ(main->npcCount, npcs);
+
+    // A friend arrives in her own park: the bell's list offers a visit.
+    polls.push_back(pollReply({castEntry(5, 7002, visitorData("Lulu"))}));
+    ASSERT_TRUE(play.waitFor([&] { return main->notifiy->GetList().size() == 2; }, 60 * 8, "the friend's notice"));
+    ASSERT_TRUE(play.tap("Button_notify"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list"));
+    play.step(20);
+    play.screenshot("Town-notifications");
+    engine::Node* arrival = play.find("InfoItem1");
+    ASSERT_NE(arrival, nullptr) << "arrivals are listed after likes";
+    ASSERT_TRUE(play.tap(pathOf(*arrival) + "/btnMove"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "TownConfirm"); }, 30, "the question"));
+    play.screenshot("Town-move");
+    polls.push_back(pollReply({castEntry(1, 7002, visitorData("Lulu"))}));
+    ASSERT_TRUE(play.tap("Canvas/TownConfirm/TownConfirm window/Panel/yes"));
+    ASSERT_TRUE(play.waitFor([&] { return town(play) && town(play) != main; }, 60 * 10, "the friend's town"));
+    main = town(play);
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the friend's town to be ready"));
+    EXPECT_TRUE(main->casts.contains("c7002"));
+    EXPECT_TRUE(main->townInfo.tutorialFlag);
+    play.step(60);
+    play.screenshot("Town-friends-town");
+
+    // Idle for too long: the server says the stay is over, the town says so and goes Home.
+    polls.push_back(pollReply({}, "{}", 1));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog alert"); }, 60 * 8, "the time-out notice"));
+    EXPECT_TRUE(play.showsText("has left Town since you were inactive"));
+    play.step(30);
+    play.screenshot("Town-timeout");
+    ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
+    ASSERT_TRUE(app.reach("Home"));
 }
 
 }  // namespace
