@@ -19,6 +19,8 @@ void planSound(Plan& plan);
 void planPages(Plan& plan);
 /// The town's street, its seasons, months, stamps and tutorials (content/town/).
 void planTown(Plan& plan);
+/// The seasonal events: their settings, scene pictures and the town's cards of their characters.
+void planEvents(Plan& plan);
 /// The achievements' step icons (content/achieve/).
 void planAchieveRewards(Plan& plan);
 /// Pictures that ship with the app, from SVG (content/art/).

@@ -26,6 +26,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planSound(plan);
     planPages(plan);
     planTown(plan);
+    planEvents(plan);
     planAchieveRewards(plan);
     planShippedArt(plan);
     planFonts(plan);

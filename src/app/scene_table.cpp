@@ -12,6 +12,7 @@
 #include "scenes/home/papamama/papa_mama_layout.h"
 #include "scenes/home/propose/propose_layout.h"
 #include "scenes/party/machicon/machicon_layout.h"
+#include "scenes/town/event/town_event_layout.h"
 #include "scenes/town/gestgate/gest_gate_layout.h"
 #include "scenes/town/town/town_layout.h"
 #include "scenes/town/tutorial/tutorial_layout.h"
@@ -47,6 +48,12 @@ const SceneEntry scenes[] = {
     {"TownEvent_tutorial1", plain<TownEvent::tutorial1Layout>},
     {"TownEvent_tutorial2", plain<TownEvent::tutorial2Layout>},
     {"TownEvent_tutorial3", plain<TownEvent::tutorial3Layout>},
+    {"TownEvent_easter", plain<TownEvent::easterLayout>},
+    {"TownEvent_ev99", plain<TownEvent::ev99Layout>},
+    {"TownEvent_fantasy", plain<TownEvent::fantasyLayout>},
+    {"TownEvent_halloween", plain<TownEvent::halloweenLayout>},
+    {"TownEvent_plumo1", plain<TownEvent::plumo1Layout>},
+    {"TownEvent_plumo2", plain<TownEvent::plumo2Layout>},
 };
 
 }  // namespace
