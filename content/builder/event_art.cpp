@@ -479,9 +479,11 @@ QImage eggCluster() {
     // A tuft of grass in front.
     for (int i = 0; i < 12; ++i) {
         const float x = 30 + i * 40;
-        QPainterPath blade(QPointF(x - 14, 292));
-        blade.quadTo(x, 220, x + 16, 292);
-        s.shape(blade, gloss(kMint, {x, 260}, 30));
+        QPainterPath blade(QPointF(x - 16, 296));
+        blade.quadTo(x - 6, 240, x + 4, 214);
+        blade.quadTo(x + 8, 250, x + 18, 296);
+        blade.closeSubpath();
+        s.shape(blade, gloss(0x6cc992, {x, 260}, 30), false);
     }
     return s.done();
 }
@@ -507,6 +509,7 @@ QImage smoke() {
     Sheet s(300, 240);
     const QPointF puffs[] = {{90, 140}, {150, 100}, {210, 140}, {150, 160}, {70, 180}, {230, 180}};
     QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
     for (const QPointF& c : puffs) cloud.addEllipse(c, 62, 56);
     s.shape(cloud.simplified(), gloss(0xe9ddff, {150, 130}, 120));
     return s.done();
@@ -598,6 +601,7 @@ QImage sky(QRgb top, QRgb bottom) {
 
 void cloud(Sheet& s, QPointF c, float size, const QColor& color) {
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     path.addEllipse(c, size, size * 0.6);
     path.addEllipse(c + QPointF(-size * 0.7, size * 0.15), size * 0.6, size * 0.45);
     path.addEllipse(c + QPointF(size * 0.7, size * 0.18), size * 0.55, size * 0.42);
@@ -647,6 +651,7 @@ QImage backdropOf(const std::string& event) {
         s.p.setBrush(floor);
         s.p.drawRect(QRectF(0, ground, 2400, 1024 - ground));
         for (int i = 0; i < 24; ++i) s.line({i * 100.f, ground}, {i * 100.f - 60, 1024}, 4);
+        s.noInk();
         for (const float x : {850.f, 1550.f}) {
             QRadialGradient light(QPointF(x, ground + 40), 460);
             light.setColorAt(0, rgb(0xfff3b0, 150));
@@ -656,11 +661,12 @@ QImage backdropOf(const std::string& event) {
         }
         for (const int side : {-1, 1}) {
             for (int fold = 0; fold < 5; ++fold) {
-                const float x = side < 0 ? fold * 70.f : 2400 - fold * 70.f;
-                QPainterPath drape(QPointF(x, 0));
-                drape.lineTo(x + side * 90, 0);
-                drape.quadTo(x + side * 60, 600, x + side * 150 * (1 + fold * 0.1f), ground + 20);
-                drape.lineTo(x, ground + 20);
+                const float inward = float(-side);
+                const float x = side < 0 ? float(4 - fold) * 60.f : 2400 - float(4 - fold) * 60.f;
+                QPainterPath drape(QPointF(side < 0 ? 0.f : 2400.f, 0));
+                drape.lineTo(x + inward * 40, 0);
+                drape.quadTo(x + inward * 10, 500, x - inward * 60, ground + 20);
+                drape.lineTo(side < 0 ? 0.f : 2400.f, ground + 20);
                 drape.closeSubpath();
                 s.shape(drape, shade(0xd94f7a, fold % 2 ? -0.15f : 0.05f), false);
             }

@@ -21,19 +21,20 @@ using Rux2App::TownEvent::TownEventMain;
 struct EventCase {
     int id;
     const char* name;
-    /// What the present is, as the reward window shows it.
+    /// What the present is: an item by its toy name, as the reward window shows it, or a number of points.
     const char* present;
+    int points;
     /// A line the story's bubbles show along the way.
     const char* line;
 };
 
 constexpr EventCase kEvents[] = {
-    {21, "easter", "Sky Bow", "I am Hoplin !"},
-    {22, "ev99", "300", "まっとったでぇ！"},
-    {23, "fantasy", "Star Medal", "Abra-cada-twinkle…"},
-    {24, "halloween", "Pudding", "Trick or treat!"},
-    {25, "plumo1", "80", "Found it!"},
-    {26, "plumo2", "Gold Bell", "Ring-a-ling!"},
+    {21, "easter", "ＳＫＹ", 0, "I am Hoplin !"},
+    {22, "ev99", "", 300, "まっとったでぇ！"},
+    {23, "fantasy", "ＳＴＡＲ", 0, "Abra-cada-twinkle…"},
+    {24, "halloween", "ＰＵＤＤＩＮＧ", 0, "Trick or treat!"},
+    {25, "plumo1", "", 80, "Found it!"},
+    {26, "plumo2", "ＧＯＬＤ", 0, "Ring-a-ling!"},
 };
 
 TownMain* town(Harness& play) {
@@ -66,18 +67,30 @@ TownMain* enterTown(AppPlayer& app, Harness& play) {
     return main;
 }
 
-/// Walks along the street until the event's character shows near the middle, then taps it.
+/// Drags the street along, from whichever character shows (a drag that starts on a character is no tap on it),
+/// until the event's character shows well inside the screen; then taps it.
 bool tapGuest(Harness& play, TownMain& main) {
     const std::string guest = "Town/TownUsers/SpecialUser1/Charas/col1";
     engine::Node* node = play.find(guest);
-    if (!node) return false;
-    for (int i = 0; i < 8; ++i) {
-        const float x = main.cb->cam->worldToScreenPoint(node->position()).x;
-        if (x > 400 && x < 1420) break;
-        play.tapAt({x < 400 ? 300.f : 1520.f, 860});
-        play.step(120);
+    engine::Node* users = play.find("Town/TownUsers");
+    if (!node || !users) return false;
+    const auto screenX = [&](const engine::Node& at) { return main.cb->cam->worldToScreenPoint(at.position()).x; };
+    for (int i = 0; i < 24; ++i) {
+        const float x = screenX(*node);
+        if (x > 300 && x < 1520) break;
+        std::string from;
+        for (engine::Node& user : users->children())
+            for (const char* charas : {"/Charas/col1", "/PlayerCharas/col1"})
+                if (engine::Node* hit = play.find("Town/TownUsers/" + user.name() + charas);
+                    from.empty() && hit && hit->activeInHierarchy() && screenX(*hit) > 100 && screenX(*hit) < 1720)
+                    from = "Town/TownUsers/" + user.name() + charas;
+        if (from.empty()) return false;
+        // Far off, a brisk drag; near, a gentle one, so that the glide does not overshoot.
+        const float far = std::abs(x - 910) > 1200 ? 240.f : 140.f;
+        play.drag(from, {x < 300 ? far : -far, 0}, 6);
+        play.step(60);
     }
-    play.step(30);
+    play.step(60);
     return play.tap(guest);
 }
 
@@ -119,7 +132,10 @@ TEST(TownEventsJourney, EachEventsCharacterTellsItsStoryGivesItsPresentOnceThenS
         EXPECT_TRUE(saidTheLine) << event.line;
         EXPECT_TRUE(scene->TreasureFlag) << "the chest came down";
         play.step(40);
-        EXPECT_TRUE(play.showsText(event.present)) << "the present: " << event.present;
+        if (event.points > 0)
+            EXPECT_EQ(scene->mData.point, event.points);
+        else
+            EXPECT_TRUE(play.showsText(event.present)) << "the present: " << event.present;
         play.screenshot(fmt::format("TownEvent_{}", event.name));
         const auto& sounds = play.sounds();
         EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const auto& s) { return s.clip == "se23"; }));
@@ -136,7 +152,13 @@ TEST(TownEventsJourney, EachEventsCharacterTellsItsStoryGivesItsPresentOnceThenS
         EXPECT_EQ(play.engine().scenes().find(label), nullptr) << "no second story";
         play.step(30);
         play.screenshot(fmt::format("TownEvent_{}-again", event.name));
-        ASSERT_TRUE(play.tap("Button_back"));
+        engine::Node* picture = play.find("Register/Dialog image");
+        std::string back;
+        picture->visit([&](const engine::Node& node) {
+            if (node.name() == "Button_back") back = node.path();
+            return back.empty();
+        });
+        ASSERT_TRUE(play.tap(back));
         ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 120, "the town after the picture"));
     }
 }

@@ -131,7 +131,8 @@ void townEventLayout(Scene& scene, const std::string& event) {
     for (const StageActor& actor : story.actors) {
         Image& image = pictureOn(at(stage, actor.path), actor.size);
         pictures.emplace_back(image, actor.picture);
-        image.node().setActive(false);
+        // The story switches the actors on; their parts stay on with them.
+        if (actor.path.find('/') == std::string::npos) image.node().setActive(false);
     }
     for (const char* chest : {"takara", "takara_op"}) {
         Image& image = pictureOn(at(stage, chest), {300, 286});
