@@ -37,10 +37,6 @@ const std::vector<Event>& eventList() {
     return list;
 }
 
-/// The event whose party the guest Quil joins: one of each sex, the guest sitting across from the player.
-constexpr int kPartyEvent = 22;
-constexpr int kGuests[] = {62, 63};
-
 /// The card of each event character, by its user id, with the picture it shows.
 struct Card {
     int uid;
