@@ -53,22 +53,12 @@ engine::Bytes picture(const QImage& image) {
     return pngOf(image, {0.5f, 0.5f}, 1, engine::Filter::Smooth);
 }
 
+/// What the event brings: a character in the town. None of them holds a party.
 json settingsOf(const Event& event) {
-    json settings = {
-        {"id", event.id},
-        {"build", 1},
-        {"title", event.title},
-        {"town_flag", true},
-        {"town_abkey", ""},
-        {"town_spusers", json::array({{{"uid", event.townUser}, {"spot", event.spot}, {"reward", event.reward}}})},
-        {"party_flag", event.id == kPartyEvent}};
-    if (event.id == kPartyEvent) {
-        settings["party_abkey"] = "scenes_en/machiconev99";
-        settings["party_assetkey"] = "MachiConEv99";
-        settings["party_sp_uids"] = kGuests;
-        settings["npcMode"] = 1;
-    }
-    return settings;
+    const json guest = {{"uid", event.townUser}, {"spot", event.spot}, {"reward", event.reward}};
+    return {{"id", event.id},     {"build", 1},       {"title", event.title},
+            {"town_flag", true},  {"town_abkey", ""}, {"town_spusers", json::array({guest})},
+            {"party_flag", false}};
 }
 
 }  // namespace
