@@ -19,8 +19,11 @@
 #include "scenes/home/profile/profile_layout.h"
 #include "scenes/home/propose/propose_layout.h"
 #include "scenes/party/machicon/machicon_layout.h"
+#include "scenes/town/event/town_event_layout.h"
+#include "scenes/town/gestgate/gest_gate_layout.h"
 #include "scenes/town/profile/town_profile_layout.h"
 #include "scenes/town/town/town_layout.h"
+#include "scenes/town/tutorial/tutorial_layout.h"
 #include "toy/scene/toy_link_layout.h"
 
 namespace Rux2App {
@@ -55,6 +58,16 @@ const SceneEntry scenes[] = {
     {"Profile", plain<Profile::buildProfile>},
     {"Profile_town", plain<Profile::Town::buildTownProfile>},
     {"Profile_exchange", plain<Profile::buildProfileExchange>},
+    {"GestGate", plain<Town::gestGateLayout>},
+    {"TownEvent_tutorial1", plain<TownEvent::tutorial1Layout>},
+    {"TownEvent_tutorial2", plain<TownEvent::tutorial2Layout>},
+    {"TownEvent_tutorial3", plain<TownEvent::tutorial3Layout>},
+    {"TownEvent_easter", plain<TownEvent::easterLayout>},
+    {"TownEvent_ev99", plain<TownEvent::ev99Layout>},
+    {"TownEvent_fantasy", plain<TownEvent::fantasyLayout>},
+    {"TownEvent_halloween", plain<TownEvent::halloweenLayout>},
+    {"TownEvent_plumo1", plain<TownEvent::plumo1Layout>},
+    {"TownEvent_plumo2", plain<TownEvent::plumo2Layout>},
 };
 
 }  // namespace

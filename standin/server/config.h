@@ -31,8 +31,17 @@ struct Config {
     /// Page names of the news and the event board.
     std::string newsPage = "news";
     std::string boardPage = "bbs";
-    /// Event rewards that town characters hand out, by reward id: a reward code.
-    std::map<int, std::string> eventRewards = {{1, "p100"}, {2, "g200"}, {3, "p50"}};
+    /// Event rewards that town characters hand out, by reward id: a reward code. Ids 21 to 26 are those of the
+    /// seasonal events' characters (the content's events 21 to 26).
+    std::map<int, std::string> eventRewards = {{1, "p100"},
+                                               {2, "g200"},
+                                               {3, "p50"},
+                                               {21, "nv18_as16053_1"},
+                                               {22, "g300"},
+                                               {23, "nv18_as16060_1"},
+                                               {24, "nv18_gh16104_1"},
+                                               {25, "p80"},
+                                               {26, "nv18_as16055_1"}};
 
     /// Reads a JSON object whose members override the defaults; nothing when the file is unreadable or malformed.
     static std::optional<Config> load(const std::string& path, std::string& error);

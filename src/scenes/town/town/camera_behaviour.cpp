@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "frame/call_label.h"
 #include "frame/game_call.h"
@@ -15,12 +16,16 @@
 #include "frame/model/player.h"
 #include "frame/scene_label.h"
 #include "frame/view/chara/motion_label.h"
+#include "frame/view/system_dialogs.h"
+#include "frame/view/theme/kit.h"
 #include "scenes/town/town/town_main.h"
 
 namespace Rux2App::Town {
 namespace {
 
 constexpr float kFollowRate = 2.5f, kGlideDecay = 1.05f, kFollowReach = 8;
+/// Half a character's width: while that much of it shows, the player can find it.
+constexpr float kCharaHalfWidth = 0.5f;
 
 void send(Component& owner, const std::string& label, Values parameter,
           std::function<void(bool, const Value&)> answer = nullptr) {
@@ -89,11 +94,20 @@ void CameraBehaviour::update() {
     pos = node().position();
 
     if (player) {
-        const bool seen = tplayer->charaAct->isCameraVisible();
+        const bool seen = playerInView(*player);
         if (arrowL) arrowL->setActive(!seen && pos.x > player->position().x);
         if (arrowR) arrowR->setActive(!seen && pos.x <= player->position().x);
     }
     if (buttonpush) ctime += Time::delta;
+}
+
+bool CameraBehaviour::playerInView(const Node& player) const {
+    // Reckoned from the camera's view rather than from the last picture drawn, so that the arrows are right from the
+    // first frame, wherever the picture is drawn.
+    if (!cam) return true;
+    const Projection view = cam->projection();
+    const float x = view.toScreen(player.position()).x, reach = kCharaHalfWidth * view.pixelsPerUnit();
+    return x + reach >= 0 && x - reach <= view.screen.x;
 }
 
 bool CameraBehaviour::IsPanelHit(Vec2 pixel) const {
@@ -254,7 +268,14 @@ void CameraBehaviour::lookprofile(TownUser& target) {
 void CameraBehaviour::mgetreward(bool, const Value& data) {
     TownUser* target = mtuser.get();
     if (data.is<SpritePtr>() && ManagerObject::view) {
-        ManagerObject::view->dialog("image", {data}, [self = Handle<CameraBehaviour>(this)](int) {
+        // The picture dialog shows whatever the template builds into its picture area.
+        const Title::PictureTemplate picture = [sprite = data.as<SpritePtr>()](Node& area) {
+            theme::fill(area);
+            auto& image = area.add<engine::Image>(sprite);
+            image.preserveAspect = true;
+            image.raycastTarget = false;
+        };
+        ManagerObject::view->dialog("image", {picture}, [self = Handle<CameraBehaviour>(this)](int) {
             if (CameraBehaviour* camera = self.get()) camera->closeAddScene();
         });
     } else if (const auto* reward = data.tryAs<Model::RewardData>(); reward && target) {
