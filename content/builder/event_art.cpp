@@ -1,4 +1,5 @@
 #include "content/builder/event_art.h"
+#include "content/builder/ink.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -14,25 +15,10 @@
 namespace content::events {
 namespace {
 
-constexpr QRgb kInk = 0x5b3a52, kCream = 0xfff9ec, kPink = 0xff8fb1, kSun = 0xffd45e, kMint = 0x7fdcb4, kSky = 0x7cc8f5,
-               kLilac = 0xb9a2f2, kPeach = 0xffb184, kWhite = 0xffffff;
+using namespace content::ink;
+
 constexpr float kOutline = 9;
 constexpr float pi = std::numbers::pi_v<float>;
-
-QColor rgb(QRgb value, int alpha = 255) {
-    QColor color = QColor::fromRgb(value);
-    color.setAlpha(alpha);
-    return color;
-}
-
-/// Mixes the colour towards white (positive) or towards the ink (negative).
-QColor shade(QRgb value, float amount) {
-    const QColor from = QColor::fromRgb(value), to = QColor::fromRgb(amount >= 0 ? kWhite : kInk);
-    const float t = std::abs(amount);
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
-                            from.greenF() + (to.greenF() - from.greenF()) * t,
-                            from.blueF() + (to.blueF() - from.blueF()) * t);
-}
 
 /// A transparent picture with an antialiased painter, y running down.
 struct Sheet {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -27,6 +28,11 @@ namespace content::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A folder of this run's own, so that builds running side by side never share one.
+fs::path scratchFolder(std::string_view name) {
+    return fs::temp_directory_path() / fmt::format("nuvlet-{}-{}", name, ::getpid());
+}
 using json = nlohmann::json;
 
 /// The builder paints item icons with the emoji font, which needs an application.
@@ -351,8 +357,7 @@ TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {
 
 TEST(ContentBuild, TwoBuildsGiveTheSameListsAndAnUnchangedSourceIsKept) {
     const fs::path sources = fs::path(engine::BuildInfo::sourceDir) / "content";
-    const fs::path first = fs::temp_directory_path() / "nuvlet-content-first",
-                   second = fs::temp_directory_path() / "nuvlet-content-second";
+    const fs::path first = scratchFolder("content-first"), second = scratchFolder("content-second");
     fs::remove_all(first);
     fs::remove_all(second);
     const auto started = std::chrono::steady_clock::now();
@@ -374,7 +379,7 @@ TEST(ContentBuild, TwoBuildsGiveTheSameListsAndAnUnchangedSourceIsKept) {
 }
 
 TEST(ContentBuild, ABadSourceStopsAtItsFileAndLine) {
-    const fs::path folder = fs::temp_directory_path() / "nuvlet-bad-sources";
+    const fs::path folder = scratchFolder("bad-sources");
     const struct {
         const char* file;
         const char* text;
