@@ -1,6 +1,8 @@
 #include <fmt/format.h>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -360,22 +362,31 @@ TEST(ContentBuild, TwoBuildsGiveTheSameListsAndAnUnchangedSourceIsKept) {
     const fs::path first = scratchFolder("content-first"), second = scratchFolder("content-second");
     fs::remove_all(first);
     fs::remove_all(second);
+    // Two runs of the builder, as two builds of the project make them: what matters is that the bytes never change
+    // from one build to the next, so that caches stay valid.
+    const auto run = [&](const fs::path& output) {
+        const std::string command = fmt::format("'{}/nuvlet-content' '{}' '{}' > /dev/null",
+                                                engine::BuildInfo::programDir, sources.string(), output.string());
+        return std::system(command.c_str());
+    };
     const auto started = std::chrono::steady_clock::now();
-    const BuildReport made = build(planContent(sources), first, "fingerprint", 3);
+    ASSERT_EQ(run(first), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_LT(seconds, 60) << "a full content build";
-    build(planContent(sources), second, "fingerprint", 3);
+    ASSERT_EQ(run(second), 0);
     for (const std::string_view folder : kListFolders) {
         const std::string list = fmt::format("asset/v7/Android/{0}/{0}.csv", folder);
         EXPECT_EQ(engine::files::read((first / list).string()), engine::files::read((second / list).string())) << list;
     }
-    const BuildReport again = build(planContent(sources), first, "fingerprint", 3);
+    const fs::path third = scratchFolder("content-third");
+    fs::remove_all(third);
+    const BuildReport made = build(planContent(sources), third, "fingerprint", 3);
+    const BuildReport again = build(planContent(sources), third, "fingerprint", 3);
     EXPECT_EQ(again.made, 0);
     EXPECT_EQ(again.kept, made.made);
-    const BuildReport newBuilder = build(planContent(sources), first, "another builder", 3);
+    const BuildReport newBuilder = build(planContent(sources), third, "another builder", 3);
     EXPECT_EQ(newBuilder.made, made.made);
-    fs::remove_all(first);
-    fs::remove_all(second);
+    for (const fs::path& folder : {first, second, third}) fs::remove_all(folder);
 }
 
 TEST(ContentBuild, ABadSourceStopsAtItsFileAndLine) {
