@@ -79,9 +79,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, const Envi
         ->option_text("DIR");
     cli.add_option("--size", size, "The window's first size (default: 1280x720)")->option_text("WxH");
     cli.add_option("--location", location, "A fixed position in place of the location service")->option_text("LAT,LON");
-    // Taken but not yet acted on, so left out of the help until the developer tools arrive.
-    cli.add_flag("--dev", options.dev)->group("");
-    cli.add_option("--scene", options.scene)->group("");
+    cli.add_flag("--dev", options.dev, "The developers' console, behind a button on every screen");
+    cli.add_option("--scene", options.scene, "Open a developers' test scene in place of the start-up scene")
+        ->option_text("NAME");
     cli.add_option("address", options.address, "The link that opens the app")->option_text("ADDRESS");
     cli.set_version_flag("--version", std::string("nuvlet ") + engine::BuildInfo::version);
 

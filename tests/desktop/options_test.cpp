@@ -62,9 +62,8 @@ TEST(Options, HelpAndVersionEndTheProgramWell) {
     const auto help = parse({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
-    // The help promises only what the app does.
-    EXPECT_EQ(help.output.find("--scene"), std::string::npos);
-    EXPECT_EQ(help.output.find("--dev"), std::string::npos);
+    EXPECT_NE(help.output.find("--scene NAME"), std::string::npos);
+    EXPECT_NE(help.output.find("--dev"), std::string::npos);
 }
 
 TEST(Options, BadOptionsGiveOneLineAndAFailingStatus) {
