@@ -170,7 +170,8 @@ json monthEffect(const std::vector<Piece>& pieces, int month) {
                             {"sprite", fmt::format("bunting_m{}", month)},
                             {"x", x},
                             {"z", 0.8},
-                            {"base", 2.2}});
+                            // High enough to hang above the arch's sign.
+                            {"base", 2.9}});
     }
     for (const Piece& piece : pieces)
         if (piece.picture == "lamp")

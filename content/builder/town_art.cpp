@@ -292,20 +292,20 @@ QImage statue(Season season) {
 }
 
 QImage welcome(Season season) {
-    Canvas c(4.2f, 4.0f);
+    Canvas c(4.2f, 4.2f);
     const QRgb arch = season == 4 ? 0xf4f8fd : kPink;
     c.box(QRectF(0.2f * U, 4, 0.4f * U, 3.0f * U), 10, rgb(kCream));
     c.box(QRectF(c.w() - 0.6f * U, 4, 0.4f * U, 3.0f * U), 10, rgb(kCream));
+    // The sign's band is wide enough for its word and lies wholly inside the picture.
     QPainterPath bow;
-    bow.moveTo(0.1f * U, 2.7f * U);
-    bow.quadTo(c.w() / 2, 4.3f * U, c.w() - 0.1f * U, 2.7f * U);
-    bow.lineTo(c.w() - 0.1f * U, 3.3f * U);
-    bow.quadTo(c.w() / 2, 4.9f * U, 0.1f * U, 3.3f * U);
+    bow.moveTo(0.1f * U, 2.5f * U);
+    bow.quadTo(c.w() / 2, 3.7f * U, c.w() - 0.1f * U, 2.5f * U);
+    bow.lineTo(c.w() - 0.1f * U, 3.2f * U);
+    bow.quadTo(c.w() / 2, 4.6f * U, 0.1f * U, 3.2f * U);
     bow.closeSubpath();
     c.path(bow, rgb(arch));
-    c.words(QPointF(c.w() / 2, 3.45f * U), 0.42f * U, "Welcome!", season == 4 ? kPink : kCream);
-    for (float x : {0.4f, 1.2f, 3.0f, 3.8f})
-        c.disc(QPointF(x * U, 0.2f * U + (x < 2 ? x : 4.2f - x) * 0.9f * U + 2.1f * U), 0.12f * U, rgb(kSun));
+    c.words(QPointF(c.w() / 2, 3.5f * U), 0.44f * U, "Welcome!", season == 4 ? kPink : kCream);
+    for (float x : {0.4f, 3.8f}) c.disc(QPointF(x * U, 2.95f * U), 0.12f * U, rgb(kSun));
     return c.done();
 }
 
@@ -575,8 +575,11 @@ QImage grass(Season) {
     return c.done();
 }
 
+/// The stones repeat across the picture's width, so that two copies laid end to end meet without a seam.
 QImage pavement(Season) {
-    Canvas c(40.5f, 4.35f);
+    constexpr int kStones = 35;
+    constexpr float kPeriod = 1.15f;
+    Canvas c(float(kStones) * kPeriod, 4.35f);
     c.noInk();
     c.fill(rgb(0xfde9cf));
     c.p.drawRect(QRectF(0, 0, c.w(), c.h()));
@@ -584,10 +587,12 @@ QImage pavement(Season) {
     c.p.drawRect(QRectF(0, c.h() - 0.18f * U, c.w(), 0.18f * U));
     c.fill(rgb(0xf7dbb8));
     for (int row = 0; row < 7; ++row)
-        for (int i = 0; i < 36; ++i) {
-            const float x = (float(i) * 1.15f + (row % 2) * 0.55f + (i * 3 % 5) * 0.05f) * U,
+        for (int i = 0; i < kStones; ++i) {
+            const float x = (float(i) * kPeriod + float(row % 2) * 0.55f + float(i * 3 % 5) * 0.05f) * U,
                         y = (0.25f + float(row) * 0.55f) * U;
-            c.p.drawRoundedRect(QRectF(x, y, 0.62f * U, 0.2f * U), 9, 9);
+            // A stone that runs over the right edge goes on at the left.
+            for (const float shift : {0.f, -c.w()})
+                c.p.drawRoundedRect(QRectF(x + shift, y, 0.62f * U, 0.2f * U), 9, 9);
         }
     return c.done();
 }

@@ -7,7 +7,9 @@
 #include "scenes/home/marriage/marriage_layout.h"
 #include "scenes/home/propose/propose_layout.h"
 #include "scenes/party/machicon/machicon_layout.h"
+#include "scenes/town/gestgate/gest_gate_layout.h"
 #include "scenes/town/town/town_layout.h"
+#include "scenes/town/tutorial/tutorial_layout.h"
 #include "toy/scene/toy_link_layout.h"
 
 namespace Rux2App {
@@ -31,6 +33,10 @@ const SceneEntry scenes[] = {
     {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
     {"ToyLink", plain<ToyLink::toyLinkLayout>},
     {"MachiCon", plain<MachiCon::machiconLayout>},
+    {"GestGate", plain<Town::gestGateLayout>},
+    {"TownEvent_tutorial1", plain<TownEvent::tutorial1Layout>},
+    {"TownEvent_tutorial2", plain<TownEvent::tutorial2Layout>},
+    {"TownEvent_tutorial3", plain<TownEvent::tutorial3Layout>},
 };
 
 }  // namespace

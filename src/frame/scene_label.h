@@ -10,6 +10,7 @@ struct SceneLabel {
     static constexpr const char* TITLE = "Title";
     static constexpr const char* HOME = "Home";
     static constexpr const char* TOWN = "Town";
+    static constexpr const char* GEST_GATE = "GestGate";
     static constexpr const char* MACHI_CON = "MachiCon";
     static constexpr const char* PROPOSE = "Propose";
     static constexpr const char* MARRIAGE = "Marriage";

@@ -21,6 +21,8 @@ namespace Rux2App::Town {
 namespace {
 
 constexpr float kFollowRate = 2.5f, kGlideDecay = 1.05f, kFollowReach = 8;
+/// Half a character's width: while that much of it shows, the player can find it.
+constexpr float kCharaHalfWidth = 0.5f;
 
 void send(Component& owner, const std::string& label, Values parameter,
           std::function<void(bool, const Value&)> answer = nullptr) {
@@ -89,11 +91,20 @@ void CameraBehaviour::update() {
     pos = node().position();
 
     if (player) {
-        const bool seen = tplayer->charaAct->isCameraVisible();
+        const bool seen = playerInView(*player);
         if (arrowL) arrowL->setActive(!seen && pos.x > player->position().x);
         if (arrowR) arrowR->setActive(!seen && pos.x <= player->position().x);
     }
     if (buttonpush) ctime += Time::delta;
+}
+
+bool CameraBehaviour::playerInView(const Node& player) const {
+    // Reckoned from the camera's view rather than from the last picture drawn, so that the arrows are right from the
+    // first frame, wherever the picture is drawn.
+    if (!cam) return true;
+    const Projection view = cam->projection();
+    const float x = view.toScreen(player.position()).x, reach = kCharaHalfWidth * view.pixelsPerUnit();
+    return x + reach >= 0 && x - reach <= view.screen.x;
 }
 
 bool CameraBehaviour::IsPanelHit(Vec2 pixel) const {

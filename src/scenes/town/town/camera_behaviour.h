@@ -61,6 +61,8 @@ private:
     void walkPlayerTo(engine::Vec3 target, void (CameraBehaviour::*arrival)(bool));
     void enterBy(const char* scene, engine::Node* door);
     void releaseTouched();
+    /// Whether some of the player's character shows in the camera's picture.
+    bool playerInView(const engine::Node& player) const;
     void sendProfile(TownUser& target);
     bool proposable(const TownUser& target) const;
 

@@ -114,7 +114,11 @@ Node& makeMoveLike(Node& parent) {
 Node& makeGetLike(Node& parent) {
     Node& effect = parent.addChild("GetLike");
     picture(effect, "like");
-    Tweens::scale(effect, Vec3(1.2f), 0.4f).setEase(Ease::OutBack);
+    // It bursts out, stays while the like is played, and shrinks away when the effect is over.
+    Tweens::sequence(effect)
+        .append(Tweens::scale(effect, Vec3(1.2f), 0.4f).setEase(Ease::OutBack))
+        .appendInterval(2.1f)
+        .append(Tweens::scale(effect, Vec3(0), 0.3f));
     effect.setLocalScale(Vec3(0.2f));
     return effect;
 }

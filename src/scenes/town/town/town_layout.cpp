@@ -5,6 +5,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/scene_label.h"
@@ -113,10 +114,14 @@ void townLayout(engine::Scene& scene) {
     for (int i = 0; i < 3; ++i)
         if (Node* grass = street.findChild("grass (" + std::to_string(i) + ")"))
             if (auto* renderer = grass->get<SpriteRenderer>()) renderer->color = Color::hex(0xa9e6bb);
+    // The two halves of the pavement meet end to end in the middle, where their stones run on.
     for (int i = 0; i < 2; ++i)
         if (Node* field = street.findChild("field (" + std::to_string(i) + ")")) {
-            field->setLocalScale({1.65f, 1, 1});
-            field->setPosition({i == 0 ? -33.f : 33.f, field->position().y, field->position().z});
+            constexpr float stretch = 1.65f;
+            const auto* renderer = field->get<SpriteRenderer>();
+            const float half = renderer && renderer->sprite ? renderer->sprite->size().x * stretch / 2 : 33;
+            field->setLocalScale({stretch, 1, 1});
+            field->setPosition({i == 0 ? -half : half, field->position().y, field->position().z});
         }
     Node& ground = world.addChild("Ground");
     ground.setTag("Street");
@@ -137,6 +142,7 @@ void townLayout(engine::Scene& scene) {
     };
     Node& player = holderPrefab(people, "Player", true);
     main.tplayer = *player.get<TownUser>();
+    main.tplayer->setpos(0, -2.5f);
     cb.tplayer = main.tplayer;
     main.root_ceffect = world.addChild("Effects");
     main.root_pack = world.addChild("Pack");
@@ -144,6 +150,8 @@ void townLayout(engine::Scene& scene) {
 
     // ---- The interface.
     Node& canvas = theme::canvas(scene, "Canvas");
+    // Drawn with the town's camera, so that the overlays the town adds at higher depths lie above its buttons.
+    canvas.get<Canvas>()->camera = camera;
     Node& buttons = group(canvas, "Buttons");
     fill(buttons);
     townButton(buttons, "Button_home", {.at = {40, -30}, .icon = "🏠", .anchor = anchor::topLeft},

@@ -201,8 +201,9 @@ Vec3 TownMain::getfreepos() {
 Node& TownMain::createtownuser(Model::UserPtr user, const std::string& label, float rx, float rz, bool move) {
     Node& holder = TownUserPrefab(*TownUserParent, label);
     auto* town = holder.get<TownUser>();
-    town->init(label, std::move(user), move);
+    // Placed first: a character whose pictures are at hand starts wandering inside `init`, from where it stands.
     town->setpos(rx, rz);
+    town->init(label, std::move(user), move);
     return holder;
 }
 

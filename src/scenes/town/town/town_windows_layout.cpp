@@ -26,8 +26,9 @@ Node& window(Node& canvas, const std::string& name, const DialogLook& look) {
     return body;
 }
 
+/// The window's root, which the town shows and hides, from its panel: the panel sits in the dialog's holder.
 Node& rootOf(Node& body) {
-    return *body.parent();
+    return *body.parent()->parent();
 }
 
 }  // namespace

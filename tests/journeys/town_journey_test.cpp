@@ -1,0 +1,292 @@
+// A guest's first visit to the town, played by taps: the gate, the tutorials, a walk, the camera, a stamp, a board,
+// and then the town's life around the player.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <deque>
+
+#include "engine/draw/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "frame/model/prefs_utils.h"
+#include "scenes/home/home/home_main.h"
+#include "scenes/town/town/town_main.h"
+#include "tests/play/app_player.h"
+
+namespace nuvlet::testing {
+namespace {
+
+using Rux2App::Town::TownMain;
+
+bool shows(Harness& play, std::string_view name) {
+    engine::Node* node = play.find(name);
+    return node && node->activeInHierarchy();
+}
+
+bool pressable(Harness& play, std::string_view name) {
+    engine::Node* node = play.find(name);
+    auto* button = node ? node->get<engine::Button>() : nullptr;
+    return node && node->activeInHierarchy() && button && button->interactable;
+}
+
+engine::Node& playerGroup(TownMain& main) {
+    return main.tplayer->charaAct->node();
+}
+
+/// Where a point of the street shows on the screen.
+engine::Vec2 onScreen(TownMain& main, engine::Vec3 world) {
+    return main.cb->cam->worldToScreenPoint(world);
+}
+
+/// The object's path from its scene's root, for a tap on that one among several of one name.
+std::string pathOf(const engine::Node& node) {
+    return node.parent() ? pathOf(*node.parent()) + "/" + node.name() : node.name();
+}
+
+TownMain* town(Harness& play) {
+    engine::Scene* scene = play.engine().scenes().find("Town");
+    engine::Node* root = scene ? scene->find("Town") : nullptr;
+    return root ? root->get<TownMain>() : nullptr;
+}
+
+/// Another user's characters as their app sends them: a grown girl with a pet.
+std::string visitorData(const char* name) {
+    using namespace Rux2App::Lib::Model;
+    SaveCharaJson charas{
+        .enabledChara1 = true,
+        .enabledPet = true,
+        .chara1 = {.version = 30,
+                   .id = 23,
+                   .sex = 1,
+                   .grow = 4,
+                   .name = std::string(name),
+                   .parts = std::vector{23, 23, 19, 42},
+                   .palettes = std::vector{5, 5, 5}},
+        .pet = {.id = 7, .name = std::string("Pip"), .parts = std::vector{7, 7}, .palettes = std::vector{1}},
+        .nickname = std::string(name)};
+    return Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(charas);
+}
+
+std::string castEntry(int kind, int uid, const std::string& data) {
+    return fmt::format(R"({{"cast_kind":{},"cast_uid":{},"cast_user_kind":0,"cast_user_lang":1,"cast_toy_key":"0",)"
+                       R"("cast_data":"{}"}})",
+                       kind, uid, data);
+}
+
+/// A reply to the town's poll with these entries and like ranking.
+std::string pollReply(const std::vector<std::string>& entries, const std::string& ranks = "{}", int detail = 0) {
+    std::string list;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        list += fmt::format(R"({}"{}":{})", i ? "," : "", i + 1, entries[i]);
+    return fmt::format(
+        R"({{"ResultCode":0,"c":14,"ResultDetail":{},"LikeCount":3,"LikeRankList":{},"CastList":{{{}}}}})", detail,
+        ranks, list);
+}
+
+/// From a new phone to Home, with the first pop-up closed.
+void toHome(AppPlayer& app, Harness& play) {
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button"));
+    ASSERT_TRUE(play.tap("doui"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the title"));
+    ASSERT_TRUE(play.tap("View2"));
+    ASSERT_TRUE(app.reach("Home"));
+    engine::Node* canvas = play.engine().scenes().find("Home")->find("Canvas");
+    auto* hub = canvas->get<Rux2App::Home::HomeMain>();
+    ASSERT_TRUE(play.waitFor([&] { return hub->state() == Rux2App::Home::HomeMain::PopUp::HelpOpen; }, 60 * 20,
+                             "the help page"));
+    play.step(30);
+    // The help page, and whatever news follow it.
+    for (int page = 0; page < 4 && shows(play, "Register/Dialog webview"); ++page) {
+        const char* back = shows(play, "Button_modoru_home") ? "Button_modoru_home" : "Button_back";
+        ASSERT_TRUE(play.tap(back));
+        play.step(60);
+    }
+    ASSERT_FALSE(shows(play, "Register/Dialog webview"));
+}
+
+/// Turns the pages of the open tutorial card to its end and closes it.
+void readTutorial(Harness& play, const std::string& set, const std::string& shot) {
+    const std::string card = "Canvas/MainObj/" + set + "/";
+    ASSERT_TRUE(
+        play.waitFor([&] { return shows(play, card + "bt_close") || shows(play, card + "bt_next"); }, 60 * 20, set));
+    play.step(40);
+    play.screenshot(shot);
+    for (int page = 0; page < 10 && shows(play, card + "bt_next"); ++page) {
+        ASSERT_TRUE(play.tap(card + "bt_next"));
+        play.step(20);
+    }
+    ASSERT_TRUE(play.tap(card + "bt_close"));
+}
+
+TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
+    AppPlayer app;
+    Harness& play = app.launch();
+    toHome(app, play);
+    ASSERT_TRUE(Rux2App::Lib::ManagerObject::player->chara1->IsNuvego()) << "a new guest has an egg";
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
+    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    play.screenshot("GestGate");
+    ASSERT_TRUE(play.tap("Button_no"));
+    EXPECT_FALSE(pressable(play, "Button_yes")) << "the gate closes while it makes another";
+    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open again"));
+    ASSERT_TRUE(play.tap("Button_yes"));
+    ASSERT_TRUE(app.reach("Town"));
+    EXPECT_FALSE(Rux2App::Lib::ManagerObject::player->chara1->IsNuvego());
+
+    readTutorial(play, "tutorial1", "Tutorial1");
+    ASSERT_TRUE(play.waitFor([&] { return play.engine().scenes().find("TownEvent_tutorial1") == nullptr; }, 60,
+                             "the first tutorial to close"));
+    // The practice hearts fly before the second set of pages: a guest gets the pages for everyone.
+    readTutorial(play, "tutorial3", "Tutorial2");
+    TownMain* main = town(play);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 120, "the tutorial's end"));
+    play.step(60);
+    play.screenshot("Town");
+
+    // A tap on the street walks the player's character there, at its own brisk pace.
+    engine::Node& walker = playerGroup(*main);
+    const engine::Vec3 from = walker.position();
+    play.tapAt(onScreen(*main, {from.x + 4, -1, -3}));
+    play.step(20);
+    EXPECT_GT(walker.position().x, from.x + 2) << "8 units a second";
+    ASSERT_TRUE(play.waitFor([&] { return std::abs(walker.position().x - (from.x + 4)) < 0.05f; }, 60, "the walk"));
+    EXPECT_NEAR(walker.position().z, -3, 0.05f);
+
+    // A drag to the right lets the camera glide along the street to the left, away from the character.
+    const float cameraX = main->cb->node().position().x;
+    ASSERT_TRUE(play.drag("Town/Ground", {500, 0}, 12));
+    play.step(30);
+    EXPECT_LT(main->cb->node().position().x, cameraX - 3);
+    EXPECT_FALSE(main->cb->followChara);
+    EXPECT_NEAR(walker.position().x, from.x + 4, 0.05f) << "a drag is no tap";
+    play.step(120);
+    play.screenshot("Town-looking-around");
+
+    // The board of news stands to the left: the camera glides on until it shows, and a tap there opens the page.
+    for (int i = 0; i < 6 && main->cb->node().position().x > -28; ++i) {
+        ASSERT_TRUE(play.drag("Town/Ground", {700, 0}, 8));
+        play.step(90);
+    }
+    ASSERT_TRUE(play.tap("Town/Street/News/Kanban"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog webview"); }, 120, "the event board"));
+    EXPECT_TRUE(main->cb->lockFlag) << "the town waits while the page is open";
+    play.step(30);
+    play.screenshot("Town-board");
+    ASSERT_TRUE(play.tap("Button_back"));
+    ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
+
+    // Walking back to the middle of the picture brings the camera with the character again.
+    play.tapAt({910, 800});
+    ASSERT_TRUE(play.waitFor([&] { return main->cb->followChara; }, 60 * 10, "the camera to follow"));
+    play.step(120);
+
+    // A tap on one's own character opens the stamps; the stamp goes up over it and to the server.
+    ASSERT_TRUE(play.tap("Town/TownUsers/Player/PlayerCharas/col1"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "StampDialog"); }, 30, "the stamps"));
+    play.step(20);
+    play.screenshot("Town-stamps");
+    ASSERT_TRUE(play.tap("Stamp2"));
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, "StampDialog"); }, 30, "the stamps to close"));
+    EXPECT_NE(main->tplayer->stamp(), nullptr);
+    play.step(30);
+    play.screenshot("Town-stamp");
+    const auto sent = app.commands();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
+}
+
+/// The town's life around a player who did the tutorial before: the server's replies to the poll are written here,
+/// while everything else goes to the stand-in server.
+TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeOutHome) {
+    AppPlayer app;
+    std::deque<std::string> polls;
+    app.script = [&](int command) -> std::optional<std::string> {
+        if (command == 65)
+            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+        if (command != 14 || polls.empty()) return std::nullopt;
+        std::string reply = polls.front();
+        polls.pop_front();
+        return reply;
+    };
+    Harness& play = app.launch();
+    toHome(app, play);
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
+    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    ASSERT_TRUE(play.tap("Button_yes"));
+    ASSERT_TRUE(app.reach("Town"));
+    TownMain* main = town(play);
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"));
+    EXPECT_EQ(play.engine().scenes().find("TownEvent_tutorial1"), nullptr);
+    // The server's own residents stand in this town too; computer-run characters make up the forty.
+    const int npcs = main->npcCount;
+    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    const std::string lastNpc = "c" + std::to_string(npcs);
+
+    // Mimi arrives and puts up a stamp: the last computer-run character gives way to her.
+    const std::string stamp = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
+        Rux2App::Lib::Model::StampData{.sId = 3, .time = 0, .area = 0});
+    polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(3, 7001, stamp)}));
+    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
+    EXPECT_FALSE(main->casts.contains(lastNpc));
+    EXPECT_EQ(main->npcCount, npcs - 1);
+    auto* mimi = main->castUser("c7001");
+    ASSERT_NE(mimi, nullptr);
+    EXPECT_NE(mimi->stamp(), nullptr);
+    EXPECT_TRUE(mimi->petAct->node().activeSelf()) << "her pet comes along";
+    play.step(60);
+    play.screenshot("Town-visitor");
+
+    // She likes the player: a heart flies over, a notification comes, and the ranking puts a badge on her.
+    polls.push_back(pollReply({castEntry(6, 7001, "")}, R"({"1":{"7001":"12"}})"));
+    ASSERT_TRUE(play.waitFor([&] { return play.find("MoveLike") != nullptr; }, 60 * 8, "the heart"));
+    EXPECT_NE(mimi->badge(), nullptr);
+    EXPECT_EQ(main->notifiy->GetList().size(), 1u);
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Received LIKE !"); }, 120, "the like's balloon"));
+    play.screenshot("Town-like");
+
+    // She leaves, and a computer-run character takes her place again.
+    polls.push_back(pollReply({castEntry(2, 7001, "")}));
+    ASSERT_TRUE(play.waitFor([&] { return !main->casts.contains("c7001"); }, 60 * 8, "Mimi to leave"));
+    EXPECT_TRUE(main->casts.contains(lastNpc));
+    EXPECT_EQ(main->npcCount, npcs);
+
+    // A friend arrives in her own park: the bell's list offers a visit.
+    polls.push_back(pollReply({castEntry(5, 7002, visitorData("Lulu"))}));
+    ASSERT_TRUE(play.waitFor([&] { return main->notifiy->GetList().size() == 2; }, 60 * 8, "the friend's notice"));
+    ASSERT_TRUE(play.tap("Button_notify"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list"));
+    play.step(20);
+    play.screenshot("Town-notifications");
+    engine::Node* arrival = play.find("InfoItem1");
+    ASSERT_NE(arrival, nullptr) << "arrivals are listed after likes";
+    ASSERT_TRUE(play.tap(pathOf(*arrival) + "/btnMove"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "TownConfirm"); }, 30, "the question"));
+    play.screenshot("Town-move");
+    polls.push_back(pollReply({castEntry(1, 7002, visitorData("Lulu"))}));
+    ASSERT_TRUE(play.tap("Canvas/TownConfirm/TownConfirm window/Panel/yes"));
+    ASSERT_TRUE(play.waitFor([&] { return town(play) && town(play) != main; }, 60 * 10, "the friend's town"));
+    main = town(play);
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the friend's town to be ready"));
+    EXPECT_TRUE(main->casts.contains("c7002"));
+    EXPECT_TRUE(main->townInfo.tutorialFlag);
+    play.step(60);
+    play.screenshot("Town-friends-town");
+
+    // Idle for too long: the server says the stay is over, the town says so and goes Home.
+    polls.push_back(pollReply({}, "{}", 1));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog alert"); }, 60 * 8, "the time-out notice"));
+    EXPECT_TRUE(play.showsText("has left Town since you were inactive"));
+    play.step(30);
+    play.screenshot("Town-timeout");
+    ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
+    ASSERT_TRUE(app.reach("Home"));
+}
+
+}  // namespace
+}  // namespace nuvlet::testing
