@@ -248,5 +248,95 @@ TEST_F(PartyJourney, EachEndingFromThePartyHouse) {
     }
 }
 
+TEST_F(PartyJourney, TwinsChooseWhoGoesAndTheChosenOneIsPaired) {
+    ASSERT_NO_FATAL_FAILURE(start(2));
+    ASSERT_NO_FATAL_FAILURE(fillWithPeople());
+    ASSERT_NO_FATAL_FAILURE(enterParty());
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventFutagoButton1"); }, 120, "the twins"));
+    play().step(60);
+    EXPECT_TRUE(app->requests(59).empty()) << "the room waits for the choice";
+    play().screenshot("MachiCon-twins");
+    ASSERT_TRUE(play().tap("EventFutagoButton1"));
+    ASSERT_TRUE(reach(statusJobCount::machiconJobCount080));
+    ASSERT_EQ(app->requests(59).size(), 1u);
+    EXPECT_EQ(app->requests(59)[0]["f"], 1) << "the second twin sits at the party";
+    const int me = party()->room().playerIndex;
+    EXPECT_EQ(party()->room().members[std::size_t(me)].index, 1);
+    ASSERT_NO_FATAL_FAILURE(answer(1));
+    ASSERT_NO_FATAL_FAILURE(answer(noAnswer));
+    const int chosen = party()->answers()[0].askIndex;
+    ASSERT_NO_FATAL_FAILURE(othersAnswer(othersFor(me, {chosen}, true)));
+    ASSERT_TRUE(endsIn("Marriage"));
+    EXPECT_TRUE(paired);
+    EXPECT_EQ(partner, chosen);
+}
+
+TEST_F(PartyJourney, ARivalInterruptsButTheWomanChoosesThePlayer) {
+    // A boy from a Japanese toy; another boy wants the same girl, who wants the player.
+    ASSERT_NO_FATAL_FAILURE(start(1));
+    ASSERT_NO_FATAL_FAILURE(fillWithPeople());
+    ASSERT_NO_FATAL_FAILURE(enterParty());
+    ASSERT_TRUE(reach(statusJobCount::machiconJobCount080));
+    const int me = party()->room().playerIndex;
+    ASSERT_NO_FATAL_FAILURE(answer(1));
+    ASSERT_NO_FATAL_FAILURE(answer(0));
+    const int woman = party()->answers()[0].askIndex;
+    const int rival = me == 0 ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(othersAnswer([&](int slot) {
+        if (slot == woman) return me;
+        if (slot == rival) return woman;
+        return noAnswer;
+    }));
+    ASSERT_TRUE(reach(statusJobCount::machiconJobCount280));
+    EXPECT_EQ(sentAnswers(), fmt::format("{},1,{},2", userAt(woman), userAt(party()->answers()[1].askIndex)));
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventWaitStop"); }, 60 * 90, "the rival's interruption"));
+    play().step(40);
+    play().screenshot("MachiCon-rival");
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventResult"); }, 60 * 90, "the answer"));
+    play().step(60);
+    play().screenshot("MachiCon-accepted");
+    ASSERT_TRUE(endsIn("Marriage"));
+    EXPECT_EQ(partner, woman);
+}
+
+TEST_F(PartyJourney, APlayerWhoIdledPastThePairingIsToldAndGoesToTheTown) {
+    ASSERT_NO_FATAL_FAILURE(start(0));
+    ASSERT_NO_FATAL_FAILURE(fillWithPeople());
+    ASSERT_NO_FATAL_FAILURE(enterParty());
+    ASSERT_NO_FATAL_FAILURE(answer(1));
+    ASSERT_NO_FATAL_FAILURE(answer(1));
+    // Everyone else answers; the phone sleeps meanwhile, and the room is paired off without it.
+    const int me = party()->room().playerIndex;
+    ASSERT_NO_FATAL_FAILURE(othersAnswer(othersFor(me, {}, false)));
+    app->sleep(31);
+    EXPECT_EQ(app->send(people.begin()->second.phone, 62).value("WaitTime", -1), 0);
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "Register/Dialog alert"); }, 60 * 30, "the notice"));
+    EXPECT_TRUE(play().showsText("has left the Nuv ♥ Party since you were inactive"));
+    play().step(30);
+    play().screenshot("MachiCon-dropped");
+    ASSERT_TRUE(play().tap("Register/Dialog alert/Alert/Panel/Button_back"));
+    ASSERT_TRUE(app->reach("Town"));
+    EXPECT_TRUE(app->requests(62).empty()) << "nothing is asked after the notice";
+}
+
+TEST_F(PartyJourney, APartyThatIsNotHeldKeepsThePlayerInTheTown) {
+    standin::Config closed;
+    closed.party = false;
+    ASSERT_NO_FATAL_FAILURE(start(-1, closed));
+    auto* main = town();
+    for (int i = 0; i < 8 && main->cb->node().position().x > -18; ++i) {
+        ASSERT_TRUE(play().drag("Town/Ground", {700, 0}, 8));
+        play().step(60);
+    }
+    ASSERT_TRUE(play().tap("Town/Street/nuvmachikon/House"));
+    ASSERT_TRUE(play().waitFor([&] { return play().showsText("There is no party"); }, 60 * 20, "the notice"));
+    play().step(30);
+    play().screenshot("Town-no-party");
+    ASSERT_TRUE(play().tap("Canvas/TownAlert/TownAlert window/Panel/close"));
+    ASSERT_TRUE(play().waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
+    EXPECT_EQ(play().engine().scenes().find("MachiCon"), nullptr);
+    EXPECT_TRUE(app->requests(59).empty());
+}
+
 }  // namespace
 }  // namespace nuvlet::testing
