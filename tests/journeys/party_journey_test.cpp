@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "engine/core/bytes.h"
@@ -336,6 +337,52 @@ TEST_F(PartyJourney, APartyThatIsNotHeldKeepsThePlayerInTheTown) {
     ASSERT_TRUE(play().waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
     EXPECT_EQ(play().engine().scenes().find("MachiCon"), nullptr);
     EXPECT_TRUE(app->requests(59).empty());
+}
+
+TEST_F(PartyJourney, SeededRoomsOfPeopleAllEndAndNobodyIsPairedTwice) {
+    ASSERT_NO_FATAL_FAILURE(start(0));
+    std::map<std::string, int> endings;
+    for (int seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::seed(std::uint64_t(seed));
+        std::mt19937 dice{std::uint32_t(seed)};
+        const auto roll = [&dice](int low, int high) { return std::uniform_int_distribution(low, high)(dice); };
+        people.clear();
+        ASSERT_NO_FATAL_FAILURE(fillWithPeople());
+        Rux2App::Lib::ManagerObject::view->change("MachiCon", {0});
+        ASSERT_TRUE(app->reach("MachiCon"));
+        // Yes, no, or no answer before the time runs out, in each round; the others answer as they like.
+        ASSERT_NO_FATAL_FAILURE(answer(roll(-1, 1)));
+        ASSERT_NO_FATAL_FAILURE(answer(roll(-1, 1)));
+        ASSERT_NO_FATAL_FAILURE(
+            othersAnswer([&](int slot) { return roll(0, 2) == 0 ? noAnswer : roll(0, 3) + (slot < 4 ? 4 : 0); }));
+        ASSERT_TRUE(reach(statusJobCount::machiconJobCount280));
+        std::set<int> placed;
+        for (const auto& group : party()->result().ansList) {
+            EXPECT_TRUE(placed.insert(group.targetIndex).second) << "woman " << group.targetIndex;
+            EXPECT_TRUE(placed.insert(group.firstIndex).second) << "man " << group.firstIndex;
+            for (int rival : group.rivalIndexs) EXPECT_TRUE(placed.insert(rival).second) << "rival " << rival;
+            EXPECT_TRUE(group.successIndex == -1 || group.successIndex == group.firstIndex ||
+                        std::ranges::find(group.rivalIndexs, group.successIndex) != group.rivalIndexs.end());
+        }
+        const bool confirm = roll(0, 1) == 1;
+        std::string ending;
+        ASSERT_TRUE(play().waitFor(
+            [&] {
+                if (awardUp() && party() && party()->jobCount == statusJobCount::machiconJobCount315)
+                    play().tap("Canvas/clear_dialog/base/Button_blue_tojiru");
+                const char* button = confirm ? "Button_hai" : "Button_iie";
+                if (shows(play(), "EventKakunin") && shows(play(), button)) play().tap(button);
+                if (MachiCon* show = party()) paired = show->paired();
+                for (const char* label : {"Marriage", "MarriageDate", "Town"})
+                    if (!party() && play().engine().scenes().find(label)) ending = label;
+                return !ending.empty();
+            },
+            60 * 260, "an ending"));
+        EXPECT_EQ(ending == "Town", !paired) << ending;
+        ++endings[ending];
+    }
+    EXPECT_EQ(endings.size(), 2u) << "some parties end in a wedding, some in the town";
 }
 
 }  // namespace
