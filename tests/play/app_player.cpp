@@ -54,8 +54,10 @@ Harness& AppPlayer::launch() {
     }
     radio_.reset();
     Rux2App::Lib::ManagerObject::clear();
-    play_ = std::make_unique<Harness>(Harness::Options{
-        .width = 1820, .height = 1024, .dataDir = (phone_ / "data").string(), .cacheDir = (phone_ / "cache").string()});
+    play_ = std::make_unique<Harness>(Harness::Options{.width = width,
+                                                       .height = height,
+                                                       .dataDir = (phone_ / "data").string(),
+                                                       .cacheDir = (phone_ / "cache").string()});
     for (const auto& [key, value] : storedNumbers_) play_->host().settings().setInt(key, value);
     for (const auto& [key, value] : storedTexts_) play_->host().settings().setString(key, value);
     appTimeSeen_ = 0;

@@ -33,6 +33,8 @@ public:
     Harness& play() { return *play_; }
     /// The simulated toys around the phone; they keep their files in the phone's data folder across launches.
     standin::toy::ToyRadio& radio() { return *radio_; }
+    /// The screen of the launches to come, in pixels.
+    int width = 1820, height = 1024;
     /// A number the phone has stored before the next launch.
     void store(const std::string& key, int value) { storedNumbers_[key] = value; }
 
