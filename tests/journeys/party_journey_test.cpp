@@ -215,6 +215,13 @@ TEST_F(PartyJourney, EachEndingFromThePartyHouse) {
             ASSERT_TRUE(reach(statusJobCount::machiconJobCount230));
             play().step(60 * 6);
             play().screenshot("MachiCon-floor");
+            // The floor on the narrowest and the widest screens the app takes.
+            for (const auto& [width, name] : {std::pair{1365, "MachiCon-floor-4x3"}, {2389, "MachiCon-floor-21x9"}}) {
+                play().engine().resize(width, 1024);
+                play().step();
+                play().screenshot(name);
+            }
+            play().engine().resize(1820, 1024);
         }
         ASSERT_NO_FATAL_FAILURE(answer(c.round2));
         std::set<int> chosen;
