@@ -99,6 +99,12 @@ protected:
         return play().waitFor([&] { return party() && party()->jobCount == state; }, seconds * 60,
                               fmt::format("party state {}", int(state)));
     }
+    /// Whether the part of the named object shows.
+    bool partShows(std::string_view name, const std::string& path) {
+        engine::Node* node = play().find(name);
+        engine::Node* part = node ? node->find(path) : nullptr;
+        return part && part->activeInHierarchy();
+    }
     int userAt(int slot) { return party()->room().members.at(std::size_t(slot)).user->id(); }
 
     /// Answers this round's consultation with a tap on yes or no, or lets its time run out.
@@ -207,7 +213,10 @@ TEST_F(PartyJourney, EachEndingFromThePartyHouse) {
         for (int slot = 0; slot < 8; ++slot)
             EXPECT_TRUE(slot == me || people.contains(userAt(slot))) << "seat " << slot << " is another phone's";
         if (shots) {
-            play().step(50);
+            // The third guest says its name, with two already in the line-up.
+            ASSERT_TRUE(play().waitFor([&] { return partShows("CharaNuvlet2", "fukidashi/comment"); }, 60 * 30,
+                                       "the third introduction"));
+            play().step(20);
             play().screenshot("MachiCon-introduction");
         }
         ASSERT_NO_FATAL_FAILURE(answer(c.round1, shots ? "MachiCon-consultation" : ""));
@@ -235,9 +244,14 @@ TEST_F(PartyJourney, EachEndingFromThePartyHouse) {
                                              userAt(show.answers()[1].askIndex), said(c.round2)))
             << "a no and no answer both go as 2";
         if (shots) {
-            ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventResult"); }, 60 * 90, "a result"));
             play().step(40);
+            play().screenshot("MachiCon-confession");
+            ASSERT_TRUE(play().waitFor([&] { return partShows("NuvegoEffect", "Heart"); }, 60 * 90, "a heart"));
+            play().step(20);
             play().screenshot("MachiCon-heart");
+            ASSERT_TRUE(play().waitFor([&] { return partShows("EventResult", "yes"); }, 60 * 90, "a couple"));
+            play().step(40);
+            play().screenshot("MachiCon-couple");
             ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventEnd"); }, 60 * 200, "the end panel"));
             play().step(60);
             play().screenshot("MachiCon-end");
@@ -300,7 +314,7 @@ TEST_F(PartyJourney, ARivalInterruptsButTheWomanChoosesThePlayer) {
     ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventWaitStop"); }, 60 * 90, "the rival's interruption"));
     play().step(40);
     play().screenshot("MachiCon-rival");
-    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventResult"); }, 60 * 90, "the answer"));
+    ASSERT_TRUE(play().waitFor([&] { return partShows("EventResult", "yes"); }, 60 * 90, "the answer"));
     play().step(60);
     play().screenshot("MachiCon-accepted");
     ASSERT_TRUE(endsIn("Marriage"));

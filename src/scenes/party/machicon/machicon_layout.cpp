@@ -328,8 +328,12 @@ void dialogs(Node& canvas, MachiCon& show) {
     Node& window = panel(kakunin, "window_kakunin", {.size = {900, 520}});
     ribbon(window, "Title",
            {.at = {0, 30}, .text = "A new couple!", .icon = "💞", .tone = Tone::Pink, .anchor = anchor::top});
-    label(window, "Text", {.at = {0, 40}, .size = {800, 160}, .text = "Will you two get married?", .textSize = 44})
-        .setWrap(true);
+    // The two of them, side by side, over the question.
+    Node& couple = group(window, "Couple", {0, 95}, {600, 170});
+    for (const auto& [name, x] : {std::pair{"chara", -150.f}, {"partner", 150.f}})
+        makeCharaImage(group(couple, name, {x, 0}, {170, 170}), 170);
+    icon(couple, "Between", {.at = {0, 10}, .glyph = "💞", .size = 70});
+    label(window, "Text", {.at = {0, -40}, .size = {800, 80}, .text = "Will you two get married?", .textSize = 44});
     button(window, "Button_iie",
            {.at = {-200, -160}, .size = {320, 104}, .text = "Not yet", .icon = "🙅", .tone = Tone::Cancel},
            [&show] { show.ButtonKakuninNoClick(); });
@@ -338,6 +342,7 @@ void dialogs(Node& canvas, MachiCon& show) {
            [&show] { show.ButtonKakuninYesClick(); });
     kakunin.setActive(false);
     show.EventKakunin = kakunin;
+    show.EventKakuninCouple = couple;
 
     Node& futago = group(canvas, "EventFutago");
     fill(futago);
