@@ -8,6 +8,7 @@
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/party/machicon/covered_by.h"
 #include "scenes/party/machicon/fade_with.h"
 #include "scenes/party/machicon/machicon.h"
 #include "scenes/party/machicon/message.h"
@@ -385,6 +386,7 @@ void machiconLayout(engine::Scene& scene) {
 
     Node& curtainCanvas = root(scene, "Canvas_curtain", 40, camera);
     curtain(curtainCanvas, show);
+    stage.add<CoveredBy>(*show.EventCurtain);
 
     Node& front = root(scene, "Canvas_front", 70, camera);
     Message& message = hostPanel(front, show);
