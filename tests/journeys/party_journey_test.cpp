@@ -34,12 +34,6 @@ using steps::shows;
 
 constexpr int noAnswer = -1;
 
-/// Another child's phone in the party: a user whose toy sent up one grown character of the seat's sex.
-struct Member {
-    AppPlayer::Phone phone;
-    int sex = 0;
-};
-
 class PartyJourney : public ::testing::Test {
 protected:
     /// A new phone at Home, with a toy linked when `toy` is one of the simulated toys (else a guest), then the town.
@@ -53,23 +47,24 @@ protected:
     }
     Harness& play() { return app->play(); }
 
-    /// Seven other phones take the other seats first, so that the room is full of people when the player comes.
+    /// Seven other phones take the other seats first, so that the room is full of people when the player comes. Each
+    /// is a child whose toy sent up one grown character of the seat's sex.
     void fillWithPeople() {
         // Three more of the player's own sex, four of the other.
         const int men = Rux2App::Lib::ManagerObject::player->chara1->sex == 0 ? 3 : 4;
         for (int seat = 0; seat < 7; ++seat) {
             const int sex = seat < men ? 0 : 1;
-            Member member{app->join(), sex};
+            const AppPlayer::Phone phone = app->join();
             Rux2App::ToyRecord record{.english = true, .nickname = "ＫＩＤ", .random1 = 300 + seat, .sex = sex};
             const char* const names[] = {"ＭＯＣＨＩ", "ＰＵＤＤＩＮ", "ＣＯＣＯ", "ＢＥＡＮ",
                                          "ＰＥＡＣＨ", "ＦＵＺＺ",     "ＬＵＬＵ"};
             record.chara1 = {.parts = {14 + seat * 3, 14 + seat * 3, 14 + seat * 3, 14 + seat * 3},
                              .palettes = {seat, seat, seat},
                              .name = names[seat]};
-            app->send(member.phone, 43, {{"k", 4}, {"d", engine::toBase64Url(Rux2App::buildToyRecord(record))}});
-            const Json entered = app->send(member.phone, 59, {{"g", sex}, {"f", 0}, {"n", 0}});
+            app->send(phone, 43, {{"k", 4}, {"d", engine::toBase64Url(Rux2App::buildToyRecord(record))}});
+            const Json entered = app->send(phone, 59, {{"g", sex}, {"f", 0}, {"n", 0}});
             ASSERT_EQ(entered.value("ResultDetail", -1), 0);
-            people[member.phone.user] = member;
+            people[phone.user] = phone;
         }
     }
 
@@ -125,7 +120,7 @@ protected:
             const int asked = yesTo(slot);
             const std::string d = asked < 0 ? fmt::format("{0},2,{0},2", userAt(slot < 4 ? 4 : 0))
                                             : fmt::format("{0},1,{0},1", userAt(asked));
-            ASSERT_EQ(app->send(found->second.phone, 61, {{"d", d}}).value("ResultDetail", -1), 0);
+            ASSERT_EQ(app->send(found->second, 61, {{"d", d}}).value("ResultDetail", -1), 0);
         }
     }
     /// The answers the player's phone sent.
@@ -140,34 +135,44 @@ protected:
         // Its reward's picture may still be on its way, under the busy cover.
         return base && base->activeInHierarchy() && base->localPosition().y == 0 && !shows(play(), "Register/Busy");
     }
+    /// Taps the award away, when one shows.
+    void tapAward() {
+        if (awardUp()) play().tap("Canvas/clear_dialog/base/Button_blue_tojiru");
+    }
     /// Taps each award away until their overlay is gone.
     bool closeAwards() {
         return play().waitFor(
             [&] {
-                if (awardUp()) play().tap("Canvas/clear_dialog/base/Button_blue_tojiru");
+                tapAward();
                 return !play().engine().scenes().find("Achieve_Clear");
             },
             60 * 20, "the awards to close");
     }
-    /// Steps on, tapping the confirmation's yes or no whenever it shows, until the party has left for `label`.
-    bool endsIn(const std::string& label, bool confirm = true, int seconds = 260) {
-        return play().waitFor(
+    /// Steps on, closing the party's awards and answering the marriage question whenever they show, until the party
+    /// has left; the scene it left for, or "" when it never did.
+    std::string ending(bool confirm = true, int seconds = 260) {
+        std::string reached;
+        play().waitFor(
             [&] {
-                const char* button = confirm ? "Button_hai" : "Button_iie";
-                if (shows(play(), "EventKakunin") && shows(play(), button)) play().tap(button);
-                if (awardUp() && party() && party()->jobCount == statusJobCount::machiconJobCount315)
-                    play().tap("Canvas/clear_dialog/base/Button_blue_tojiru");
                 if (MachiCon* show = party()) {
+                    const char* button = confirm ? "Button_hai" : "Button_iie";
+                    if (shows(play(), "EventKakunin") && shows(play(), button)) play().tap(button);
+                    if (show->jobCount == statusJobCount::machiconJobCount315) tapAward();
                     paired = show->paired();
                     partner = show->partnerSlot();
+                    return false;
                 }
-                return !play().engine().scenes().find("MachiCon") && play().engine().scenes().find(label);
+                for (const char* label : {"Marriage", "MarriageDate", "Town"})
+                    if (play().engine().scenes().find(label)) reached = label;
+                return !reached.empty();
             },
-            seconds * 60, "the way to " + label);
+            seconds * 60, "the party's end");
+        return reached;
     }
 
     std::unique_ptr<AppPlayer> app;
-    std::map<int, Member> people;
+    /// The other phones in the room, by user id.
+    std::map<int, AppPlayer::Phone> people;
     /// What the party last said of the player's pairing, before it left.
     bool paired = false;
     int partner = -1;
@@ -264,7 +269,7 @@ TEST_F(PartyJourney, EachEndingFromThePartyHouse) {
             play().step(20);
             play().screenshot("MachiCon-confirm");
         }
-        ASSERT_TRUE(endsIn(c.ending, c.confirm));
+        EXPECT_EQ(ending(c.confirm), c.ending);
         EXPECT_EQ(paired, c.wanted && c.confirm);
         if (c.wanted) EXPECT_TRUE(chosen.contains(partner)) << partner;
     }
@@ -288,7 +293,7 @@ TEST_F(PartyJourney, TwinsChooseWhoGoesAndTheChosenOneIsPaired) {
     ASSERT_NO_FATAL_FAILURE(answer(noAnswer));
     const int chosen = party()->answers()[0].askIndex;
     ASSERT_NO_FATAL_FAILURE(othersAnswer(othersFor(me, {chosen}, true)));
-    ASSERT_TRUE(endsIn("Marriage"));
+    EXPECT_EQ(ending(), "Marriage");
     EXPECT_TRUE(paired);
     EXPECT_EQ(partner, chosen);
 }
@@ -317,7 +322,7 @@ TEST_F(PartyJourney, ARivalInterruptsButTheWomanChoosesThePlayer) {
     ASSERT_TRUE(play().waitFor([&] { return partShows("EventResult", "yes"); }, 60 * 90, "the answer"));
     play().step(60);
     play().screenshot("MachiCon-accepted");
-    ASSERT_TRUE(endsIn("Marriage"));
+    EXPECT_EQ(ending(), "Marriage");
     EXPECT_EQ(partner, woman);
 }
 
@@ -331,7 +336,7 @@ TEST_F(PartyJourney, APlayerWhoIdledPastThePairingIsToldAndGoesToTheTown) {
     const int me = party()->room().playerIndex;
     ASSERT_NO_FATAL_FAILURE(othersAnswer(othersFor(me, {}, false)));
     app->sleep(31);
-    EXPECT_EQ(app->send(people.begin()->second.phone, 62).value("WaitTime", -1), 0);
+    EXPECT_EQ(app->send(people.begin()->second, 62).value("WaitTime", -1), 0);
     ASSERT_TRUE(play().waitFor([&] { return shows(play(), "Register/Dialog alert"); }, 60 * 30, "the notice"));
     EXPECT_TRUE(play().showsText("has left the Nuv ♥ Party since you were inactive"));
     play().step(30);
@@ -386,22 +391,10 @@ TEST_F(PartyJourney, SeededRoomsOfPeopleAllEndAndNobodyIsPairedTwice) {
             EXPECT_TRUE(group.successIndex == -1 || group.successIndex == group.firstIndex ||
                         std::ranges::find(group.rivalIndexs, group.successIndex) != group.rivalIndexs.end());
         }
-        const bool confirm = roll(0, 1) == 1;
-        std::string ending;
-        ASSERT_TRUE(play().waitFor(
-            [&] {
-                if (awardUp() && party() && party()->jobCount == statusJobCount::machiconJobCount315)
-                    play().tap("Canvas/clear_dialog/base/Button_blue_tojiru");
-                const char* button = confirm ? "Button_hai" : "Button_iie";
-                if (shows(play(), "EventKakunin") && shows(play(), button)) play().tap(button);
-                if (MachiCon* show = party()) paired = show->paired();
-                for (const char* label : {"Marriage", "MarriageDate", "Town"})
-                    if (!party() && play().engine().scenes().find(label)) ending = label;
-                return !ending.empty();
-            },
-            60 * 260, "an ending"));
-        EXPECT_EQ(ending == "Town", !paired) << ending;
-        ++endings[ending];
+        const std::string reached = ending(roll(0, 1) == 1);
+        ASSERT_FALSE(reached.empty());
+        EXPECT_EQ(reached == "Town", !paired) << reached;
+        ++endings[reached];
     }
     EXPECT_EQ(endings.size(), 2u) << "some parties end in a wedding, some in the town";
 }
