@@ -19,11 +19,19 @@ void planSound(Plan& plan);
 void planPages(Plan& plan);
 /// The town's street, its seasons, months, stamps and tutorials (content/town/).
 void planTown(Plan& plan);
+/// The arcade games and the event point shop: their pictures, seasons, events and the default event's settings.
+void planGames(Plan& plan);
+/// The seasonal events: their settings, scene pictures and the town's cards of their characters.
+void planEvents(Plan& plan);
 /// The achievements' step icons (content/achieve/).
 void planAchieveRewards(Plan& plan);
+/// The birthplaces' pictures and names (content/profile/).
+void planBirthplaces(Plan& plan);
 /// Pictures that ship with the app, from SVG (content/art/).
 void planShippedArt(Plan& plan);
 /// The fonts package and the fonts' licence note (content/fonts/).
 void planFonts(Plan& plan);
+/// The toy records that the developers' offline toy link and console read.
+void planDeveloperToys(Plan& plan);
 
 }  // namespace content

@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     if (options.latitude) desktop.location = engine::Location::Fix{*options.latitude, *options.longitude};
     Lib::ServerSettings server = Lib::ServerSettings::fromEnvironment();
     server.server = options.server;
+    server.developerTools = options.dev;
     return engine::runDesktop(desktop, [&server, &options](engine::DesktopHost& host) {
         host.plugin().fill(simulatedToys(host.engine(), options.dataDir));
-        startApp(host.engine(), server);
+        startApp(host.engine(), server, options.scene);
     });
 }

@@ -2,6 +2,8 @@
 // art can be judged as the app shows it. They are skipped until the content has been built.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,6 +17,7 @@
 #include "frame/manager_object.h"
 #include "frame/view/chara/motion_label.h"
 #include "frame/view/chara/motion_tables.h"
+#include "frame/view/ui_function.h"
 #include "tests/frame/chara_fixture.h"
 #include "toy/data/chara_management.h"
 #include "toy/data/color_management.h"
@@ -238,6 +241,90 @@ TEST_F(ContentSheets, TheLittleOnesInTheirThreeMotions) {
     ASSERT_TRUE(settle());
     stopAtNamedFrames();
     harness.screenshot("sheet-growing");
+}
+
+TEST_F(ContentSheets, ACopyOfAFigureAtAnotherSizeIsTheSameFigureScaled) {
+    // Panels copy a view of 132 units (three screen pixels to a part pixel here) into pictures of their own size:
+    // each copy must show the very picture, part pixel for part pixel, and not a face or head adrift of its body.
+    constexpr float kViewSide = 132;
+    constexpr int kReach = 36;  // part pixels around the middle that a figure with its head piece and hat may fill
+    constexpr std::array kCopySides{44.f, 88.f, 176.f};
+    struct Shown {
+        std::string what;
+        View::BaseBehaviour* view = nullptr;
+        bool pet = false;
+        std::vector<Node*> places;  // the view's spot, then each copy's
+    };
+    std::vector<Shown> shown;
+    const View::ViewLook look{.image = true, .size = kViewSide, .shadow = false};
+    const auto spot = [&](Shown& into, float side) -> Node& {
+        // Two groups of three rows, each row from the smallest picture to the largest, none reaching another.
+        const std::size_t row = shown.size() % 3, group = shown.size() / 3;
+        const float across = side == 44 ? 0 : side == 88 ? 116 : side == 132 ? 304 : 564;
+        Node& made = canvas->addChild(fmt::format("{} at {}", into.what, side));
+        made.add<RectTransform>().setAnchored({0.5f, 0.5f}, {side, side});
+        made.setLocalPosition({-850 + float(group) * 910 + across, 320 - float(row) * 300, 0});
+        into.places.push_back(&made);
+        return made;
+    };
+    const auto copies = [&](Shown& into) {
+        for (const float side : kCopySides) {
+            Node& slot = spot(into, side);
+            into.pet ? View::makePetImage(slot, side) : View::makeCharaImage(slot, side);
+        }
+        shown.push_back(std::move(into));
+    };
+    auto crowned = CharaManagement::GetPureChara(13);
+    crowned->accessory = 10021;
+    for (const NuvCharaPtr& chara : {crowned, CharaManagement::GetPureChara(14), CharaManagement::GetPureChara(20)}) {
+        Shown figure{.what = fmt::format("chara {}", chara->id())};
+        View::CharaBehaviour& view = View::makeCharaView(spot(figure, kViewSide), "View", look);
+        view.init(chara);
+        figure.view = &view;
+        copies(figure);
+    }
+    for (const int id : {700, 701, 702}) {
+        auto nuvpet = std::make_shared<NuvPet>(id);
+        nuvpet->init(PetJson{.id = id, .name = "Pet", .parts = std::vector<int>{id, id - 699}, .palettes = {{3}}});
+        Shown pet{.what = fmt::format("pet {}", id), .pet = true};
+        View::PetBehaviour& view = View::makePetView(spot(pet, kViewSide), "View", look);
+        view.init(nuvpet);
+        pet.view = &view;
+        copies(pet);
+    }
+    ASSERT_TRUE(settle());
+    for (const Shown& each : shown)
+        for (std::size_t c = 1; c < each.places.size(); ++c)
+            each.pet ? UI::UIFunction::NuvletPetImageMove(*each.places[c], each.view->node())
+                     : UI::UIFunction::NuvletImageMove(*each.places[c], each.view->node());
+    harness.step(2);
+    harness.screenshot("sheet-copies");
+
+    harness.host().paint();
+    const ImagePainter& painter = harness.painter();
+    // The screen pixel in the middle of a part pixel of the figure drawn at `place`, counted from its middle.
+    const auto partPixel = [&](const Node& place, int x, int y) {
+        const float pixel = place.get<RectTransform>()->sizeDelta.x / 44;
+        const Vec3 middle = place.localPosition();
+        const float px = float(painter.width()) / 2 + middle.x + (float(x) + 0.5f) * pixel;
+        const float py = float(painter.height()) / 2 - middle.y - (float(y) + 0.5f) * pixel;
+        return painter.pixel(int(std::floor(px)), int(std::floor(py)));
+    };
+    const Color32 paper = Color::hex(0xfff9ec).bytes();
+    for (const Shown& each : shown) {
+        int figure = 0;
+        std::vector<int> astray(each.places.size(), 0);
+        for (int y = -kReach; y < kReach; ++y)
+            for (int x = -kReach; x < kReach; ++x) {
+                const Color32 seen = partPixel(*each.places[0], x, y);
+                figure += seen != paper;
+                for (std::size_t c = 1; c < each.places.size(); ++c)
+                    astray[c] += partPixel(*each.places[c], x, y) != seen;
+            }
+        EXPECT_GT(figure, 150) << each.what << ": the view itself shows";
+        for (std::size_t c = 1; c < each.places.size(); ++c)
+            EXPECT_EQ(astray[c], 0) << each.what << " copied at " << kCopySides[c - 1];
+    }
 }
 
 TEST_F(ContentSheets, AvatarsOfBothSexesInEveryPart) {

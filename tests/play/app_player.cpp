@@ -157,6 +157,14 @@ std::vector<std::string> AppPlayer::pages() const {
     return loaded;
 }
 
+bool AppPlayer::serves(const std::string& url) {
+    if (!url.starts_with(server)) return false;
+    const std::string path = "/" + url.substr(std::string(server).size());
+    const standin::Response response =
+        server_->handle({.method = "GET", .path = path, .query = "", .headers = {}, .body = {}});
+    return response.status == 200 && response.body.find("<html") != std::string::npos;
+}
+
 bool AppPlayer::reach(const std::string& scene, int maxSeconds) {
     return play_->waitFor(
         [&] { return play_->engine().scenes().find(scene) && Rux2App::Lib::View::ViewManager::lockedLabel().empty(); },

@@ -64,6 +64,8 @@ public:
     nlohmann::ordered_json send(const Phone& phone, int command, const nlohmann::ordered_json& fields = {});
     /// The phone is put away: the server's time runs on for that long while the app stands still.
     void sleep(double seconds) { serverClock_.advance(seconds); }
+    /// Whether the server answers a plain request for the address (one of this server's) with a page.
+    bool serves(const std::string& url);
 
     /// Runs until the scene is loaded and the view service has no scene work left.
     bool reach(const std::string& scene, int maxSeconds = 60);

@@ -16,6 +16,16 @@ using Step = statusKokuhakuCount;
 
 constexpr int rivalSound = 7, acceptJingle = 14, refuseJingle = 15, partyMusic = 11;
 constexpr int done = 255;
+
+/// The man whose turn is `n` in the line-up; past its end every turn is done.
+int manAt(const std::array<int, 4>& lineUp, int n) {
+    return n >= 0 && n < 4 ? lineUp[std::size_t(n)] : done;
+}
+
+/// The woman that man `m` confesses to; none but the first for a man out of the line-up.
+int womanOf(const std::array<int, 4>& choices, int m) {
+    return m >= 0 && m < 4 ? choices[std::size_t(m)] : 0;
+}
 constexpr int rivalBits[3] = {0x10, 0x20, 0x40};
 
 Step step(int n) {
@@ -49,8 +59,7 @@ void PartyShow::KokuhakuTimeInit() {
 }
 
 int PartyShow::currentWoman() const {
-    const int m = kokuhakuManTable[std::size_t(kokuhakuManNumber)];
-    return m >= 0 && m < 4 ? KokuhakuManToWomanTable[std::size_t(m)] : 0;
+    return womanOf(KokuhakuManToWomanTable, manAt(kokuhakuManTable, kokuhakuManNumber));
 }
 
 int PartyShow::KokuhakuRivalCheck() const {
@@ -97,8 +106,8 @@ void PartyShow::NuvletPatanChange(int patanNum, int nuvegoNum) {
 }
 
 void PartyShow::LoveParamCheck() {
-    const int m = kokuhakuManTable[std::size_t(kokuhakuManNumber)];
-    const int w = KokuhakuManToWomanTable[std::size_t(m)];
+    const int m = manAt(kokuhakuManTable, kokuhakuManNumber);
+    const int w = womanOf(KokuhakuManToWomanTable, m);
     const int chosen = KokuhakuSeikouNumber[std::size_t(w)];
     loveParamManCryFlag = {};
     loveParamManNumber = -1;
@@ -197,7 +206,7 @@ void PartyShow::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
 
 void PartyShow::KokuhakuTimeMain() {
     const int n = kokuhakuManNumber;
-    const int m = kokuhakuManTable[std::size_t(n)];
+    const int m = manAt(kokuhakuManTable, n);
     const int R = kokuhakuRivalNumber;
     const auto next = [this](int to) { kokuhakuTimeLoopCount = step(to); };
     const auto countDown = [this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; };
