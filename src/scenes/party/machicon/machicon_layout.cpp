@@ -63,7 +63,7 @@ Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Colo
 
 /// The bubbles over one character: three small pictures, a stamp and a line of words.
 void bubbles(Node& nuvlet) {
-    Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 50});
+    Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 25});
     const std::pair<const char*, const char*> small[] = {{"cake", "🍰"}, {"heart", "💗"}, {"message", "🎵"}};
     for (const auto& [name, glyph] : small) {
         Node& node = plateWith(fukidashi, name, {0, 0}, {86, 86});
