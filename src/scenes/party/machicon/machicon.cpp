@@ -168,6 +168,14 @@ void MachiCon::showMessageBubbles(bool shown) {
         if (Node* message = bubble(i, "message")) message->setActive(shown);
 }
 
+void MachiCon::showCouple() {
+    Node* couple = EventKakuninCouple.get();
+    if (!couple || mpartner < 0) return;
+    for (const auto& [slot, into] : {std::pair{playerNumber, "chara/"}, {mpartner, "partner/"}})
+        if (const Node* view = CharaNuvego[std::size_t(slot)].get())
+            UI::UIFunction::NuvletImageMove(*couple, *view, into);
+}
+
 void MachiCon::achievements() {
     achievesMargeData = mpdata.achieves;
     achieveDeleteFlag = true;
@@ -485,6 +493,7 @@ void MachiCon::step() {
             jobCount = machiconJobCount330;
             break;
         case machiconJobCount330:
+            showCouple();
             if (!eventKakuninFlag) break;
             showNode(EventKakunin, false);
             if (playerResultFlag) {

@@ -18,6 +18,8 @@ public:
 
     statusJobCount jobCount = statusJobCount::machiconJobCountInit;
 
+    /// The pictures of the player's character and its partner in the marriage confirmation.
+    engine::Handle<engine::Node> EventKakuninCouple;
     /// The nodes drawn a little smaller on screens that are not 4:3.
     std::vector<engine::Handle<engine::Node>> FitNodes;
 
@@ -36,6 +38,8 @@ private:
     engine::Routine<> futagoCharaSet();
     void FlameInMessageDisp();
     void achievements();
+    /// Paints the couple into the marriage confirmation.
+    void showCouple();
     void developerKeys();
     void screenFit();
     /// Frames: true at once when the counter is 0, else true when it counts down to 0.

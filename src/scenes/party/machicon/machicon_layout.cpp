@@ -8,6 +8,7 @@
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/party/machicon/covered_by.h"
 #include "scenes/party/machicon/fade_with.h"
 #include "scenes/party/machicon/machicon.h"
 #include "scenes/party/machicon/message.h"
@@ -20,12 +21,14 @@ namespace {
 using namespace theme;
 using engine::Node;
 
-/// Where the floor's units sit on the screen: the floor is about 800 x 600, and y -420 lies out of sight below.
-constexpr Vec2 floorAt{0, -140};
-constexpr float floorScale = 1.3f;
+/// Where the floor's units sit on the screen: its back (the cake spots, y 105) meets the stage's wall, its front
+/// (the start spots, y -200) the bottom of the screen, and y -420 lies out of sight below.
+constexpr Vec2 floorAt{0, -255};
+constexpr float floorScale = 1.2f;
 /// The side of a character's part picture on the floor: three times the pixel art's 44.
 constexpr float charaSize = 132;
-constexpr std::array<Vec2, 4> tablePlaces{{{-130, 50}, {130, 50}, {-130, -40}, {130, -40}}};
+/// Two rows of two, a table's height apart, so that none hides another.
+constexpr std::array<Vec2, 4> tablePlaces{{{-150, 75}, {150, 75}, {-150, -60}, {150, -60}}};
 
 Node& root(engine::Scene& scene, const char* name, int sortOrder, engine::Camera& camera) {
     Node& node = theme::canvas(scene, name, sortOrder);
@@ -48,9 +51,11 @@ void ownCanvas(Node& node, int sortOrder) {
     canvas.sortOrder = sortOrder;
 }
 
-Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Color fill = palette::cream) {
+/// A plate with rounded corners; a `radius` of half the height or more makes a disc of a square.
+Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Color fill = palette::cream,
+                float radius = 40) {
     Node& node = group(parent, std::move(name), at, size);
-    auto& image = node.add<engine::Image>(skin::plate(fill, std::min(size.y * 0.5f, 40.f), 5));
+    auto& image = node.add<engine::Image>(skin::plate(fill, std::min(size.y * 0.5f, radius), 5));
     image.type = engine::Image::Type::Sliced;
     image.raycastTarget = false;
     return node;
@@ -58,7 +63,7 @@ Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Colo
 
 /// The bubbles over one character: three small pictures, a stamp and a line of words.
 void bubbles(Node& nuvlet) {
-    Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 50});
+    Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 25});
     const std::pair<const char*, const char*> small[] = {{"cake", "🍰"}, {"heart", "💗"}, {"message", "🎵"}};
     for (const auto& [name, glyph] : small) {
         Node& node = plateWith(fukidashi, name, {0, 0}, {86, 86});
@@ -79,9 +84,9 @@ void floor(Node& stage, MachiCon& show) {
 
     Node& appeal = group(floorNode, "EventAppeal");
     for (int k = 0; k < 4; ++k) {
-        Node& table = group(appeal, "table" + std::to_string(k + 1), tablePlaces[std::size_t(k)], {170, 150});
+        Node& table = group(appeal, "table" + std::to_string(k + 1), tablePlaces[std::size_t(k)], {160, 130});
         ownCanvas(table, 0);
-        picture(table, "Picture", art::table(), {0, -30}, {170, 150});
+        picture(table, "Picture", art::table(), {0, -25}, {160, 130});
         Node& heart = group(table, "heart", {0, 110}, {70, 66});
         heart.add<engine::Image>(art::heart()).raycastTarget = false;
         heart.setActive(false);
@@ -111,12 +116,13 @@ void countdown(Node& curtain, MachiCon& show) {
     Node& title = group(curtain, "EventTitle", {0, 20}, {600, 600});
     picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440});
     picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440});
-    Node& face = plateWith(title, "Face", {0, 0}, {360, 360}, palette::lilac);
+    constexpr float disc = 1000;
+    Node& face = plateWith(title, "Face", {0, 0}, {360, 360}, palette::lilac, disc);
     engine::Image& clock = picture(face, "EventTitleClock", art::clockRing(), {0, 0}, {320, 320});
     clock.type = engine::Image::Type::Filled;
     clock.fillMethod = engine::geometry::FillMethod::Radial360;
     clock.fillAmount = 0;
-    plateWith(face, "Inner", {0, 0}, {230, 230});
+    plateWith(face, "Inner", {0, 0}, {230, 230}, palette::cream, disc);
     engine::Image& digit = picture(face, "EventTitleText", art::countdownDigits()[10], {0, 0}, {150, 150});
     ribbon(title, "Title", {.at = {0, 250}, .text = "Nuv ♥ Party", .icon = "💕", .tone = Tone::Sun});
     ribbon(title, "Gathering", {.at = {0, -250}, .text = "Gathering the guests…", .tone = Tone::Cream});
@@ -131,7 +137,7 @@ void countdown(Node& curtain, MachiCon& show) {
 void banner(Node& curtain, MachiCon& show) {
     Node& phase = group(curtain, "EventPhase", {0, 20}, {700, 600});
     ribbon(phase, "Title", {.at = {0, 200}, .text = "Round", .icon = "🎀", .tone = Tone::Pink});
-    Node& ring = plateWith(phase, "EventPhaseRing", {0, -20}, {240, 240}, palette::sun);
+    Node& ring = plateWith(phase, "EventPhaseRing", {0, -20}, {240, 240}, palette::sun, 1000);
     engine::Image& count = picture(phase, "EventPhaseCount", art::roundDigits()[0], {0, -20}, {130, 130});
     picture(phase, "EventPhasePTStar", art::star(), {0, 130}, {70, 70});
     ribbon(phase, "Caption", {.at = {0, -230}, .text = "Who do you like?", .tone = Tone::Cream});
@@ -180,14 +186,15 @@ Message& hostPanel(Node& canvas, MachiCon& show) {
     Node& jikkyou = group(canvas, "Jikkyou", {0, 170});
     Message& message = jikkyou.add<Message>();
     Node& frame = plateWith(jikkyou, "EventJikkyou2", {-352, 253}, {168, 168}, palette::sun);
-    Node& speech = plateWith(jikkyou, "EventJikkyou1", {70, 253}, {640, 150});
+    // Wide enough for the host's longest line on one row of its own.
+    Node& speech = plateWith(jikkyou, "EventJikkyou1", {165, 253}, {830, 150});
     engine::Text& shade = label(speech, "EventJikkyouText2",
                                 {.at = {2, -3},
-                                 .size = {600, 130},
+                                 .size = {790, 130},
                                  .text = "",
                                  .textSize = 32,
                                  .color = palette::lighter(palette::pink, 0.4f)});
-    engine::Text& line = label(speech, "EventJikkyouText", {.size = {600, 130}, .text = "", .textSize = 32});
+    engine::Text& line = label(speech, "EventJikkyouText", {.size = {790, 130}, .text = "", .textSize = 32});
     Node& face = group(jikkyou, "EventJikkyouPindi2", {-352, 253}, {150, 150});
     face.add<engine::Image>(art::hostFaces()[5]).raycastTarget = false;
     message.EventJikkyou1 = speech;
@@ -266,12 +273,14 @@ void consultation(Node& canvas, MachiCon& show, Message& message) {
 }
 
 void confessionPanels(Node& canvas, MachiCon& show) {
-    Node& waitStop = group(canvas, "EventWaitStop", {200, 90}, {320, 320});
+    // Over the men's line and drawn above every character on the floor, its cry on a ribbon beneath it.
+    Node& waitStop = group(canvas, "EventWaitStop", {250, 170}, {320, 320});
+    ownCanvas(waitStop, 40);
     Node& burst = group(waitStop, "Panel (1)", {0, 0}, {320, 320});
     burst.add<engine::Image>(art::burst()).raycastTarget = false;
     Node& rival = group(burst, "Image", {0, 10}, {44, 44});
     makeCharaImage(rival, 44);
-    label(burst, "Text", {.at = {0, -118}, .size = {260, 56}, .text = "Wait!", .textSize = 44});
+    ribbon(burst, "Text", {.at = {0, -135}, .text = "Wait!", .icon = "❗", .tone = Tone::Peach});
     waitStop.add<engine::Animator>(motion::waitStop());
     waitStop.setActive(false);
     show.EventWaitStop = waitStop;
@@ -320,8 +329,12 @@ void dialogs(Node& canvas, MachiCon& show) {
     Node& window = panel(kakunin, "window_kakunin", {.size = {900, 520}});
     ribbon(window, "Title",
            {.at = {0, 30}, .text = "A new couple!", .icon = "💞", .tone = Tone::Pink, .anchor = anchor::top});
-    label(window, "Text", {.at = {0, 40}, .size = {800, 160}, .text = "Will you two get married?", .textSize = 44})
-        .setWrap(true);
+    // The two of them, side by side, over the question.
+    Node& couple = group(window, "Couple", {0, 95}, {600, 170});
+    for (const auto& [name, x] : {std::pair{"chara", -150.f}, {"partner", 150.f}})
+        makeCharaImage(group(couple, name, {x, 0}, {170, 170}), 170);
+    icon(couple, "Between", {.at = {0, 10}, .glyph = "💞", .size = 70});
+    label(window, "Text", {.at = {0, -40}, .size = {800, 80}, .text = "Will you two get married?", .textSize = 44});
     button(window, "Button_iie",
            {.at = {-200, -160}, .size = {320, 104}, .text = "Not yet", .icon = "🙅", .tone = Tone::Cancel},
            [&show] { show.ButtonKakuninNoClick(); });
@@ -330,6 +343,7 @@ void dialogs(Node& canvas, MachiCon& show) {
            [&show] { show.ButtonKakuninYesClick(); });
     kakunin.setActive(false);
     show.EventKakunin = kakunin;
+    show.EventKakuninCouple = couple;
 
     Node& futago = group(canvas, "EventFutago");
     fill(futago);
@@ -372,6 +386,7 @@ void machiconLayout(engine::Scene& scene) {
 
     Node& curtainCanvas = root(scene, "Canvas_curtain", 40, camera);
     curtain(curtainCanvas, show);
+    stage.add<CoveredBy>(*show.EventCurtain);
 
     Node& front = root(scene, "Canvas_front", 70, camera);
     Message& message = hostPanel(front, show);

@@ -127,7 +127,8 @@ engine::SpritePtr curtain() {
         constexpr int w = 1400, h = 560;
         Raster raster(w, h);
         const Color deep = Color::hex(0xd9476f), light = Color::hex(0xf2789a);
-        raster.roundedBox({{0, 30}, {float(w), float(h)}}, 0, deep);
+        // Opaque to its lower edge, so that nothing behind it needs drawing while it is down.
+        raster.roundedBox({{0, 0}, {float(w), float(h)}}, 0, deep);
         // Folds: pale bands with darker creases between them.
         for (int x = 0; x < w; x += 100) {
             raster.roundedBox({{float(x) + 18, 36}, {float(x) + 62, float(h)}}, 20, light);
