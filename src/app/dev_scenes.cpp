@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scenes/games/test_scenes/test_layout.h"
+#include "scenes/party/prototype/macicon_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -13,10 +14,16 @@ void testScene(engine::Scene& scene, const Lib::ServerSettings& settings) {
     layout(scene, {.console = settings.developerTools});
 }
 
+/// The prototype party stands alone: no services, no parameters.
+void prototypeParty(engine::Scene& scene, const Lib::ServerSettings&) {
+    Prototype::maciconLayout(scene);
+}
+
 const SceneEntry scenes[] = {
     {"TestMain", testScene<Test::testMainLayout>},
     {"AvatarTest", testScene<Test::avatarTestLayout>},
     {"TestB", testScene<Test::testBLayout>},
+    {"Macicon", prototypeParty},
 };
 
 }  // namespace
