@@ -18,7 +18,7 @@ struct Choices {
     std::array<int, 4> men;
     /// Who confesses, in order, and how many rivals cut in over the whole party.
     std::vector<int> confessors;
-    bool coupleShot = false;
+    int coupleShotAt = -1;
     int rivals;
 };
 
@@ -51,16 +51,15 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
 
     auto* ending = play.find("Evend")->get<Prototype::Evend>();
     std::vector<int> confessors;
-    bool coupleShot = false;
+    int coupleShotAt = -1;
     ASSERT_TRUE(play.waitFor(
         [&] {
             if (int k = party->kokuhakucount; confessors.empty() || confessors.back() != k)
                 if (party->kokuflag[std::size_t(k)] && (confessors.empty() || k < confessors.back()))
                     confessors.push_back(k);
-            if (!coupleShot && choices.confessors.size() == 3 && count("osimai") == 1) {
-                coupleShot = true;
+            // The first couple, once their banner has popped in.
+            if (choices.confessors.size() == 3 && count("osimai") == 1 && ++coupleShotAt == 40)
                 play.screenshot("prototype_party_couple");
-            }
             return ending->ended();
         },
         60 * 240, "the ending"));
@@ -79,9 +78,11 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     EXPECT_EQ(count("osimai"), int(choices.confessors.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, PrototypeParty,
-                         ::testing::Values(Choices{{2, 2, 2, 2}, {3}, 3},  //
-                                           Choices{{0, 1, 2, 2}, {3, 1, 0}, 1}));
+const Choices cases[] = {
+    {.men = {2, 2, 2, 2}, .confessors = {3}, .rivals = 3},        // one confession, three rivals
+    {.men = {0, 1, 2, 2}, .confessors = {3, 1, 0}, .rivals = 1},  // one rival, then two plain confessions
+};
+INSTANTIATE_TEST_SUITE_P(Choices, PrototypeParty, ::testing::ValuesIn(cases));
 
 }  // namespace
 }  // namespace Rux2App::testing

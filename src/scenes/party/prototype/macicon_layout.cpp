@@ -19,7 +19,7 @@ using engine::Node;
 namespace art = MachiCon::art;
 
 /// The party's positions are in stage units; the stage draws them this many canvas units apart.
-constexpr float unit = 8;
+constexpr float unit = 7;
 constexpr std::array<Vec2, 4> tablePlaces{{{-22, -12}, {22, -12}, {-30, -36}, {30, -36}}};
 constexpr const char* menNames[] = {"Pip", "Tobi", "Rolo", "Miko"};
 constexpr const char* womenNames[] = {"Lulu", "Nana", "Coco", "Fifi"};
@@ -64,7 +64,7 @@ void maciconLayout(engine::Scene& scene) {
     fill(wall);
     wall.add<engine::Image>(art::hall()).raycastTarget = false;
 
-    Node& stage = group(hall, "Stage", {0, 40});
+    Node& stage = group(hall, "Stage", {0, -40});
     stage.setLocalScale({unit, unit, 1});
     Node& tables = group(stage, "Tables");
     for (std::size_t k = 0; k < tablePlaces.size(); ++k)
@@ -147,7 +147,7 @@ void maciconLayout(engine::Scene& scene) {
     kokuOk.Macicon = &controller;
     controller.koku_okscript = &kokuOk;
 
-    Node& endNode = panel(front, "Evend", {.size = {760, 300}});
+    Node& endNode = panel(front, "Evend", {.at = {0, 260}, .size = {700, 260}});
     auto& evend = endNode.add<Evend>();
     evend.caption = &label(endNode, "Caption", {.size = {700, 120}, .text = "", .textSize = 64});
     icon(endNode, "Icon", {.at = {0, 100}, .glyph = "🎉", .size = 80});
