@@ -18,7 +18,7 @@ struct Choices {
     std::array<int, 4> men;
     /// Who confesses, in order, and how many rivals cut in over the whole party.
     std::vector<int> confessors;
-    int coupleShotAt = -1;
+    int coupleShotAt = -1, heartShotAt = -1;
     int rivals;
 };
 
@@ -51,12 +51,15 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
 
     auto* ending = play.find("Evend")->get<Prototype::Evend>();
     std::vector<int> confessors;
-    int coupleShotAt = -1;
+    int coupleShotAt = -1, heartShotAt = -1;
     ASSERT_TRUE(play.waitFor(
         [&] {
             if (int k = party->kokuhakucount; confessors.empty() || confessors.back() != k)
                 if (party->kokuflag[std::size_t(k)] && (confessors.empty() || k < confessors.back()))
                     confessors.push_back(k);
+            if (choices.confessors.size() == 3 && count("Distance:") == 1 && count("osimai") == 0 &&
+                ++heartShotAt == 60)
+                play.screenshot("prototype_party_heart");
             // The first couple, once their banner has popped in.
             if (choices.confessors.size() == 3 && count("osimai") == 1 && ++coupleShotAt == 40)
                 play.screenshot("prototype_party_couple");
@@ -69,12 +72,13 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     EXPECT_EQ(count("osimai"), int(choices.confessors.size())) << "every confession ends in a couple";
     EXPECT_TRUE(std::all_of(party->kokuflag.begin(), party->kokuflag.end(), [](bool b) { return b; }));
     EXPECT_TRUE(play.showsText("The party is over"));
-    play.step(120);
+    play.step(150);
     if (choices.confessors.size() == 3) play.screenshot("prototype_party_end");
 
-    // The ending stays: nothing restarts however long the scene runs.
+    // The ending stays: nothing restarts however long the scene runs, and the fireworks go up again and again.
     play.step(600);
     EXPECT_TRUE(ending->ended());
+    EXPECT_GE(count("fireworks: burst over"), 3);
     EXPECT_EQ(count("osimai"), int(choices.confessors.size()));
 }
 

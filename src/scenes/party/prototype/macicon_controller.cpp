@@ -61,6 +61,11 @@ void Macicon_controller::trigger(engine::Node& chara, const char* motion) {
     if (auto* pose = chara.get<Pose>()) pose->trigger(motion);
 }
 
+Vec3 Macicon_controller::onScreen(Vec3 at) const {
+    Vec3 scale = stage->localScale();
+    return stage->localPosition() + Vec3(at.x * scale.x, at.y * scale.y, 0);
+}
+
 void Macicon_controller::gamestart() {
     cartenscript->gamestart();
     Tweens::delayedCall(node(), 1, [this] { jikoshoukai(jkcount); });
@@ -216,8 +221,14 @@ void Macicon_controller::kekka() {
     heart->setActive(true);
     heart->setLocalScale({1, 1, 1});
     heart->setLocalPosition(from);
+    engine::Node& trail = loveparticle->node();
+    trail.setPosition(onScreen(from));
+    loveparticle->stop(true, true);
+    Tweens::delayedCall(trail, flight / 100, [this] { loveparticle->play(); });
+    Tweens::move(trail, onScreen(to), flight).setEase(Ease::Linear);
     Tweens::moveLocal(*heart, to, flight).setEase(Ease::Linear).onComplete([this, heart, k] {
         trigger(man(k), "fun");
+        loveparticle->stop();
         Tweens::scale(*heart, Vec3(0), 1);
         Tweens::delayedCall(node(), 5.1f, [this, heart] {
             heart->setActive(false);

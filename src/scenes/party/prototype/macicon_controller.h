@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -47,6 +48,9 @@ public:
     engine::Handle<engine::Node> tables;
     std::array<engine::Handle<engine::Node>, 4> ch_m, ch_w;
     engine::Handle<engine::Node> effects;
+    /// The floor that the positions are in, and the heart's trail, drawn in the world below the floor's figures.
+    engine::Handle<engine::Node> stage;
+    engine::Handle<engine::ParticleSystem> loveparticle;
     Title* titlescript = nullptr;
     Curtain* cartenscript = nullptr;
     Phase* phasescript = nullptr;
@@ -86,6 +90,8 @@ private:
     engine::Node& woman(int i) const { return *ch_w[std::size_t(i)]; }
     engine::Node& chara(int i) const { return i < 4 ? man(i) : woman(i - 4); }
     void trigger(engine::Node& chara, const char* motion);
+    /// A floor position in the world, where the particles fly.
+    Vec3 onScreen(Vec3 at) const;
     void jikoshoukai(int n);
     void jikoshoukaimodoru(int n);
     void fukidasi(int i, float seconds);

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "engine/anim/particle_system.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/mascots.h"
 #include "scenes/party/machicon/party_art.h"
+#include "scenes/party/prototype/fireworks.h"
 #include "scenes/party/prototype/macicon_controller.h"
 #include "scenes/party/prototype/macicon_scripts.h"
 
@@ -51,26 +53,79 @@ Node& banner(Node& parent, std::string name, std::string text, const char* glyph
     return node;
 }
 
+engine::Gradient fading(engine::Color from) {
+    return {{{0, from}, {0.6f, from}, {1, {from.r, from.g, from.b, 0}}}};
+}
+
+engine::ParticleSystem& effect(Node& node, engine::SpritePtr sprite, const engine::ParticleSettings& settings) {
+    auto& particles = node.add<engine::ParticleSystem>();
+    particles.sprite = std::move(sprite);
+    particles.settings = settings;
+    particles.playOnAwake = false;
+    return particles;
+}
+
+/// A rocket with its burst, in the world below the floor's figures.
+void rocket(engine::Scene& scene, Node& parent, std::string name, Vec3 at) {
+    Node& node = scene.create(std::move(name));
+    node.setParent(&parent);
+    node.setPosition(at);
+    auto& trail = effect(node, art::star(),
+                         {.loop = true,
+                          .rate = 50,
+                          .lifetimeMin = 0.3f,
+                          .lifetimeMax = 0.5f,
+                          .speedMin = 10,
+                          .speedMax = 40,
+                          .sizeMin = 8,
+                          .sizeMax = 14,
+                          .direction = {0, -1, 0},
+                          .spreadDegrees = 30});
+    trail.playOnAwake = true;
+    Node& burstNode = scene.create("Burst_set");
+    burstNode.setParent(&node);
+    auto& burst = effect(burstNode, art::star(),
+                         {.duration = 0.2f,
+                          .rate = 0,
+                          .burst = 70,
+                          .lifetimeMin = 1,
+                          .lifetimeMax = 1.6f,
+                          .speedMin = 90,
+                          .speedMax = 240,
+                          .sizeMin = 12,
+                          .sizeMax = 22,
+                          .gravity = {0, -90, 0}});
+    auto& fireworks = node.add<Fireworks>();
+    fireworks.particle = trail;
+    fireworks.Burst_set_part = burst;
+}
+
 }  // namespace
 
 void maciconLayout(engine::Scene& scene) {
-    Node& cameraNode = scene.create("Camera");
-    auto& camera = cameraNode.add<engine::Camera>();
-    camera.depth = 0;
+    // The hall behind, then the world's particles, then the floor and the panels over them.
+    auto& back = scene.create("BackCamera").add<engine::Camera>();
+    back.depth = 0;
+    back.cullingMask = 0;
+    auto& camera = scene.create("Camera").add<engine::Camera>();
+    camera.depth = 1;
+    camera.orthographicSize = 512;
 
     Node& hall = theme::canvas(scene, "Hall", 0);
-    hall.get<engine::Canvas>()->camera = camera;
+    hall.get<engine::Canvas>()->camera = back;
     Node& wall = group(hall, "Wall");
     fill(wall);
     wall.add<engine::Image>(art::hall()).raycastTarget = false;
 
-    Node& stage = group(hall, "Stage", {0, -40});
+    Node& floor = theme::canvas(scene, "Floor", 1);
+    floor.get<engine::Canvas>()->camera = camera;
+    Node& stage = group(floor, "Stage", {0, -40});
     stage.setLocalScale({unit, unit, 1});
     Node& tables = group(stage, "Tables");
     for (std::size_t k = 0; k < tablePlaces.size(); ++k)
         picture(tables, "table" + std::to_string(k + 1), art::table(), tablePlaces[k], {18, 16});
 
-    Node& controllerNode = group(hall, "Macicon");
+    Node& controllerNode = group(floor, "Macicon");
     auto& controller = controllerNode.add<Macicon_controller>();
     controller.tables = tables;
     constexpr mascots::Mascot looks[] = {mascots::Mascot::Sprout, mascots::Mascot::Cub, mascots::Mascot::Bunny};
@@ -83,6 +138,21 @@ void maciconLayout(engine::Scene& scene) {
     heart.add<engine::Image>(art::heart()).raycastTarget = false;
     heart.setActive(false);
     controller.effects = effects;
+    controller.stage = stage;
+    Node& trail = scene.create("lovept");
+    auto& love = effect(trail, art::heart(),
+                        {.loop = true,
+                         .rate = 40,
+                         .lifetimeMin = 0.6f,
+                         .lifetimeMax = 1,
+                         .speedMin = 20,
+                         .speedMax = 60,
+                         .sizeMin = 16,
+                         .sizeMax = 28,
+                         .startColor = engine::Color::hex(0xff8fc0),
+                         .colorOverLifetime = fading(engine::Color::white())});
+    love.sortingOrder = 2;
+    controller.loveparticle = love;
 
     Node& front = theme::canvas(scene, "Front", 5);
     front.get<engine::Canvas>()->camera = camera;
@@ -152,6 +222,28 @@ void maciconLayout(engine::Scene& scene) {
     evend.caption = &label(endNode, "Caption", {.size = {700, 120}, .text = "", .textSize = 64});
     icon(endNode, "Icon", {.at = {0, 100}, .glyph = "🎉", .size = 80});
     endNode.setActive(false);
+    Node& confetti = scene.create("EvendParticle");
+    confetti.setPosition({0, 330, 0});
+    evend.particle = effect(confetti, art::star(),
+                            {.duration = 0.3f,
+                             .rate = 0,
+                             .burst = 90,
+                             .lifetimeMin = 1.5f,
+                             .lifetimeMax = 2.5f,
+                             .speedMin = 150,
+                             .speedMax = 420,
+                             .sizeMin = 14,
+                             .sizeMax = 26,
+                             .spreadDegrees = 140,
+                             .gravity = {0, -420, 0},
+                             .startColor = engine::Color::hex(0xffe07a),
+                             .colorOverLifetime = fading(engine::Color::white())});
+    Node& sky = scene.create("Fireworks");
+    rocket(scene, sky, "Rocket_l", {-560, -380, 0});
+    rocket(scene, sky, "Rocket_r", {560, -380, 0});
+    rocket(scene, sky, "Rocket_c", {0, -420, 0});
+    sky.setActive(false);
+    evend.fireworks = sky;
     controller.evendscript = &evend;
 }
 

@@ -155,6 +155,7 @@ void Kokuhaku_Ok::enend() {
 
 void Evend::seikou() {
     engine::Log::info("osimai");
+    if (particle) particle->play();
     if (caption) caption->setText("A happy couple!");
     popIn(node());
     popOut(node(), 1.5f);
@@ -163,6 +164,7 @@ void Evend::seikou() {
 void Evend::sippai() {
     ended_ = true;
     if (caption) caption->setText("The party is over");
+    if (fireworks) fireworks->setActive(true);
     popIn(node());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
@@ -100,6 +101,9 @@ public:
 class Evend final : public engine::Component {
 public:
     engine::Handle<engine::Text> caption;
+    /// Confetti for each couple, and the fireworks that close the party.
+    engine::Handle<engine::ParticleSystem> particle;
+    engine::Handle<engine::Node> fireworks;
     void seikou();
     void sippai();
     /// Whether the party has reached its ending.
