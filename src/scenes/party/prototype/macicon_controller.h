@@ -24,7 +24,7 @@ class Evend;
 /// What a figure of the prototype is doing: the last motion it was told to play. Walking figures bob.
 class Pose final : public engine::Component {
 public:
-    /// Plays `motion` ("walk_r", "walk_l", "def", "fun", "cry").
+    /// Plays `motion` ("walk_r", "walk_l", "def", "fun").
     void trigger(std::string motion);
     const std::string& motion() const { return motion_; }
 
