@@ -4,6 +4,7 @@
 
 #include "scenes/games/test_scenes/test_layout.h"
 #include "scenes/party/prototype/macicon_layout.h"
+#include "scenes/town/early/early_town_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -14,16 +15,18 @@ void testScene(engine::Scene& scene, const Lib::ServerSettings& settings) {
     layout(scene, {.console = settings.developerTools});
 }
 
-/// The prototype party stands alone: no services, no parameters.
-void prototypeParty(engine::Scene& scene, const Lib::ServerSettings&) {
-    Prototype::maciconLayout(scene);
+/// A scene that stands alone: no services, no parameters.
+template <void (*layout)(engine::Scene&)>
+void standAlone(engine::Scene& scene, const Lib::ServerSettings&) {
+    layout(scene);
 }
 
 const SceneEntry scenes[] = {
     {"TestMain", testScene<Test::testMainLayout>},
     {"AvatarTest", testScene<Test::avatarTestLayout>},
     {"TestB", testScene<Test::testBLayout>},
-    {"Macicon", prototypeParty},
+    {"Macicon", standAlone<Prototype::maciconLayout>},
+    {"TownEarly", standAlone<EarlyTown::earlyTownLayout>},
 };
 
 }  // namespace
