@@ -151,6 +151,7 @@ void maciconLayout(engine::Scene& scene) {
                          .sizeMax = 28,
                          .startColor = engine::Color::hex(0xff8fc0),
                          .colorOverLifetime = fading(engine::Color::white())});
+    love.setSortingLayer("MachiCon_end");
     love.sortingOrder = 2;
     controller.loveparticle = love;
 
@@ -238,6 +239,7 @@ void maciconLayout(engine::Scene& scene) {
                              .gravity = {0, -420, 0},
                              .startColor = engine::Color::hex(0xffe07a),
                              .colorOverLifetime = fading(engine::Color::white())});
+    evend.particle->setSortingLayer("MachiCon_end");
     Node& sky = scene.create("Fireworks");
     rocket(scene, sky, "Rocket_l", {-560, -380, 0});
     rocket(scene, sky, "Rocket_r", {560, -380, 0});
