@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "scenes/games/test_scenes/test_layout.h"
+#include "scenes/party/prototype/macicon_layout.h"
+#include "scenes/town/early/early_town_layout.h"
 
 namespace Rux2App {
 namespace {
@@ -13,10 +15,18 @@ void testScene(engine::Scene& scene, const Lib::ServerSettings& settings) {
     layout(scene, {.console = settings.developerTools});
 }
 
+/// A scene that stands alone: no services, no parameters.
+template <void (*layout)(engine::Scene&)>
+void standAlone(engine::Scene& scene, const Lib::ServerSettings&) {
+    layout(scene);
+}
+
 const SceneEntry scenes[] = {
     {"TestMain", testScene<Test::testMainLayout>},
     {"AvatarTest", testScene<Test::avatarTestLayout>},
     {"TestB", testScene<Test::testBLayout>},
+    {"Macicon", standAlone<Prototype::maciconLayout>},
+    {"TownEarly", standAlone<EarlyTown::earlyTownLayout>},
 };
 
 }  // namespace

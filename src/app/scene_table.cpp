@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "app/dev_scenes.h"
+#include "engine/draw/sorting_layers.h"
 
 #include "frame/startup/title_layout.h"
 #include "scenes/games/minigame1/minigame1_layout.h"
@@ -82,6 +83,8 @@ void defineScenes(engine::Scenes& table, const Lib::ServerSettings& settings) {
 }
 
 void startApp(engine::Engine& engine, const Lib::ServerSettings& settings, const std::string& scene) {
+    // The party's couples and their effects draw in a band of their own, above the rest of the world.
+    engine::SortingLayers::define({"Default", "MachiCon_end"});
     defineScenes(engine.scenes(), settings);
     for (const SceneEntry& entry : developerScenes())
         engine.scenes().define(entry.label,

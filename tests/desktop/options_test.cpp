@@ -50,7 +50,7 @@ TEST(Options, AnUnknownSceneListsTheKnownOnes) {
     EXPECT_FALSE(parsed.options);
     EXPECT_EQ(parsed.exitCode, 2);
     EXPECT_NE(parsed.output.find("no scene named \"Town\""), std::string::npos) << parsed.output;
-    for (const char* known : {"TestMain", "AvatarTest", "TestB"})
+    for (const char* known : {"TestMain", "AvatarTest", "TestB", "Macicon", "TownEarly"})
         EXPECT_NE(parsed.output.find(known), std::string::npos) << parsed.output;
 }
 
