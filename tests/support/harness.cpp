@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,7 +67,7 @@ std::optional<Vec2> onCamera(const Node& node) {
 /// how each scene fits a squarer or a wider phone.
 Harness::Options resized(Harness::Options options) {
     const char* size = std::getenv("NUVLET_SHOT_SIZE");
-    if (!size || options.width * 9 != options.height * 16) return options;
+    if (!size || std::abs(options.width * 9 - options.height * 16) > options.width / 50) return options;
     int width = 0, height = 0;
     if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 320 && height >= 240) {
         options.width = width;
