@@ -71,10 +71,10 @@ void linkedTop(Node& canvas, ToyLinkMain& main) {
 
 void unlinkedTop(Node& canvas, ToyLinkMain& main) {
     Node& node = view(canvas, main, 3);
-    Node& panel = card(node, "Link your toy", Tone::Sun);
+    Node& panel = card(node, "Link your toy", Tone::Sun, {1240, 640});
     words(panel, "Text", "Bring your Nuvlet toy along, or type the pass code from its card.", {0, 170});
     tile(panel, "tsushin",
-         {.at = {-380, -60}, .size = {330, 300}, .text = "Link a toy", .icon = "📡", .tone = Tone::Pink},
+         {.at = {-390, -60}, .size = {330, 300}, .text = "Link a toy", .icon = "📡", .tone = Tone::Pink},
          to(main, "tsushin"));
     auto& view1 = node.add<View1>();
     view1.btn2 = tile(panel, "callrux1",
@@ -85,7 +85,7 @@ void unlinkedTop(Node& canvas, ToyLinkMain& main) {
                       {.at = {0, -60}, .size = {330, 300}, .text = "Say goodbye", .icon = "👋", .tone = Tone::Lilac},
                       to(main, "byerux1"))
                      .node();
-    tile(panel, "tkakunin", {.at = {380, -60}, .size = {330, 300}, .text = "My toys", .icon = "🧸", .tone = Tone::Sky},
+    tile(panel, "tkakunin", {.at = {390, -60}, .size = {330, 300}, .text = "My toys", .icon = "🧸", .tone = Tone::Sky},
          to(main, "tkakunin"));
 }
 
