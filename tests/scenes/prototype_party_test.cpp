@@ -100,6 +100,31 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     EXPECT_EQ(count("osimai"), int(choices.confessors.size()));
 }
 
+class PrototypeStage : public DevToolsTest {
+protected:
+    PrototypeStage() : DevToolsTest("Macicon") {}
+};
+
+TEST_F(PrototypeStage, TheCountdownWaitsForItsSwitchAndTheCurtainIgnoresLateStages) {
+    auto* party = play.find("Macicon")->get<Macicon_controller>();
+    party->titlescript->roop = false;
+    play.step(60 * 15);
+    EXPECT_EQ(party->titlescript->count, 10) << "no countdown without its switch";
+    EXPECT_EQ(party->jkcount, 0) << "and no party";
+
+    engine::Animator* curtain = play.find("Front/Curtain/bg")->get<engine::Animator>();
+    ASSERT_TRUE(curtain);
+    party->cartenscript->gamestart();
+    play.step(120);
+    EXPECT_EQ(curtain->currentState(), "Open");
+    party->cartenscript->faseend(4);
+    play.step(10);
+    EXPECT_EQ(curtain->currentState(), "Open");
+    party->cartenscript->faseend(3);
+    play.step(2);
+    EXPECT_EQ(curtain->currentState(), "Closing");
+}
+
 const Choices cases[] = {
     // one confession, three rivals
     {.men = {2, 2, 2, 2}, .confessors = {3}, .rivals = 3, .answer = "Button_yes", .mood = "fun"},
