@@ -120,7 +120,7 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
     for (int i = 0; i < int(std::size(actions)); ++i) {
         const auto& action = actions[i];
         button(tools, action.name,
-               {.at = {-170 + 340.f * float(i % 2), 50 - 94.f * float(i / 2)},
+               {.at = {-170 + 340.f * float(i % 2), 50 - 90.f * float(i / 2)},
                 .size = {320, 88},
                 .text = action.text,
                 .icon = action.icon,
