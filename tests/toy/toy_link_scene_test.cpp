@@ -127,6 +127,13 @@ TEST_F(ToyLinkScene, LinkANewToySeeItsCharactersRestartAndFindItListed) {
     EXPECT_TRUE(play().showsText("Hello!"));
     play().step(60);
     play().screenshot("ToyLink-View5");
+    // They came with a cheer and a glad pose, and then settle into idling.
+    const auto& first = *scene()->view5->charas[0];
+    EXPECT_TRUE(std::any_of(play().sounds().begin(), play().sounds().end(),
+                            [](const engine::PlayedSound& sound) { return sound.clip == "se15"; }));
+    EXPECT_EQ(first.nowlabel().value_or(""), "glad1");
+    play().step(60);
+    EXPECT_EQ(first.nowlabel().value_or(""), "idle");
     EXPECT_EQ(count(app.commands(), 43), 1) << "the toy's record went up to the server";
     EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX2);
     ASSERT_EQ(ManagerObject::app.toys.size(), 1u);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/view/chara/motion_label.h"
 
 namespace Rux2App::ToyLink {
 namespace {
@@ -49,6 +52,22 @@ void View5::show(int place, const Model::NuvCharaPtr& chara) {
     if (!chara) return;
     if (auto& name = names[std::size_t(place)]) name->setText(chara->cname());
     view->init(chara);
+}
+
+void ToyLinkEventController::PrintEvent(const std::string& s) {
+    engine::Log::info("PrintEvent: {} called at: {}", s, engine::Time::time());
+    auto* chb11 = ch1_1 ? ch1_1->get<View::CharaBehaviour>() : nullptr;
+    auto* chb12 = ch1_2 ? ch1_2->get<View::CharaBehaviour>() : nullptr;
+    // The second character takes part only when it is there to be seen.
+    const bool second = chb12 && ch1_2->activeInHierarchy();
+    if (s == "idle") {
+        if (chb11) chb11->gotoAndPlay(Model::MotionLabel::IDLE, true);
+        if (second) chb12->gotoAndPlay(Model::MotionLabel::IDLE, true);
+    } else if (s == "glad") {
+        ManagerObject::sound->playSe(15);
+        if (chb11) chb11->gotoAndStop(Model::MotionLabel::GLAD1, 0);
+        if (second) chb12->gotoAndStop(Model::MotionLabel::GLAD1, 0);
+    }
 }
 
 void View8::init(const engine::Values& option) {
