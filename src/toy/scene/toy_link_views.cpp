@@ -56,17 +56,17 @@ void View5::show(int place, const Model::NuvCharaPtr& chara) {
 
 void ToyLinkEventController::PrintEvent(const std::string& s) {
     engine::Log::info("PrintEvent: {} called at: {}", s, engine::Time::time());
-    auto* chb11 = ch1_1 ? ch1_1->get<View::CharaBehaviour>() : nullptr;
-    auto* chb12 = ch1_2 ? ch1_2->get<View::CharaBehaviour>() : nullptr;
-    // The second character takes part only when it is there to be seen.
-    const bool second = chb12 && ch1_2->activeInHierarchy();
-    if (s == "idle") {
-        if (chb11) chb11->gotoAndPlay(Model::MotionLabel::IDLE, true);
-        if (second) chb12->gotoAndPlay(Model::MotionLabel::IDLE, true);
-    } else if (s == "glad") {
-        ManagerObject::sound->playSe(15);
-        if (chb11) chb11->gotoAndStop(Model::MotionLabel::GLAD1, 0);
-        if (second) chb12->gotoAndStop(Model::MotionLabel::GLAD1, 0);
+    if (s != "idle" && s != "glad") return;
+    if (s == "glad") ManagerObject::sound->playSe(15);
+    for (const auto& holder : {ch1_1, ch1_2}) {
+        // A hidden second place has no one to move, and an egg has no motions at all.
+        auto* chara = holder && holder->activeInHierarchy() ? holder->get<View::CharaBehaviour>() : nullptr;
+        const char* motion = s == "idle" ? Model::MotionLabel::IDLE : Model::MotionLabel::GLAD1;
+        if (!chara || !chara->animations().contains(motion)) continue;
+        if (s == "idle")
+            chara->gotoAndPlay(motion, true);
+        else
+            chara->gotoAndStop(motion, 0);
     }
 }
 
