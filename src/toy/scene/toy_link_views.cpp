@@ -39,12 +39,6 @@ void View5::init(const Model::User& user) {
 }
 
 void View5::init(Model::NuvCharaPtr first, Model::NuvCharaPtr second) {
-    // A single character stands in the middle; twins side by side.
-    if (charas[0]) {
-        engine::Node& spot = *charas[0]->node().parent();
-        const engine::Vec3 at = spot.localPosition();
-        spot.setLocalPosition({second ? -190.f : 0.f, at.y, at.z});
-    }
     show(0, first);
     show(1, second);
 }
