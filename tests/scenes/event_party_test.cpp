@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "frame/call_label.h"
 #include "scenes/party/event/machicon_ev99.h"
 #include "scenes/party/event/machicon_ev99_layout.h"
 #include "scenes/party/event/message_ev99.h"
@@ -177,9 +178,13 @@ TEST_F(EventPartyTest, ForcedAnswersDuringAHoldDoNotFreezeTheParty) {
 }
 
 TEST_F(EventPartyTest, SkippingTheCountdownEndsItAtZeroAndTheRoomStillLoads) {
+    // The members' pictures take a while, so that the skip can come while their views are being made.
+    connector->serves[CallLabel::GET_TEXTURE_2D] = {0.1f, [](GameCall& call) { call.answer(false, 1); }};
     makeEventRoom(0, 7);
     enterEvent();
-    ASSERT_TRUE(reachStep(JOB_COUNT::MatchingCountDown));
+    ASSERT_TRUE(host.stepUntil([&] { return party() && party()->room().members.size() == 8u; }, 60 * 10));
+    ASSERT_FALSE(party()->roomLoaded());
+    ASSERT_EQ(party()->jobCount(), JOB_COUNT::MatchingCountDown);
     // A product build ignores the key.
     press('Z');
     EXPECT_EQ(party()->jobCount(), JOB_COUNT::MatchingCountDown);
