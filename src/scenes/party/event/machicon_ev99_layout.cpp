@@ -74,10 +74,10 @@ engine::AnimatorControllerPtr hostMotion(const std::function<engine::SpritePtr(c
 MessageEv99& hostPanel(Node& canvas, MachiConEv99& show) {
     Node& jikkyou = group(canvas, "Jikkyou", {0, 170});
     MessageEv99& message = jikkyou.add<MessageEv99>();
-    Node& frame = layout::plateWith(jikkyou, "EventJikkyou2", {-600, 243}, {190, 190}, palette::mint);
-    // Wide and tall enough for the host's longest line, which takes two rows and a bit.
-    Node& speech = layout::plateWith(jikkyou, "EventJikkyou1", {110, 243}, {1180, 180});
-    const LabelLook text{.size = {1130, 160}, .text = "", .textSize = 31};
+    Node& frame = layout::plateWith(jikkyou, "EventJikkyou2", {-600, 258}, {170, 170}, palette::mint);
+    // Wide enough for the host's longest line in two rows.
+    Node& speech = layout::plateWith(jikkyou, "EventJikkyou1", {110, 258}, {1180, 150});
+    const LabelLook text{.size = {1130, 134}, .text = "", .textSize = 31};
     LabelLook shadeLook = text;
     shadeLook.at = {2, -3};
     shadeLook.color = palette::lighter(palette::mint, 0.3f);
@@ -85,7 +85,7 @@ MessageEv99& hostPanel(Node& canvas, MachiConEv99& show) {
     engine::Text& line = label(speech, "EventJikkyouText", text);
     shade.setWrap(true);
     line.setWrap(true);
-    Node& face = group(jikkyou, "EventJikkyouPindi2", {-600, 248}, {200, 200});
+    Node& face = group(jikkyou, "EventJikkyouPindi2", {-600, 262}, {180, 180});
     face.add<engine::Image>().raycastTarget = false;
     face.add<engine::Animator>();
     message.EventJikkyou1 = speech;
@@ -109,10 +109,21 @@ Node& curtainHost(MachiConEv99& show) {
     return figure;
 }
 
+/// The event shows the user's name with the character's: both go over the partner, beside the question, and the window
+/// sits a little lower, clear of the host's line.
+void consultationNames(Node& window) {
+    window.setLocalPosition({0, -70, 0});
+    const std::pair<const char*, Vec2> places[] = {{"Window/EventSoudanAvaterNameNew", {300, 228}},
+                                                   {"Window/EventSoudanNuvegoNameNew", {300, 164}},
+                                                   {"Window/EventSoudanKumo", {-205, 196}}};
+    for (const auto& [path, at] : places)
+        if (Node* part = window.find(path)) part->setLocalPosition({at.x, at.y, 0});
+}
+
 /// The guest's heart: the ordinary one on a golden halo, with sparkles.
 void guestHeart(Node& effect) {
     Node& heart = group(effect, "Heart99", {0, 0}, {96, 90});
-    Node& halo = layout::plateWith(heart, "Halo", {0, 0}, {130, 130}, palette::sun, 1000);
+    Node& halo = layout::plateWith(heart, "Halo", {0, 0}, {112, 112}, palette::sun, 1000);
     halo.get<engine::Image>()->color = engine::Color{1, 1, 1, 0.8f};
     layout::picture(heart, "Heart", art::heart(), {0, 0}, {96, 90});
     icon(heart, "Sparkle", {.at = {46, 44}, .glyph = "✨", .size = 40});
@@ -131,16 +142,17 @@ void machiconEv99Layout(engine::Scene& scene) {
     show.MainCamera = cameraNode;
     stage.add<engine::Image>(art::hall()).raycastTarget = false;
     layout::floor(stage, show);
+    // The guest stands at the front of the confession line-up, at the screen's foot: the hearts fly at chest height.
+    show.NuvegoEffect->setLocalPosition({0, 60, 0});
     guestHeart(*show.NuvegoEffect);
 
     Node& curtainCanvas = layout::root(scene, "Canvas_curtain", 40, camera);
-    layout::curtain(curtainCanvas, show, nullptr);
+    layout::curtain(curtainCanvas, show, nullptr, "ぬぶキュン♥パーティー");
     stage.add<CoveredBy>(*show.EventCurtain);
     Node& figure = curtainHost(show);
-    if (Node* title = show.EventCurtain->find("EventTitle/Title/Text"))
-        if (auto* text = title->get<engine::Text>()) text->setText("ぬぶキュン♥パーティー");
 
-    Node& movieCanvas = layout::root(scene, "Canvas_movie", 50, camera);
+    // Above the host's corner, who has nothing to say while the movie plays.
+    Node& movieCanvas = layout::root(scene, "Canvas_movie", 80, camera);
     Node& movie = movie::build(movieCanvas);
     auto& talk = movie.add<Talk1Controller>();
     talk.evtarget = stage;
@@ -151,7 +163,7 @@ void machiconEv99Layout(engine::Scene& scene) {
     Node& front = layout::root(scene, "Canvas_front", 70, camera);
     MessageEv99& message = hostPanel(front, show);
     Node& panels = layout::root(scene, "Canvas_panels", 60, camera);
-    layout::consultation(panels, show, message.EventSoudanText);
+    consultationNames(layout::consultation(panels, show, message.EventSoudanText));
     layout::confessionPanels(panels, show);
     Node& top = layout::root(scene, "Canvas_dialogs", 90, camera);
     layout::dialogs(top, show);

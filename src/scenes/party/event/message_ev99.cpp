@@ -101,7 +101,8 @@ Status statusOf(Face face) {
 }
 
 void setStatus(Animator* animator, std::optional<MessageEv99::AnimId> status) {
-    if (animator && status && animator->enabled() && animator->node().activeInHierarchy())
+    // Until the event's pictures are on, the figures have no animation to steer.
+    if (animator && animator->controller() && status && animator->enabled() && animator->node().activeInHierarchy())
         animator->setInteger("status", int(*status));
 }
 

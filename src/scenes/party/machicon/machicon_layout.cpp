@@ -66,7 +66,7 @@ void machiconLayout(engine::Scene& scene) {
     layout::floor(stage, show);
 
     Node& curtainCanvas = layout::root(scene, "Canvas_curtain", 40, camera);
-    layout::curtain(curtainCanvas, show, art::hostFaces()[5]);
+    layout::curtain(curtainCanvas, show, art::hostFaces()[5], "Nuv ♥ Party");
     stage.add<CoveredBy>(*show.EventCurtain);
 
     Node& front = layout::root(scene, "Canvas_front", 70, camera);

@@ -116,7 +116,7 @@ void floor(Node& stage, PartyShow& show) {
 
 namespace {
 
-void countdown(Node& curtain, PartyShow& show) {
+void countdown(Node& curtain, PartyShow& show, const std::string& name) {
     Node& title = group(curtain, "EventTitle", {0, 20}, {600, 600});
     picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440});
     picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440});
@@ -128,7 +128,7 @@ void countdown(Node& curtain, PartyShow& show) {
     clock.fillAmount = 0;
     plateWith(face, "Inner", {0, 0}, {230, 230}, palette::cream, disc);
     engine::Image& digit = picture(face, "EventTitleText", art::countdownDigits()[10], {0, 0}, {150, 150});
-    ribbon(title, "Title", {.at = {0, 250}, .text = "Nuv ♥ Party", .icon = "💕", .tone = Tone::Sun});
+    ribbon(title, "Title", {.at = {0, 250}, .text = name, .icon = "💕", .tone = Tone::Sun});
     ribbon(title, "Gathering", {.at = {0, -250}, .text = "Gathering the guests…", .tone = Tone::Cream});
     title.add<engine::Animator>(motion::title());
     title.setActive(false);
@@ -156,14 +156,14 @@ void banner(Node& curtain, PartyShow& show) {
 
 }  // namespace
 
-void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host) {
+void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::string& name) {
     Node& curtainNode = group(canvas, "EventCurtain", {0, 0}, {2800, 1100});
     curtainNode.add<engine::Image>(art::curtain()).raycastTarget = true;
     Node& stand = group(curtainNode, "Host", {470, -330});
     stand.setLocalScale({5, 5, 1});
     Node& figure = group(stand, "EventJikkyouPindi1", {0, 0}, {1.2f, 1.2f});
     figure.add<engine::Image>(std::move(host)).raycastTarget = false;
-    countdown(curtainNode, show);
+    countdown(curtainNode, show, name);
     banner(curtainNode, show);
 
     Node& kokuhaku = group(curtainNode, "EventKokuhaku", {0, 20}, {900, 400});

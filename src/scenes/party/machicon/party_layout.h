@@ -27,8 +27,9 @@ engine::Node& plateWith(engine::Node& parent, std::string name, Vec2 at, Vec2 si
 
 /// The floor: four tables, the eight characters with their bubbles, and the effects above them.
 void floor(engine::Node& stage, PartyShow& show);
-/// The curtain with `host` standing on it, the countdown, the round banner, the confession title and the end card.
-void curtain(engine::Node& canvas, PartyShow& show, engine::SpritePtr host);
+/// The curtain with `host` standing on it, the countdown under the party's `name`, the round banner, the confession
+/// title and the end card.
+void curtain(engine::Node& canvas, PartyShow& show, engine::SpritePtr host, const std::string& name);
 /// The consultation window; `question` is set to its question's text. Returns the window.
 engine::Node& consultation(engine::Node& canvas, PartyShow& show, engine::Handle<engine::Text>& question);
 /// The rival's burst, the answer hearts, the last result and the wedding banner.
