@@ -152,6 +152,7 @@ TEST_F(EventPartyJourney, ABoyMeetsTheGirlGuestAndMarriesHer) {
     ASSERT_TRUE(play().waitFor([&] { return shows(play(), "Button_hai"); }, 60 * 200, "the marriage question"));
     EXPECT_TRUE(party()->paired());
     EXPECT_EQ(party()->partnerSlot(), 7);
+    play().step(20);
     play().screenshot("MachiConEv99-confirm");
     ASSERT_TRUE(play().tap("Button_hai"));
     ASSERT_TRUE(app->reach("Marriage", 60));

@@ -254,6 +254,8 @@ bool PartyShow::mayMarry() const {
 
 void PartyShow::askMarriage() {
     showNode(EventKakunin, true);
+    // The couple is painted in the question's first frame, so that it never opens empty.
+    showCouple();
     eventKakuninFlag = false;
 }
 
