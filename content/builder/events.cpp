@@ -23,12 +23,20 @@ struct Event {
     /// The pictures of its scene, by their names in the package.
     std::vector<std::string> figures;
     std::vector<std::string> props;
+    /// The guests its party seats, a boy's and a girl's character; none when it holds no party.
+    std::vector<int> partyGuests = {};
 };
+
+/// The event party's scene, its package, and the pictures in it: the host's faces and the talk movie's poses.
+constexpr const char* kPartyScene = "MachiConEv99";
+constexpr const char* kPartyPackage = "scenes_en/machiconev99";
+const std::vector<std::string> kPartyPictures = {"zel",    "zel_gd", "zel_hp",  "zel_wo",  "zel_sa", "zel_na",
+                                                 "zel_ku", "quil",   "quil_sa", "quil_hp", "quil_wo"};
 
 const std::vector<Event>& eventList() {
     static const std::vector<Event> list = {
         {21, "easter", 61, 21, 2, {"hoplin_no", "hoplin_yo", "hoplin_wo"}, {"egg_cluster", "egg_big"}},
-        {22, "ev99", 62, 22, 3, {"quil", "quil_sa", "quil_hp", "zel", "zel_sa", "zel_ku"}, {}},
+        {22, "ev99", 62, 22, 3, {"quil", "quil_sa", "quil_hp", "zel", "zel_sa", "zel_ku"}, {}, {62, 63}},
         {23, "fantasy", 64, 23, 1, {"fpikoran_no", "fpikoran_non", "fpikoran_yo", "fpikoran_si", "fpikoran_siy"}, {}},
         {24, "halloween", 65, 24, 2, {"purrl_no", "purrl_yo", "purrl_pu"}, {"coach", "kemuri"}},
         {25, "plumo1", 66, 25, 3, {"purrl_no", "purrl_yo", "purrl_pu"}, {"star"}},
@@ -53,12 +61,24 @@ engine::Bytes picture(const QImage& image) {
     return pngOf(image, {0.5f, 0.5f}, 1, engine::Filter::Smooth);
 }
 
-/// What the event brings: a character in the town. None of them holds a party.
+/// What the event brings: a character in the town, and for one of them a party with its own guest.
 json settingsOf(const Event& event) {
     const json guest = {{"uid", event.townUser}, {"spot", event.spot}, {"reward", event.reward}};
-    return {{"id", event.id},     {"build", 1},       {"title", event.title},
-            {"town_flag", true},  {"town_abkey", ""}, {"town_spusers", json::array({guest})},
-            {"party_flag", false}};
+    json settings = {{"id", event.id},
+                     {"build", 1},
+                     {"title", event.title},
+                     {"town_flag", true},
+                     {"town_abkey", ""},
+                     {"town_spusers", json::array({guest})},
+                     {"party_flag", !event.partyGuests.empty()}};
+    if (!event.partyGuests.empty()) {
+        settings["party_abkey"] = kPartyPackage;
+        settings["party_assetkey"] = kPartyScene;
+        settings["party_sp_uids"] = event.partyGuests;
+        // The guest is picked by the player's sex: the girl's character for a boy, the boy's for a girl.
+        settings["npcMode"] = 1;
+    }
+    return settings;
 }
 
 }  // namespace
@@ -79,6 +99,12 @@ void planEvents(Plan& plan) {
             return entries;
         });
     }
+    plan.package(kPartyPackage, {}, [] {
+        engine::Package::Entries entries;
+        for (const std::string& name : kPartyPictures) entries.emplace(name + ".png", picture(events::figure(name)));
+        entries.emplace("stage.png", picture(events::backdrop("ev99")));
+        return entries;
+    });
     plan.package("npc/npcprof", {}, [] {
         engine::Package::Entries entries;
         for (const Card& card : kCards)

@@ -19,6 +19,7 @@
 #include "scenes/home/profile/profile_exchange_layout.h"
 #include "scenes/home/profile/profile_layout.h"
 #include "scenes/home/propose/propose_layout.h"
+#include "scenes/party/event/machicon_ev99_layout.h"
 #include "scenes/party/machicon/machicon_layout.h"
 #include "scenes/town/event/town_event_layout.h"
 #include "scenes/town/gestgate/gest_gate_layout.h"
@@ -56,6 +57,7 @@ const SceneEntry scenes[] = {
     {"Setting", plain<Setting::buildSettingScene>},
     {"ToyLink", plain<ToyLink::toyLinkLayout>},
     {"MachiCon", plain<MachiCon::machiconLayout>},
+    {"MachiConEv99", plain<MachiCon::machiconEv99Layout>},
     {"Profile", plain<Profile::buildProfile>},
     {"Profile_town", plain<Profile::Town::buildTownProfile>},
     {"Profile_exchange", plain<Profile::buildProfileExchange>},

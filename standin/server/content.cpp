@@ -15,7 +15,6 @@ namespace {
 constexpr const char* assetRoot = "asset/v7/Android/";
 // Named by the app's own test fixtures, so every content build carries it.
 constexpr const char* fallbackItem = "nv18_as16053_1";
-constexpr int npcCount = 40;
 
 std::vector<std::string> findItems(const fs::path& folder) {
     std::vector<std::string> items;
@@ -52,9 +51,12 @@ Content::Content(std::string root) : root_(std::move(root)) {
     items_ = findItems(fs::path(root_) / assetRoot / "item_en");
     const auto bytes = engine::files::read((fs::path(root_) / assetRoot / "npc/npcbin").string());
     const auto package = bytes ? engine::Package::open(*bytes) : nullptr;
-    for (int n = 1; package && n <= npcCount; ++n)
-        if (const auto record = package->textAsset("aplChara_" + std::to_string(n)))
-            if (const auto sex = toy::firstSex(record->bytes)) npcSexes_[n] = *sex;
+    // The town's users and, after them, the events' guests, numbered without gaps.
+    for (int n = 1; package; ++n) {
+        const auto record = package->textAsset("aplChara_" + std::to_string(n));
+        if (!record) break;
+        if (const auto sex = toy::firstSex(record->bytes)) npcSexes_[n] = *sex;
+    }
 }
 
 std::optional<engine::Bytes> Content::file(std::string_view requestPath) const {

@@ -18,8 +18,7 @@
 namespace Rux2App::MachiCon {
 namespace {
 
-constexpr int partyMusic = 11, consultMusic = 12, confessMusic = 13;
-constexpr float curtainSpeed = 15;
+constexpr int partyMusic = 11;
 
 }  // namespace
 
@@ -128,15 +127,6 @@ Routine<> MachiCon::futagoCharaSet() {
     startEndFutagoFlag = true;
 }
 
-void MachiCon::FlameInMessageDisp() {
-    using J = JikkyouMesTable;
-    host(posNumber == 0   ? J::JikkyouMesDisp02
-         : posNumber < 4  ? J::JikkyouMesDisp03
-         : posNumber == 4 ? J::JikkyouMesDisp04
-                          : J::JikkyouMesDisp05);
-    startRoutine(MessageDispOff(3));
-}
-
 bool MachiCon::WaitTimeSubLoop() {
     if (waitTime == 0) return true;
     return --waitTime == 0;
@@ -161,19 +151,6 @@ bool MachiCon::WaitTimeSecSubLoopZero() {
     if (_waitSecTime1 < 1) return false;
     _waitSecTime1 -= 1;
     return --_waitSecTime2 == 0;
-}
-
-void MachiCon::showMessageBubbles(bool shown) {
-    for (int i = 0; i < memberCount; ++i)
-        if (Node* message = bubble(i, "message")) message->setActive(shown);
-}
-
-void MachiCon::showCouple() {
-    Node* couple = EventKakuninCouple.get();
-    if (!couple || mpartner < 0) return;
-    for (const auto& [slot, into] : {std::pair{playerNumber, "chara/"}, {mpartner, "partner/"}})
-        if (const Node* view = CharaNuvego[std::size_t(slot)].get())
-            UI::UIFunction::NuvletImageMove(*couple, *view, into);
 }
 
 void MachiCon::achievements() {
@@ -201,10 +178,7 @@ void MachiCon::step() {
             jobCount = machiconJobCount010;
             [[fallthrough]];
         case machiconJobCount010:
-            for (int i = 0; i < 2; ++i)
-                if (CharaFutagoImage[std::size_t(i)] && CharaFutago[std::size_t(i)])
-                    UI::UIFunction::NuvletImageMove(*CharaFutagoImage[std::size_t(i)], *CharaFutago[std::size_t(i)],
-                                                    "");
+            copyTwins();
             EventTitleLightDisp(false);
             if (jobCount == machiconJobCount010 && buttonFutagoFlag) {
                 showNode(EventFutago, false);
@@ -212,47 +186,20 @@ void MachiCon::step() {
                 jobCount = machiconJobCount020;
             }
             break;
-        case machiconJobCount020: {
-            auto call = GameCall::create("GetRoomInfo", {mkind1, meventid});
-            call->add(*this, [this](bool success, const Value& data) { mgetroominf(success, data); });
-            ManagerObject::connect->send(call);
-            countTime1 = 0;
-            countTime2 = 10;
-            host(JikkyouMesTable::JikkyouMesDisp01);
-            showNode(EventTitle, true);
-            for (Vec3& at : posNuvego) at = {tables::offstage, 0};
-            EventTitleLightDisp(true);
+        case machiconJobCount020:
+            beginMatching(meventid);
             jobCount = machiconJobCount030;
             break;
-        }
         case machiconJobCount030:
-            countTime1 += Time::delta;
-            if (countTime1 >= 1) {
-                countTime1 -= 1;
-                --countTime2;
-            }
-            if (EventTitleClock)
-                if (auto* clock = EventTitleClock->get<Image>()) clock->fillAmount = countTime1;
-            if (EventTitleText && countTime2 >= 0 && countTime2 < int(EventTitleSprite.size()))
-                if (auto* digit = EventTitleText->get<Image>())
-                    digit->sprite = EventTitleSprite[std::size_t(countTime2)];
-            if (countTime2 <= 0) {
-                if (Animator* title = animatorOf(EventTitle)) title->setBool("title", true);
-                waitTime = 60;
-                host(JikkyouMesTable::JikkyouMesDispOff);
-                jobCount = machiconJobCount040;
-            }
+            if (!countDown()) break;
+            waitTime = 60;
+            jobCount = machiconJobCount040;
             break;
         case machiconJobCount040:
             if (WaitTimeSubLoop() && mresultinit) jobCount = machiconJobCount050;
             break;
         case machiconJobCount050:
-            EventTitleLightDisp(false);
-            if (EventCurtainPositionChange(curtainSpeed)) {
-                showNode(EventTitle, false);
-                posNumber = 0;
-                jobCount = machiconJobCount060;
-            }
+            if (raiseCurtainOnStage()) jobCount = machiconJobCount060;
             break;
         case machiconJobCount060:
             FlameInMessageDisp();
@@ -278,174 +225,83 @@ void MachiCon::step() {
             if (WaitTimeSecSubLoop()) jobCount = machiconJobCount100;
             break;
         case machiconJobCount100:
-            if (!EventCurtainPositionChange(-curtainSpeed)) break;
-            showNode(EventPhase, true);
-            showNode(EventPhasePTStar, true);
-            if (EventPhaseCount && sceneNumber < int(EventPhaseSprite.size()))
-                if (auto* count = EventPhaseCount->get<Image>())
-                    count->sprite = EventPhaseSprite[std::size_t(sceneNumber)];
+            if (!startRound()) break;
             WaitTimeSecInit(1);
-            TargetRandomSet();
-            NuvletAnimeAllSetIDLE();
-            showNode(EventAppeal, false);
-            _eventAppealSetActiveFlag = false;
-            EventAppealTableHeartClear();
-            ManagerObject::sound->playBgm(consultMusic, true);
             jobCount = machiconJobCount110;
             break;
         case machiconJobCount110:
-            if (EventPhasePTStar && EventPhaseRing) {
-                // The star circles the ring's middle, a full turn a second.
-                const Vec3 centre = EventPhaseRing->localPosition();
-                const Vec3 at = EventPhasePTStar->localPosition() - centre;
-                const float turn = glm::radians(360.f * Time::delta);
-                const Vec3 turned{at.x * std::cos(turn) - at.y * std::sin(turn),
-                                  at.x * std::sin(turn) + at.y * std::cos(turn), at.z};
-                EventPhasePTStar->setLocalPosition(centre + turned);
-            }
-            if (WaitTimeSecSubLoopZero()) {
-                showNode(EventPhasePTStar, false);
-                if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phase", true);
-                jobCount = machiconJobCount120;
-            }
+            turnStar();
+            if (!WaitTimeSecSubLoopZero()) break;
+            stampRound();
+            jobCount = machiconJobCount120;
             break;
         case machiconJobCount120:
-            if (animationDone(EventPhase)) {
-                waitTime = 60;
-                jobCount = machiconJobCount130;
-            }
+            if (!animationDone(EventPhase)) break;
+            waitTime = 60;
+            jobCount = machiconJobCount130;
             break;
         case machiconJobCount130:
             if (!WaitTimeSubLoop()) break;
-            if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phaseend", true);
+            dismissRound();
             jobCount = machiconJobCount140;
             break;
         case machiconJobCount140:
-            if (!animationDone(EventPhase)) break;
-            showNode(EventPhase, false);
-            startRoutine(SoudanTextDisp(int(machiconJobCount160)));
-            jobCount = machiconJobCount150;
+            if (roundGone(int(machiconJobCount160))) jobCount = machiconJobCount150;
             break;
         case machiconJobCount150: break;
         case machiconJobCount160:
-            showNode(EventSoudan, true);
-            EventSoudanNameSet();
-            EventSoudanPartsDisp(false);
-            NuvletAnimeAllSetIDLE();
-            host(JikkyouMesTable::JikkyouMesDispOff);
-            startRoutine(SoudanNuvegoFlameIn());
+            openConsultation();
             jobCount = machiconJobCount170;
             break;
         case machiconJobCount170:
-            SoudanNuvegoCharaSet();
-            if (!animationDone(EventSoudan)) break;
-            SoudanMessageDisp();
-            EventSoudanPartsDisp(true);
-            host(JikkyouMesTable::JikkyouMesDisp07);
-            startRoutine(AppealTimeWait());
+            if (!consultationIn()) break;
+            askConsultation();
             jobCount = machiconJobCount180;
             break;
         case machiconJobCount180:
-            SoudanNuvegoCharaSet();
-            if (!buttonFlag) break;
-            if (Animator* window = animatorOf(EventSoudan)) window->setBool("waite", true);
-            EventSoudanPartsDisp(false);
-            if (MesDisp) MesDisp->SoudanMesDisp(SoudanMesTable::SoudanMesDispOff, "", 1);
-            showNode(EventAppeal, true);
-            _eventAppealSetActiveFlag = true;
-            jobCount = machiconJobCount190;
+            if (consultationAnswered()) jobCount = machiconJobCount190;
             break;
-        case machiconJobCount190: {
-            if (!EventSoudanNuvego) {
-                jobCount = machiconJobCount200;
-                break;
-            }
-            Vec3 at = EventSoudanNuvego->localPosition();
-            at.y -= 20 * Time::delta * 60;
-            if (at.y > -300) {
-                EventSoudanNuvego->setLocalPosition(at);
-                break;
-            }
-            at.y = -300;
-            EventSoudanNuvego->setLocalPosition(at);
-            if (Node* chara = EventSoudanNuvego->find("chara")) chara->setActive(false);
-            AppealPositionChangeInit();
-            NuvletFukidashiOff();
-            waitTime = 90;
-            host(JikkyouMesTable::JikkyouMesDispOff);
+        case machiconJobCount190:
+            if (!consultationDown()) break;
+            waitTime = EventSoudanNuvego ? 90 : 0;
             jobCount = machiconJobCount200;
             break;
-        }
         case machiconJobCount200:
             if (WaitTimeSubLoop()) jobCount = machiconJobCount210;
             break;
         case machiconJobCount210:
-            if (!EventCurtainPositionChange(curtainSpeed)) break;
-            host(JikkyouMesTable::JikkyouMesDisp08);
-            startRoutine(MessageDispOff(4));
-            showMessageBubbles(true);
-            TablePositionInit();
+            if (!openFloor()) break;
             WaitTimeSecInit(2);
-            ManagerObject::sound->playBgm(partyMusic, true);
             jobCount = machiconJobCount220;
             break;
         case machiconJobCount220:
             if (!WaitTimeSecSubLoop()) break;
-            showMessageBubbles(false);
+            startFreeWalk();
             WaitTimeSecInit(15);
-            applealWaitTime = 0;
-            if (sceneNumber == 1) sendRoomResult();
             jobCount = machiconJobCount230;
             break;
         case machiconJobCount230:
-            ApplealPositionChangeMain();
-            applealWaitTime += Time::delta * 60;
-            if (applealWaitTime > 180) {
-                applealWaitTime = 0;
-                host(JikkyouMesTable::JikkyouMesDisp09);
-            }
+            walkFloor();
             if (!WaitTimeSecSubLoop()) break;
-            host(JikkyouMesTable::JikkyouMesDispOff);
-            ++sceneNumber;
-            NuvletFukidashiOff();
-            if (sceneNumber >= 2) {
-                if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(false);
-                jobCount = machiconJobCount240;
-            } else {
-                buttonFlag = false;
-                showNode(EventSoudan, false);
-                jobCount = machiconJobCount100;
-            }
+            jobCount = endFreeWalk() ? machiconJobCount240 : machiconJobCount100;
             break;
         case machiconJobCount240:
-            if (!EventCurtainPositionChange(-curtainSpeed)) break;
+            if (!closeFloor()) break;
             waitTime = 60;
-            NuvletAnimeAllSetIDLE();
-            showNode(EventAppeal, false);
-            _eventAppealSetActiveFlag = false;
-            EventAppealTableHeartClear();
             jobCount = machiconJobCount250;
             break;
         case machiconJobCount250:
             if (!(WaitTimeSubLoop() && mresult)) break;
-            showNode(EventKokuhaku, true);
+            prepareConfession();
             waitTime = 60;
-            KokuhakuPositionInit();
-            KokuhakuTimeInit();
-            ManagerObject::sound->playBgm(confessMusic, true);
             jobCount = machiconJobCount260;
             break;
         case machiconJobCount260:
             if (WaitTimeSubLoop()) jobCount = machiconJobCount270;
             break;
         case machiconJobCount270:
-            if (!EventCurtainPositionChange(curtainSpeed)) break;
-            showNode(EventKokuhaku, false);
-            host(JikkyouMesTable::JikkyouMesDisp10);
+            if (!openConfession()) break;
             if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
-            kokuhakuTimeEndFlag = false;
-            kokuhakuNuvegoSortFlag = false;
-            startRoutine(kokuhakuNuvegoSort());
             jobCount = machiconJobCount280;
             break;
         case machiconJobCount280:
@@ -456,77 +312,40 @@ void MachiCon::step() {
             KokuhakuTimeMain();
             break;
         case machiconJobCount290:
-            if (!EventCurtainPositionChange(-curtainSpeed)) break;
-            host(JikkyouMesTable::JikkyouMesDisp15);
-            showNode(EventEnd, true);
-            if (Node* text = EventEnd ? EventEnd->find("text") : nullptr)
-                if (auto* image = text->get<Image>()) image->color = image->color.withAlpha(0);
-            kokuhakuNuvegoSortFlag = true;
-            jobCount = machiconJobCount300;
+            if (showEnd()) jobCount = machiconJobCount300;
             break;
-        case machiconJobCount300: {
-            Image* image = nullptr;
-            if (Node* text = EventEnd ? EventEnd->find("text") : nullptr) image = text->get<Image>();
-            const float alpha = image ? std::min(image->color.a + 0.02f, 1.f) : 1;
-            if (image) image->color = image->color.withAlpha(alpha);
-            if (alpha >= 1) {
-                waitTime = 30;
-                jobCount = machiconJobCount310;
-            }
+        case machiconJobCount300:
+            if (!fadeInEnd()) break;
+            waitTime = 30;
+            jobCount = machiconJobCount310;
             break;
-        }
         case machiconJobCount310:
             if (!WaitTimeSubLoop()) break;
             achievements();
             jobCount = machiconJobCount315;
             break;
-        case machiconJobCount315: {
-            if (!achieveDeleteFlag) break;
-            const bool bothLinked = mpMember1.user && mpMember2.user && mpMember1.user->utype == UserType::RUX2 &&
-                                    mpMember2.user->utype == UserType::RUX2;
-            jobCount = playerResultFlag && bothLinked ? machiconJobCount320 : machiconJobCount360;
+        case machiconJobCount315:
+            if (achieveDeleteFlag) jobCount = mayMarry() ? machiconJobCount320 : machiconJobCount360;
             break;
-        }
         case machiconJobCount320:
-            showNode(EventKakunin, true);
-            eventKakuninFlag = false;
+            askMarriage();
             jobCount = machiconJobCount330;
             break;
         case machiconJobCount330:
-            showCouple();
-            if (!eventKakuninFlag) break;
-            showNode(EventKakunin, false);
-            if (playerResultFlag) {
-                jobCount = machiconJobCount340;
-            } else {
-                showNode(EventEnd, false);
-                jobCount = machiconJobCount360;
-            }
+            if (marriageAnswered()) jobCount = playerResultFlag ? machiconJobCount340 : machiconJobCount360;
             break;
         case machiconJobCount340:
             showNode(EventEndMarriage, true);
             jobCount = machiconJobCount350;
             break;
-        case machiconJobCount350: {
-            Node* panel = EventEndMarriage ? EventEndMarriage->find("panel") : nullptr;
-            if (!panel) {
-                jobCount = machiconJobCount360;
-                break;
-            }
-            Vec3 at = panel->localPosition();
-            at.y = std::min(at.y + 15 * Time::delta * 60, 425.f);
-            panel->setLocalPosition(at);
-            if (at.y >= 425) jobCount = machiconJobCount360;
+        case machiconJobCount350:
+            if (riseMarriage()) jobCount = machiconJobCount360;
             break;
-        }
-        case machiconJobCount360: {
+        case machiconJobCount360:
             if (!WaitTimeSubLoop()) break;
-            showNode(EventEnd, false);
-            auto [label, parameters] = handOff();
-            ManagerObject::view->change(label, std::move(parameters));
+            leave();
             jobCount = machiconJobCount370;
             break;
-        }
         default: break;
     }
 }

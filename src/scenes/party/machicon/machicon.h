@@ -18,8 +18,6 @@ public:
 
     statusJobCount jobCount = statusJobCount::machiconJobCountInit;
 
-    /// The pictures of the player's character and its partner in the marriage confirmation.
-    engine::Handle<engine::Node> EventKakuninCouple;
     /// The nodes drawn a little smaller on screens that are not 4:3.
     std::vector<engine::Handle<engine::Node>> FitNodes;
 
@@ -33,13 +31,10 @@ protected:
 
 private:
     void step();
-    void mgetroominf(bool success, const engine::Value& data);
+    void mgetroominf(bool success, const engine::Value& data) override;
     engine::Routine<> mstart();
     engine::Routine<> futagoCharaSet();
-    void FlameInMessageDisp();
     void achievements();
-    /// Paints the couple into the marriage confirmation.
-    void showCouple();
     void developerKeys();
     void screenFit();
     /// Frames: true at once when the counter is 0, else true when it counts down to 0.
@@ -49,11 +44,8 @@ private:
     bool WaitTimeSecSubLoop();
     /// Seconds: true n seconds after `WaitTimeSecInit`(n).
     bool WaitTimeSecSubLoopZero();
-    void showMessageBubbles(bool shown);
 
     int meventid = 0;
-    float countTime1 = 0;
-    int countTime2 = 10;
     int waitTime = 0;
     float _waitSecTime1 = 0;
     int _waitSecTime2 = 0;

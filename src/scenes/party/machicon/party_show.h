@@ -51,6 +51,8 @@ public:
     engine::Handle<engine::Node> EventSoudanYesNew, EventSoudanNoNew, EventSoudanKumo;
     engine::Handle<engine::Node> EventAppeal, EventKokuhaku, EventWaitStop, EventResult, EventLastResult;
     engine::Handle<engine::Node> EventEnd, EventEndMarriage, EventKakunin;
+    /// The pictures of the player's character and its partner in the marriage confirmation.
+    engine::Handle<engine::Node> EventKakuninCouple;
     engine::Handle<engine::Node> EventFutago;
     std::array<engine::Handle<engine::Node>, 2> EventFutagoButton, CharaFutago, CharaFutagoImage, CharaFutagoName;
     engine::Handle<engine::Node> NuvegoEffect, PrgCanvas;
@@ -84,6 +86,8 @@ protected:
     virtual bool mayForce() const = 0;
     /// What `forcekokuhaku` does once the answers are written: jump to the confession and ask for the result.
     virtual void forcedJump() = 0;
+    /// The answer to "GetRoomInfo": the room, or why there is none.
+    virtual void mgetroominf(bool success, const engine::Value& data) = 0;
     /// Picks the character the player is asked about this round.
     virtual void TargetRandomSet();
     /// The names in the consultation window.
@@ -127,8 +131,63 @@ protected:
     engine::Animator* animatorOf(const engine::Handle<engine::Node>& node) const;
     bool animationDone(const engine::Handle<engine::Node>& node) const;
 
+    // ---- The moments of the main sequence, in order. Those that answer true are done; until then the step calls
+    // them again next frame.
+    /// Paints the two twins into their buttons of the chooser.
+    void copyTwins();
+    /// Asks for the room and starts the countdown over the title.
+    void beginMatching(int eventId);
+    /// One frame of the countdown; true once it has reached 0.
+    bool countDown();
+    /// The curtain rises on the empty stage; true once it is up.
+    bool raiseCurtainOnStage();
+    /// The host's line for the member walking in now.
+    void FlameInMessageDisp();
+    /// The curtain falls, and the round banner and this round's consultation target come.
+    bool startRound();
+    /// One frame of the star circling the round banner.
+    void turnStar();
+    void stampRound();
+    void dismissRound();
+    /// Once the banner has left: the consultation's title fades in and out, then the sequence goes to `next`.
+    bool roundGone(int next);
+    void openConsultation();
+    bool consultationIn();
+    /// The question, the two buttons and the answer's time limit.
+    void askConsultation();
+    bool consultationAnswered();
+    /// The consultation's couple slides down out of sight, and the floor is made ready.
+    bool consultationDown();
+    /// The curtain rises on the floor.
+    bool openFloor();
+    void startFreeWalk();
+    /// One frame of the free walk.
+    void walkFloor();
+    /// The free walk is over; true when it was the second round's.
+    bool endFreeWalk();
+    bool closeFloor();
+    void prepareConfession();
+    /// The curtain rises on the confession round, and its line-up starts.
+    bool openConfession();
+    /// The curtain falls and the end card comes.
+    bool showEnd();
+    /// One frame of the end card's fade; true once it shows fully.
+    bool fadeInEnd();
+    /// Whether the player was paired with a partner who may marry: both characters came from toys.
+    bool mayMarry() const;
+    void askMarriage();
+    /// Whether the marriage question was answered; a "not yet" takes the end card down.
+    bool marriageAnswered();
+    bool riseMarriage();
+    /// Off to the wedding, the date or the town.
+    void leave();
+    void showMessageBubbles(bool shown);
+    /// Paints the couple into the marriage confirmation.
+    void showCouple();
+
     // ---- Consultation and floor.
-    void EventSoudanPartsDisp(bool flag);
+    /// Shows or hides the consultation window's question, buttons, names and partner.
+    virtual void EventSoudanPartsDisp(bool flag);
     void SoudanMessageDisp();
     void SoudanNuvegoCharaSet();
     void LoveManWomanNumberSet(int Num);
@@ -224,6 +283,9 @@ protected:
     bool stampFlag = false;
     int posNumber = 0;
     std::array<engine::Vec3, memberCount> posNuvego{};
+    /// The countdown: the second running, and the seconds left.
+    float countTime1 = 0;
+    int countTime2 = 10;
 
     // Floor.
     int targetNumber = 0;

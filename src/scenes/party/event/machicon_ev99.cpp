@@ -1,0 +1,464 @@
+#include "scenes/party/event/machicon_ev99.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "frame/call_label.h"
+#include "frame/game_call.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "net/resource_manager.h"
+#include "scenes/party/event/message_ev99.h"
+
+namespace Rux2App::MachiCon {
+namespace {
+
+using enum JOB_COUNT;
+
+constexpr int partyMusic = 11;
+constexpr int firstWoman = 4;
+/// Where the guest comes on from: the back of the stage, left of the middle.
+constexpr Vec2 guestEntrance{-75, 100};
+constexpr float guestSpeed = 400;
+
+bool isMan(int slot) {
+    return slot < firstWoman;
+}
+
+void setText(Node* node, const std::string& text) {
+    if (Text* shown = node ? node->get<Text>() : nullptr) shown->setText(text);
+}
+
+}  // namespace
+
+std::string userNicknameChange(const std::string& name) {
+    if (engine::text::length(name) <= 20) return name;
+    return engine::text::slice(name, 0, 18) + "……";
+}
+
+// ---- Entry.
+
+void MachiConEv99::receive(const Values& parameter) {
+    coraboid = !parameter.empty() && parameter[0].tryAs<int>() ? *parameter[0].tryAs<int>() : 0;
+    Log::info("MachiCon receive");
+    charaList = {};
+    pchara = nullptr;
+    showNode(EventCurtain, true);
+    mresultinit = false;
+    muser1 = ManagerObject::player;
+    mkind = 0;
+    mkind1 = 0;
+    stampFlag = !muser1 || muser1->utype != UserType::RUX2;
+    ManagerObject::sound->playBgm(partyMusic, true);
+    host(JikkyouMesTable::JikkyouMesDispOff);
+    startRoutine(dressScene());
+    if (muser1 && muser1->chara2) {
+        mjcount = FutagoCheck;
+        showNode(EventFutago, true);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const NuvCharaPtr twin = muser1->GetCharaAt(int(i));
+            if (CharaFutagoName[i])
+                if (auto* text = CharaFutagoName[i]->get<Text>()) text->setText(twin ? twin->cname() : "");
+            cbFutagoChara[i] = CharaFutago[i] ? CharaFutago[i]->get<CharaBehaviour>() : nullptr;
+        }
+        startRoutine(futagoCharaSet());
+        return;
+    }
+    mjcount = MatchingStart;
+    mready = true;
+}
+
+void MachiConEv99::start() {
+    Log::info("MachiCon start");
+}
+
+Routine<> MachiConEv99::dressScene() {
+    // The event's pictures come in its own package, which the town loaded on the way here.
+    engine::PackagePtr package;
+    if (ManagerObject::connect) {
+        const std::string key =
+            std::string(Lib::Net::ResourceManager::folder(Lib::Net::FL_INDEX::SCENES)) + "/machiconev99";
+        auto call = GameCall::create(CallLabel::GET_ASSET_BUNDLE, {key});
+        call->add(*this, [&package](bool, const Value& data) { package = data.valueOr<engine::PackagePtr>(nullptr); });
+        co_await ManagerObject::connect->send(call);
+        if (!package) Log::warning("MachiConEv99: no package {}", key);
+    }
+    if (dress) dress(package.get());
+    mdressed = true;
+}
+
+Routine<> MachiConEv99::futagoCharaSet() {
+    for (std::size_t i = 0; i < 2; ++i)
+        if (CharaBehaviour* view = cbFutagoChara[i].get()) co_await view->init(muser1->GetCharaAt(int(i)));
+    mready = true;
+}
+
+void MachiConEv99::mgetroominf(bool success, const Value& data) {
+    const auto* room = success ? data.tryAs<PartyData>() : nullptr;
+    const bool whole = room && int(room->members.size()) == memberCount && room->playerIndex >= 0 &&
+                       room->playerIndex < memberCount && room->coraboCharaIndex >= 0 &&
+                       room->coraboCharaIndex < memberCount;
+    if (whole) {
+        mpdata = *room;
+        startRoutine(mroominit());
+        return;
+    }
+    if (room) Log::warning("MachiConEv99.mgetroominf:a room without eight members or its guest");
+    alert(data.tryAs<int>() ? *data.tryAs<int>() : 1);
+}
+
+Routine<> MachiConEv99::mroominit() {
+    Log::info("mroominit");
+    playerNumber = mpdata.playerIndex;
+    mpMember1 = mpdata.members[std::size_t(playerNumber)];
+    playerResultFlag = false;
+    pchara = mpMember1.user ? mpMember1.user->GetCharaAt(mpMember1.index) : nullptr;
+    charaList = {};
+    for (int i = 0; i < memberCount; ++i) {
+        const auto seat = std::size_t(i);
+        mkindTable[seat] = mpdata.members[seat].index;
+        cbNuvegoChara[seat] = CharaNuvego[seat] ? CharaNuvego[seat]->get<CharaBehaviour>() : nullptr;
+        charaList[seat] = charaOf(i);
+        if (CharaBehaviour* view = viewOf(i)) co_await view->init(charaList[seat]);
+    }
+    _nuvletWalkSEFlag = true;
+    startRoutine(NuvletWalkSEPlay());
+    mresultinit = true;
+}
+
+// ---- Each frame.
+
+void MachiConEv99::update() {
+    if (!ready()) return;
+    if (ManagerObject::app.debugCode != 0) {
+        // Only for developers: in a product build (debug code 0) no key may skip the party.
+        if (engine().input().keyPressed(Key('Z'))) {
+            developerKeys();
+            return;
+        }
+        if (engine().input().keyPressed(Key('X')) && pchara) {
+            const int guest = pchara->sex == 0 ? 7 : 3;
+            forcekokuhaku(guest, 1, guest, 1);
+        }
+    }
+    if (mWaitFlag) return;
+    step();
+    if (mresultinit) applyFloor();
+}
+
+void MachiConEv99::developerKeys() {
+    switch (mjcount) {
+        case MatchingCountDown:
+            // The room may still be loading: the count only jumps to its end, and every routine goes on.
+            countTime2 = 0;
+            return;
+        case CharaEnterWait: _openningNuvegoIdouFlag = true; break;
+        case Talk1Wait: mtalk1flag = true; break;
+        case JOB_COUNT::AppealTimeWait: mEndFlag = true; break;
+        default: return;
+    }
+    stopRoutines();
+}
+
+void MachiConEv99::showCurtainHost(bool shown) {
+    if (Node* stand = EventCurtain ? EventCurtain->find("Host") : nullptr) stand->setActive(shown);
+}
+
+void MachiConEv99::stopRoutines() {
+    stopAllRoutines();
+    mWaitFlag = false;
+}
+
+bool MachiConEv99::mayForce() const {
+    return int(mjcount) >= int(CharaEnter) && !mresultRequested;
+}
+
+void MachiConEv99::forcedJump() {
+    mjcount = AppealTimeEnd;
+    sendRoomResult();
+    // The answers have just stopped every routine, a running hold among them.
+    mWaitFlag = false;
+}
+
+void MachiConEv99::step() {
+    switch (mjcount) {
+        case FutagoCheck:
+            buttonFutagoFlag = false;
+            buttonFutagoNumber = 0;
+            EventTitleLightDisp(false);
+            showCurtainHost(false);
+            mjcount = FutagoWait;
+            break;
+        case FutagoWait:
+            copyTwins();
+            if (!buttonFutagoFlag) break;
+            showNode(EventFutago, false);
+            mkind1 = buttonFutagoNumber;
+            mjcount = MatchingStart;
+            break;
+        case MatchingStart:
+            beginMatching(coraboid);
+            showCurtainHost(true);
+            mjcount = MatchingCountDown;
+            break;
+        case MatchingCountDown:
+            if (!countDown()) break;
+            startRoutine(WaitCountLoop(1));
+            mjcount = MatchingWait;
+            break;
+        case MatchingWait:
+            if (mresultinit) mjcount = MatchingEnd;
+            break;
+        case MatchingEnd:
+            if (raiseCurtainOnStage()) mjcount = CharaEnter;
+            break;
+        case CharaEnter:
+            FlameInMessageDisp();
+            startRoutine(OpenningNuvegoIdou());
+            mjcount = CharaEnterWait;
+            break;
+        case CharaEnterWait:
+            if (!_openningNuvegoIdouFlag) break;
+            // The guest is passed over here: it comes on by itself after the movie.
+            if (++posNumber == memberCount)
+                mjcount = Talk1Start;
+            else if (posNumber != guestSeat())
+                mjcount = CharaEnter;
+            break;
+        case Talk1Start:
+            mtalk1flag = false;
+            showNode(EventTalk1, true);
+            mjcount = Talk1Wait;
+            break;
+        case Talk1Wait:
+            if (!mtalk1flag) break;
+            showNode(EventTalk1, false);
+            mquilloflag = false;
+            startRoutine(QuilloIdou());
+            host(JikkyouMesTable::JikkyouMesDisp06);
+            startRoutine(MessageDispOff(3));
+            mjcount = Talk1End;
+            break;
+        case Talk1End:
+            if (!mquilloflag) break;
+            sceneNumber = 0;
+            startRoutine(WaitCountLoop(2));
+            mjcount = SoundanStart;
+            break;
+        case SoundanStart:
+            if (!startRound()) break;
+            startRoutine(FlagCountLoop(1));
+            mjcount = SoundanAnim1;
+            break;
+        case SoundanAnim1:
+            turnStar();
+            if (!mEndFlag) break;
+            stampRound();
+            mjcount = SoundanAnim2;
+            break;
+        case SoundanAnim2:
+            if (!animationDone(EventPhase)) break;
+            startRoutine(WaitCountLoop(2));
+            mjcount = SoundanAnim3;
+            break;
+        case SoundanAnim3:
+            dismissRound();
+            mjcount = SoundanAnim4;
+            break;
+        case SoundanAnim4:
+            if (roundGone(int(SoundanAnim6))) mjcount = SoundanAnim5;
+            break;
+        case SoundanAnim6:
+            openConsultation();
+            mjcount = SoundanAnim7;
+            break;
+        case SoundanAnim7:
+            if (consultationIn()) mjcount = SoundanView;
+            break;
+        case SoundanView:
+            askConsultation();
+            mjcount = SoudanWait;
+            break;
+        case SoudanWait:
+            if (consultationAnswered()) mjcount = SoundanAnim9;
+            break;
+        case SoundanAnim9:
+            if (!consultationDown()) break;
+            startRoutine(WaitCountLoop(2));
+            mjcount = SoundanEnd;
+            break;
+        case SoundanEnd:
+            if (!openFloor()) break;
+            startRoutine(WaitCountLoop(2));
+            mjcount = AppealTimeStart;
+            break;
+        case AppealTimeStart:
+            startFreeWalk();
+            startRoutine(FlagCountLoop(15));
+            mjcount = JOB_COUNT::AppealTimeWait;
+            break;
+        case JOB_COUNT::AppealTimeWait:
+            walkFloor();
+            if (mEndFlag) mjcount = endFreeWalk() ? AppealTimeEnd : SoundanStart;
+            break;
+        case AppealTimeEnd:
+            if (!closeFloor()) break;
+            startRoutine(WaitCountLoop(1));
+            mjcount = KokuhakuReady;
+            break;
+        case KokuhakuReady:
+            if (!mresult) break;
+            prepareConfession();
+            startRoutine(WaitCountLoop(2));
+            if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
+            mjcount = KokuhakuStart;
+            break;
+        case KokuhakuStart:
+            if (!openConfession()) break;
+            startRoutine(WaitCountLoop(1));
+            mjcount = KokuhakuWait;
+            break;
+        case KokuhakuWait:
+            if (kokuhakuTimeEndFlag)
+                mjcount = KokuhakuEnd;
+            else
+                KokuhakuTimeMain();
+            break;
+        case KokuhakuEnd:
+            if (showEnd()) mjcount = machiconJobCount300;
+            break;
+        case machiconJobCount300:
+            if (!fadeInEnd()) break;
+            startRoutine(WaitCountLoop(1));
+            mjcount = machiconJobCount310;
+            break;
+        case machiconJobCount310: mjcount = mayMarry() ? machiconJobCount320 : machiconJobCount360; break;
+        case machiconJobCount320:
+            askMarriage();
+            mjcount = machiconJobCount330;
+            break;
+        case machiconJobCount330:
+            if (marriageAnswered()) mjcount = playerResultFlag ? machiconJobCount340 : machiconJobCount360;
+            break;
+        case machiconJobCount340:
+            showNode(EventEndMarriage, true);
+            mjcount = machiconJobCount350;
+            break;
+        case machiconJobCount350:
+            if (riseMarriage()) mjcount = machiconJobCount360;
+            break;
+        case machiconJobCount360:
+            leave();
+            mjcount = machiconJobCount370;
+            break;
+        default: break;
+    }
+}
+
+// ---- Routines of the event alone.
+
+Routine<> MachiConEv99::WaitCountLoop(float sec) {
+    mWaitFlag = true;
+    co_await seconds(sec);
+    mWaitFlag = false;
+}
+
+Routine<> MachiConEv99::FlagCountLoop(float sec) {
+    mEndFlag = false;
+    co_await seconds(sec);
+    mEndFlag = true;
+}
+
+Routine<> MachiConEv99::QuilloIdou() {
+    posNumber = guestSeat();
+    const int guest = posNumber;
+    posNuvego[std::size_t(guest)] = {guestEntrance, 0};
+    const Vec3 target = _openningNuvegoPositionTable[std::size_t(guest)];
+    _openningNuvegoIdouFlag = false;
+    startRoutine(OpenningNuvegoSort());
+    if (CharaBehaviour* view = viewOf(guest)) view->gotoAndPlay(MotionLabel::WALK, true);
+    CharaNuvegoFlipChange(guest, target.x > guestEntrance.x);
+    co_await stepToward(guest, {target.x, target.y}, guestSpeed, 2);
+    CharaNuvegoFlipChange(guest, target.x <= 0);
+    if (CharaBehaviour* view = viewOf(guest)) view->gotoAndPlay(MotionLabel::IDLE, true);
+    _openningNuvegoIdouFlag = true;
+    mquilloflag = true;
+}
+
+// ---- What the event says and shows differently.
+
+MessageEv99* MachiConEv99::eventHost() const {
+    return dynamic_cast<MessageEv99*>(MesDisp.get());
+}
+
+std::string MachiConEv99::shownName(int slot) const {
+    const UserPtr& user = userOf(slot);
+    return user ? userNicknameChange(user->nickname()) : "";
+}
+
+std::string MachiConEv99::characterName(int slot) const {
+    const NuvCharaPtr chara = charaOf(slot);
+    return chara && !chara->cname().empty() ? chara->cname() : "ぬぶれっとネーム";
+}
+
+std::string MachiConEv99::memberLine(int slot) const {
+    return shownName(slot) + "の\n" + characterName(slot);
+}
+
+void MachiConEv99::TargetRandomSet() {
+    const int guest = guestSeat();
+    if (!(mpdata.coraboFlag && isMan(guest) != isMan(playerNumber))) {
+        PartyShow::TargetRandomSet();
+        return;
+    }
+    // The guest is the one everybody came for: the player is asked about it in both rounds.
+    targetNumber = guest;
+    const UserPtr& target = userOf(guest);
+    maskdatas[std::size_t(sceneNumber)] = {guest, target ? target->id() : 0, 2};
+}
+
+void MachiConEv99::EventSoudanNameSet() {
+    if (EventSoudanAvaterNameNew) setText(EventSoudanAvaterNameNew->find("text"), shownName(targetNumber));
+    if (EventSoudanNuvegoNameNew) setText(EventSoudanNuvegoNameNew->find("text"), characterName(targetNumber));
+}
+
+void MachiConEv99::EventSoudanPartsDisp(bool flag) {
+    PartyShow::EventSoudanPartsDisp(flag);
+    showNode(EventSoudanAvaterNameNew, flag);
+}
+
+void MachiConEv99::FukidashiMessageSet() {
+    PartyShow::FukidashiMessageSet();
+    setBubbleText(posNumber, memberLine(posNumber));
+}
+
+std::string MachiConEv99::kokuhakuCall(int targetNum) const {
+    return memberLine(targetNum) + "さん";
+}
+
+std::string MachiConEv99::confessionLine(int man) {
+    MessageEv99* said = eventHost();
+    if (!said) return "";
+    if (man == guestSeat()) return said->KokuhakuMesDispCorabo();
+    const NuvCharaPtr chara = charaOf(man);
+    return said->KokuhakuMesDispMan(chara ? chara->wend : "");
+}
+
+std::string MachiConEv99::replyLine(int woman, bool accepted) {
+    MessageEv99* said = eventHost();
+    if (!said) return "";
+    const NuvCharaPtr chara = charaOf(woman);
+    const auto kind = accepted ? KokuhakuMesTable::KokuhakuMesDispOK : KokuhakuMesTable::KokuhakuMesDispNo;
+    const std::string gobi = chara ? chara->wend : "";
+    return woman == guestSeat() ? said->ReturnMesDispCorabo(kind, gobi) : said->ReturnMesDisp(kind, gobi);
+}
+
+engine::Node* MachiConEv99::heartOf(int man, int woman, float& fullSize) const {
+    // A heart with the guest in it is the event's own, and larger.
+    const bool guest = guestSeat() == man || guestSeat() == woman;
+    fullSize = guest ? 1.25f : 1;
+    return NuvegoEffect ? NuvegoEffect->find(guest ? "Heart99" : "Heart") : nullptr;
+}
+
+}  // namespace Rux2App::MachiCon
