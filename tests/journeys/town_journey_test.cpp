@@ -66,7 +66,7 @@ std::string visitorData(const char* name) {
                    .name = std::string(name),
                    .parts = std::vector{23, 23, 19, 42},
                    .palettes = std::vector{5, 5, 5}},
-        .pet = {.id = 7, .name = std::string("Pip"), .parts = std::vector{7, 7}, .palettes = std::vector{1}},
+        .pet = {.id = 2, .name = std::string("Pip"), .parts = std::vector{2, 701}, .palettes = std::vector{1}},
         .nickname = std::string(name)};
     return Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(charas);
 }

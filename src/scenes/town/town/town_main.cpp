@@ -235,6 +235,7 @@ bool hatched(const Model::UserPtr& user) {
 }  // namespace
 
 Routine<> TownMain::townspset(std::vector<Model::TownActionData> castList) {
+    co_await until([this] { return !streetPictures || streetPictures->done(); });
     Log::info("townInfo.seasonId={}", townInfo.seasonId);
     if (townInfo.seasonId > 0 && townInfo.ab_season)
         co_await mtownupdate(townInfo.ab_season, "_s" + std::to_string(townInfo.seasonId), false);

@@ -17,6 +17,7 @@
 #include "frame/model/records.h"
 #include "scenes/town/town/camera_behaviour.h"
 #include "scenes/town/town/notification.h"
+#include "scenes/town/town/street.h"
 #include "scenes/town/town/town_user.h"
 
 namespace Rux2App::Town {
@@ -46,6 +47,8 @@ public:
     engine::Handle<engine::Node> TownUserParent, root_ceffect, root_pack;
     std::vector<engine::Handle<engine::Node>> btniconlist, touchlist;
     engine::Handle<Notification> notifiy;
+    /// Brings the street's pictures; the town is dressed for its season once they are all in place.
+    engine::Handle<StreetPictures> streetPictures;
 
     std::vector<engine::Vec3> cplist;
     int ttstep = 0;
