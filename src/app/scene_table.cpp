@@ -2,7 +2,10 @@
 
 #include "frame/startup/title_layout.h"
 #include "scenes/home/achieve/achieve_layout.h"
+#include "scenes/home/date/marriage_date_layout.h"
 #include "scenes/home/home/home_layout.h"
+#include "scenes/home/marriage/marriage_layout.h"
+#include "scenes/home/propose/propose_layout.h"
 #include "scenes/town/gestgate/gest_gate_layout.h"
 #include "scenes/town/town/town_layout.h"
 #include "scenes/town/tutorial/tutorial_layout.h"
@@ -23,6 +26,9 @@ const SceneEntry scenes[] = {
     {"Achieve2", plain<Achieve::achieve2Layout>},
     {"Achieve_Clear", plain<Achieve::achieveClearLayout>},
     {"Town", plain<Town::townLayout>},
+    {"Propose", plain<Propose::buildPropose>},
+    {"Marriage", plain<Marriage::buildMarriage>},
+    {"MarriageDate", plain<MarriageDate::buildMarriageDate>},
     {"GestGate", plain<Town::gestGateLayout>},
     {"TownEvent_tutorial1", plain<TownEvent::tutorial1Layout>},
     {"TownEvent_tutorial2", plain<TownEvent::tutorial2Layout>},

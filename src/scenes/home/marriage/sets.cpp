@@ -1,0 +1,197 @@
+#include "scenes/home/marriage/sets.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/clip.h"
+#include "scenes/home/marriage/show.h"
+
+namespace Rux2App::Marriage::sets {
+
+using namespace engine;
+
+namespace {
+
+/// The backdrops are painted wide enough for a 21:9 screen.
+constexpr Vec2 kBackdrop{1708, 732};
+
+ClipKey at(float time, float x, float y, float z = 0) {
+    return {time, {x, y, z, 0}};
+}
+
+/// A prop that drifts from `from` to `to` over the clip, as clouds and birds do.
+void drift(AnimationClip& clip, const std::string& path, Vec2 from, Vec2 to) {
+    clip.key(path, Channel::Position, {at(0, from.x, from.y), at(clip.length, to.x, to.y)});
+}
+
+/// A prop that rocks about its pivot, `degrees` each way, once every `period` seconds.
+void rock(AnimationClip& clip, const std::string& path, float degrees, float period) {
+    std::vector<ClipKey> keys;
+    for (float t = 0; t <= clip.length; t += period / 2)
+        keys.push_back(at(t, int(t / (period / 2)) % 2 ? -degrees : degrees, 0));
+    clip.key(path, Channel::Rotation, std::move(keys));
+}
+
+/// A prop that bobs up and down by `height` once every `period` seconds.
+void bob(AnimationClip& clip, const std::string& path, Vec2 where, float height, float period) {
+    std::vector<ClipKey> keys;
+    for (float t = 0; t <= clip.length; t += period / 2)
+        keys.push_back(at(t, where.x, where.y + (int(t / (period / 2)) % 2 ? height : 0)));
+    clip.key(path, Channel::Position, std::move(keys));
+}
+
+/// Several copies of a small picture rising, falling or floating across from `from` by `by`, each starting later.
+void shower(Node& part, AnimationClip& clip, const std::string& art, int count, Vec2 size, float start, float every,
+            float life, Vec2 from, Vec2 spread, Vec2 by) {
+    for (int i = 0; i < count; ++i) {
+        const std::string name = art + std::to_string(i);
+        // A fixed scattering: the same show on every screen.
+        const float fx = float((i * 37) % 11) / 10.f - 0.5f, fy = float((i * 53) % 7) / 6.f - 0.5f;
+        const Vec2 begin = from + Vec2(fx * spread.x, fy * spread.y);
+        picture(part, name, art, begin, size).setActive(false);
+        const float t0 = start + float(i) * every;
+        clip.active(name, {{0, false}, {t0, true}, {t0 + life, false}});
+        clip.key(name, Channel::Position, {at(t0, begin.x, begin.y), at(t0 + life, begin.x + by.x, begin.y + by.y)});
+        rock(clip, name, 12, 1.2f + float(i % 3) * 0.3f);
+    }
+}
+
+AnimationClip clipOf(float length) {
+    AnimationClip clip;
+    clip.length = length;
+    return clip;
+}
+
+Node& backdrop(Node& part, const std::string& art) {
+    return picture(part, "Backdrop", art, {0, 0}, kBackdrop);
+}
+
+}  // namespace
+
+Node& grassland(Node& show) {
+    Node& part = set(show, "EventStart");
+    AnimationClip clip = clipOf(21);
+    backdrop(part, "grassland");
+    picture(part, "cloud", "cloud", {-520, 250}, {260, 120});
+    picture(part, "cloud2", "cloud", {300, 290}, {200, 92});
+    drift(clip, "cloud", {-520, 250}, {-300, 250});
+    drift(clip, "cloud2", {300, 290}, {480, 290});
+    picture(part, "butterfly", "butterfly", {-420, -60}, {70, 60});
+    clip.key("butterfly", Channel::Position,
+             {at(0, -420, -60), at(5, -250, 40), at(10, -330, 120), at(15, -180, 60), at(21, -260, 150)});
+    rock(clip, "butterfly", 15, 0.6f);
+    Node& stage = part.addChild("bg1");
+    figureSlot(stage, "womanChara", {-650, 50});
+    figureSlot(stage, "manChara", {650, 50});
+    // Where the hearts rise from: just above the couple's heads, where they meet.
+    Node& kiss = stage.addChild("kiss");
+    kiss.setLocalPosition({0, 130, 0});
+    picture(kiss, "heartPG", "heart", {3, -15}, {700, 640}).setActive(false);
+    shower(part, clip, "sparkle", 6, {48, 48}, 10.5f, 1.6f, 2.4f, {0, 170}, {420, 80}, {0, 140});
+    play(part, std::move(clip));
+    return part;
+}
+
+Node& town(Node& show) {
+    Node& part = set(show, "EventTown");
+    AnimationClip clip = clipOf(8);
+    backdrop(part, "town");
+    picture(part, "cloud", "cloud", {-300, 280}, {220, 100});
+    drift(clip, "cloud", {-300, 280}, {-180, 280});
+    picture(part, "bird", "bird", {500, 220}, {70, 46});
+    drift(clip, "bird", {560, 200}, {-560, 260});
+    rock(clip, "bird", 10, 0.4f);
+    shower(part, clip, "balloon", 3, {70, 110}, 0.5f, 2.2f, 5.5f, {420, -200}, {300, 60}, {-60, 620});
+    Node& strip = part.addChild("Chara");
+    figureSlot(strip, "womanChara", {-20, -185});
+    figureSlot(strip, "manChara", {100, -185});
+    play(part, std::move(clip));
+    return part;
+}
+
+Node& park(Node& show) {
+    Node& part = set(show, "EventPark");
+    AnimationClip clip = clipOf(8);
+    backdrop(part, "park");
+    picture(part, "wheel", "wheel", {-330, 90}, {440, 440});
+    clip.key("wheel", Channel::Rotation, {at(0, 0, 0), at(8, -40, 0)});
+    picture(part, "wheelstand", "wheelstand", {-330, -40}, {300, 300});
+    shower(part, clip, "balloon", 4, {70, 110}, 0.2f, 1.8f, 5.5f, {300, -220}, {400, 60}, {40, 620});
+    shower(part, clip, "confetti", 8, {36, 36}, 0, 0.9f, 3.5f, {0, 380}, {1200, 40}, {-40, -520});
+    Node& strip = part.addChild("Chara");
+    figureSlot(strip, "womanChara", {60, -190});
+    figureSlot(strip, "manChara", {180, -190});
+    play(part, std::move(clip));
+    return part;
+}
+
+Node& beach(Node& show) {
+    Node& part = set(show, "EventBeach");
+    AnimationClip clip = clipOf(8);
+    backdrop(part, "beach");
+    picture(part, "boat", "boat", {-380, 10}, {170, 150});
+    bob(clip, "boat", {-380, 10}, 10, 2);
+    rock(clip, "boat", 4, 2);
+    picture(part, "gull", "bird", {-600, 220}, {60, 40});
+    drift(clip, "gull", {-600, 220}, {500, 180});
+    picture(part, "wave", "wave", {0, -110}, {1708, 90});
+    bob(clip, "wave", {0, -110}, 14, 2.6f);
+    Node& strip = part.addChild("Chara");
+    figureSlot(strip, "womanChara", {80, -210});
+    figureSlot(strip, "manChara", {200, -210});
+    picture(part, "foam", "foam", {0, -330}, {1708, 90});
+    bob(clip, "foam", {0, -330}, 18, 2.6f);
+    play(part, std::move(clip));
+    return part;
+}
+
+Node& garden(Node& show) {
+    Node& part = set(show, "EventGarden");
+    AnimationClip clip = clipOf(7);
+    backdrop(part, "garden");
+    picture(part, "butterfly", "butterfly", {380, 40}, {64, 56});
+    clip.key("butterfly", Channel::Position, {at(0, 380, 40), at(3.5f, 260, 140), at(7, 420, 90)});
+    rock(clip, "butterfly", 15, 0.6f);
+    Node& stage = part.addChild("bg1");
+    figureSlot(stage, "womanChara", {-62, -90});
+    figureSlot(stage, "manChara", {62, -90});
+    shower(part, clip, "petal", 10, {34, 30}, 0, 0.6f, 4, {0, 400}, {1300, 40}, {-120, -640});
+    play(part, std::move(clip));
+    return part;
+}
+
+Node& finale(Node& show) {
+    Node& part = set(show, "EventFinale");
+    AnimationClip clip = clipOf(17);
+    backdrop(part, "chapel");
+    picture(part, "bellL", "bell", {-120, 250}, {90, 100});
+    picture(part, "bellR", "bell", {120, 250}, {90, 100});
+    rock(clip, "bellL", 18, 1.2f);
+    rock(clip, "bellR", 18, 1.2f);
+    // The families stand on the chapel's steps: the siblings at the top, the pets a step lower, the couple in
+    // front. Their places are in half units, so the group is drawn twice as large.
+    Node& stage = part.addChild("bg");
+    stage.setLocalScale({2, 2, 1});
+    stage.setLocalPosition({0, -10, 0});
+    figureSlot(stage, "manChara2", {60, 30}, 66);
+    figureSlot(stage, "womanChara2", {-40, 30}, 66);
+    figureSlot(stage, "manPet", {65, -15}, 52, true);
+    figureSlot(stage, "womanPet", {-45, -15}, 52, true);
+    figureSlot(stage, "manChara", {70, -120}, 88);
+    figureSlot(stage, "womanChara", {-50, -120}, 88);
+    // The families hop for joy three times; the marker carries the hop.
+    Node& marker = part.addChild("omedetouPosition");
+    clip.key("omedetouPosition", Channel::Position,
+             {at(0, 0, 0), at(2, 0, 0), at(2.25f, 0, 36), at(2.5f, 0, 0), at(4, 0, 0), at(4.25f, 0, 36), at(4.5f, 0, 0),
+              at(6, 0, 0), at(6.25f, 0, 36), at(6.5f, 0, 0), at(14.5f, 0, 0), at(14.75f, 0, 48), at(15, 0, 0)});
+    (void)marker;
+    picture(part, "banner", "banner", {0, 300}, {760, 130}).setActive(false);
+    clip.active("banner", {{0, false}, {1, true}});
+    clip.key("banner", Channel::Scale, {at(1, 0.2f, 0.2f, 1), at(1.4f, 1.08f, 1.08f, 1), at(1.6f, 1, 1, 1)});
+    shower(part, clip, "confetti", 14, {36, 36}, 0.5f, 0.7f, 4, {0, 400}, {1300, 40}, {60, -700});
+    shower(part, clip, "heart", 8, {60, 56}, 13.6f, 0.25f, 3, {120, -60}, {260, 60}, {0, 420});
+    play(part, std::move(clip));
+    return part;
+}
+
+}  // namespace Rux2App::Marriage::sets

@@ -1,0 +1,290 @@
+#include "scenes/home/propose/propose.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/call_label.h"
+#include "frame/game_call.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "frame/scene_label.h"
+#include "frame/view/chara/motion_label.h"
+#include "frame/view/ui_function.h"
+#include "scenes/home/marriage/show.h"
+#include "scenes/home/marriage/show_params.h"
+#include "scenes/home/propose/propose_lines.h"
+
+namespace Rux2App::Propose {
+
+using namespace engine;
+using Lib::ManagerObject;
+using Lib::Model::MotionLabel;
+using Kind = ProposeLines::Kind;
+
+namespace {
+
+constexpr std::array<const char*, 2> fukidashiRightTable{"fukidashi_right", "fukidashi_right_en"};
+constexpr std::array<const char*, 2> fukidashiLeftTable{"fukidashi_left", "fukidashi_left_en"};
+constexpr std::array<const char*, 2> fukidashiLeft2Table{"fukidashi_left2", "fukidashi_left2_en"};
+
+/// The row of lines a user's toy speaks: Japanese for a Japanese toy, English otherwise.
+int languageRow(const Lib::Model::User& user) {
+    return user.toyFlag == 0 ? 1 : std::clamp(user.toyFlag - 1, 0, 1);
+}
+
+Vec3 towards(Vec3 value, Vec3 target, float by) {
+    const Vec3 gap = target - value;
+    const float length = glm::length(gap);
+    return length <= by || length == 0 ? target : value + gap / length * by;
+}
+
+}  // namespace
+
+void Propose::receive(const Values& parameter) {
+    Log::info("Propose receive");
+    fProposeResult = true;
+    fProposeOff = false;
+    mready = false;
+    for (float& speed : xSpd) speed = Random::range(0.5f, 1.f);
+    mparam = parameter;
+    const Values& values = *mparam;
+    mProposeType = values[0].valueOr<int>(0);
+    mProposeResult = mProposeType == 0 && values[1].valueOr<int>(0) != 0;
+    mUser1 = Marriage::userOf(values[2]);
+    mBrother1 = values[3].valueOr<int>(0);
+    mUser2 = Marriage::userOf(values[4]);
+    mBrother2 = values[5].valueOr<int>(0);
+    if (CameraObj)
+        if (auto* camera = CameraObj->get<Camera>()) camera->depth = float(values[6].valueOr<int>(2));
+    startRoutine(mStart());
+}
+
+void Propose::OnReceiveMessage(const std::string& from, const std::string& message) {
+    // The player's own answer is what a type 0 overlay shows, whatever the town hears meanwhile.
+    if (from != "Town" || mProposeType != 1) return;
+    if (message == "propose_ok") {
+        mProposeResult = true;
+        fProposeResult = false;
+    } else if (message == "propose_ng") {
+        mProposeResult = false;
+        fProposeResult = false;
+    }
+}
+
+void Propose::ButtonModoruClick() {
+    if (fProposeOff) return;
+    fProposeOff = true;
+    if (auto* sound = ManagerObject::sound.get()) sound->playSe(17);
+    if (Node* button = EventWait ? EventWait->find("Button_blue_modoru") : nullptr) button->setActive(false);
+}
+
+Routine<> Propose::mStart() {
+    if (EventRoot)
+        if (const auto* rect = EventRoot->get<RectTransform>()) scrnOffX = rect->sizeDelta.x / 2;
+    co_await mainLoop();
+}
+
+Routine<> Propose::mainLoop() {
+    const bool proposes = mProposeType == 1;
+    userR = proposes ? mUser1 : mUser2;
+    brotherR = proposes ? mBrother1 : mBrother2;
+    userL = proposes ? mUser2 : mUser1;
+    brotherL = proposes ? mBrother2 : mBrother1;
+    if (!userR || !userL) {
+        Log::error("Propose: a side has no user");
+        co_return end();
+    }
+    // A named twin that is not there: the first character takes its place, here and at the wedding.
+    auto charaR = Marriage::takingPart(*userR, brotherR);
+    auto charaL = Marriage::takingPart(*userL, brotherL);
+    (proposes ? mBrother1 : mBrother2) = brotherR;
+    (proposes ? mBrother2 : mBrother1) = brotherL;
+    if (CharaNuvego[0] && charaR) co_await CharaNuvego[0]->init(charaR);
+    if (CharaNuvego[1] && charaL) co_await CharaNuvego[1]->init(charaL);
+    for (const auto& figure : CharaNuvego)
+        if (figure) figure->gotoAndPlay(MotionLabel::IDLE);
+    mready = true;
+    if (EventSky) EventSky->setActive(true);
+    if (EventWait) EventWait->setActive(true);
+    Node* back = EventWait ? EventWait->find("Button_blue_modoru") : nullptr;
+
+    if (proposes) {
+        fProposeResult = true;
+        auto call = Lib::Events::GameCall::create(Lib::Model::CallLabel::SEND_PROPOSE,
+                                                  {Lib::Model::UserPtr(mUser1), mBrother1, mUser2, mBrother2});
+        call->add(*this, [](bool, const Value&) {});
+        if (auto* connector = ManagerObject::connect.get()) connector->send(call);
+        if (Node* waiting = EventWait->find("fukidashi_left")) {
+            if (auto* text = waiting->find("text") ? waiting->find("text")->get<Text>() : nullptr)
+                text->setText("・・・");
+            waiting->setActive(true);
+        }
+        co_await WaitTimer(30);
+        if (Node* waiting = EventWait->find("fukidashi_left")) waiting->setActive(false);
+    }
+    if (fProposeOff) co_return end();
+    if (back) back->setActive(false);
+    if (auto* sound = ManagerObject::sound.get()) sound->playBgm(16, true);
+    co_await NuvletRightIdou(EventWait->find("nuvego/charaR"));
+    if (mProposeResult)
+        co_await NuvletProposeSuccess(EventWait->find("nuvego/charaL"));
+    else
+        co_await NuvletProposeMiss();
+
+    if (mProposeResult) {
+        Log::info("結婚へ・・・");
+        const Values wedding{mProposeType, Lib::Model::UserPtr(mUser1), mBrother1, mUser2, mBrother2};
+        auto call = Lib::Events::GameCall::create(Lib::Model::CallLabel::EXIT_TOWN,
+                                                  {std::string(Lib::Model::SceneLabel::MARRIAGE), wedding});
+        if (auto* connector = ManagerObject::connect.get()) connector->send(call);
+        co_return;
+    }
+    end();
+}
+
+void Propose::end() {
+    if (GEHandler) GEHandler->OnRemoveScene(Lib::Model::SceneLabel::PROPOSE);
+}
+
+Routine<> Propose::WaitTimer(int _time) {
+    int count = _time;
+    float elapsed = 0;
+    while (fProposeResult && !fProposeOff) {
+        elapsed += Time::delta;
+        if (elapsed >= 1) {
+            elapsed -= 1;
+            if (count == 0) co_return;
+            --count;
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine<> Propose::walkIn(Node* _obj, Lib::View::CharaBehaviour* figure, Vec3 target) {
+    if (!_obj) co_return;
+    if (figure) {
+        figure->gotoAndPlay(MotionLabel::WALK);
+        startRoutine(NuvletWalkSEPlay(figure));
+    }
+    while (_obj->localPosition().x != target.x) {
+        _obj->setLocalPosition(towards(_obj->localPosition(), target, 40 * Time::delta));
+        co_await nextFrame();
+    }
+}
+
+Routine<> Propose::NuvletRightIdou(Node* _obj) {
+    co_await walkIn(_obj, CharaNuvego[0].get(), {100, -50, 0});
+    if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::SHY1);
+    speak(true, 1, fukidashiRightTable);
+    co_await seconds(3);
+}
+
+Routine<> Propose::NuvletProposeSuccess(Node* _obj) {
+    co_await walkIn(_obj, CharaNuvego[1].get(), {-100, -50, 0});
+    hideBalloons(fukidashiRightTable);
+    if (CharaNuvego[1]) CharaNuvego[1]->gotoAndPlay(Random::range(0, 1) ? MotionLabel::SHY3 : MotionLabel::SHY2);
+    if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::SHOCK);
+    if (auto* sound = ManagerObject::sound.get()) sound->playJingle(17);
+    speak(false, 2, fukidashiLeft2Table);
+    co_await seconds(2);
+    hideBalloons(fukidashiLeft2Table);
+    NuvletRandomGlad();
+    co_await seconds(3);
+    co_await ProposeHeart(EventWait->find("heartloder"), 100, 1000);
+}
+
+Routine<> Propose::NuvletProposeMiss() {
+    hideBalloons(fukidashiRightTable);
+    speak(false, 3, fukidashiLeftTable);
+    if (auto* sound = ManagerObject::sound.get()) sound->playJingle(18);
+    if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::SHOCK);
+    co_await seconds(0.5f);
+    if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::CRY);
+    co_await seconds(1);
+    if (EventMiss) {
+        EventMiss->setActive(true);
+        co_await nextFrame();
+        co_await until([this] { return Marriage::partDone(*EventMiss); });
+        EventMiss->setActive(false);
+    }
+    co_await seconds(2);
+    co_await ProposeHeart(EventWait->find("heartloder_b"), -100, -1000);
+}
+
+Routine<> Propose::ProposeHeart(Node* heart, float perFrame, float until) {
+    if (!heart) co_return;
+    heart->setActive(true);
+    while (true) {
+        Vec3 at = heart->localPosition();
+        at.y += perFrame;
+        heart->setLocalPosition(at);
+        if (perFrame > 0 ? at.y >= until : at.y <= until) co_return;
+        co_await nextFrame();
+    }
+}
+
+Routine<> Propose::NuvletWalkSEPlay(Lib::View::CharaBehaviour* _cb) {
+    Handle<Lib::View::CharaBehaviour> figure(_cb);
+    while (figure && figure->nowlabel() == std::optional<std::string>(MotionLabel::WALK)) {
+        if (auto* sound = ManagerObject::sound.get()) sound->playSe(1);
+        co_await seconds(0.5f);
+    }
+}
+
+void Propose::speak(bool right, int table, const std::array<const char*, 2>& balloons) {
+    const Lib::Model::UserPtr& user = right ? userR : userL;
+    const int brother = right ? brotherR : brotherL;
+    if (!user || !user->chara1 || !EventWait) return;
+    const int row = languageRow(*user);
+    const auto speaker = brother != 0 && user->chara2 ? user->chara2 : user->chara1;
+    const Kind kind = table == 1 ? Kind::Proposal : table == 2 ? Kind::Acceptance : Kind::Refusal;
+    const std::string line = ProposeLines::line(kind, user->chara1->sex == 0, row, Random::range(0, 4), speaker->wend);
+    Node* balloon = EventWait->find(balloons[std::size_t(row)]);
+    if (!balloon) return;
+    if (Node* text = balloon->find("text"))
+        if (auto* shown = text->get<Text>()) shown->setText(line);
+    balloon->setActive(true);
+}
+
+void Propose::hideBalloons(const std::array<const char*, 2>& balloons) {
+    for (const char* name : balloons)
+        if (Node* balloon = EventWait ? EventWait->find(name) : nullptr) balloon->setActive(false);
+}
+
+void Propose::NuvletRandomGlad() {
+    static constexpr const char* glad[] = {MotionLabel::GLAD1, MotionLabel::GLAD2, MotionLabel::GLAD3};
+    for (const auto& figure : CharaNuvego)
+        if (figure) figure->gotoAndPlay(glad[Random::range(0, 2)]);
+}
+
+void Propose::update() {
+    if (EventWait && CharaNuvego[0])
+        UI::UIFunction::NuvletImageMove(*EventWait, CharaNuvego[0]->node(), "nuvego/charaR/");
+    if (EventWait && CharaNuvego[1])
+        UI::UIFunction::NuvletImageMove(*EventWait, CharaNuvego[1]->node(), "nuvego/charaL/");
+    if (mready) {
+        CloudIdouLoop(0);
+        CloudIdouLoop(1);
+    }
+}
+
+void Propose::CloudIdouLoop(int _num) {
+    Node* cloud = EventSky ? EventSky->find(_num == 0 ? "cloud" : "cloud2") : nullptr;
+    if (!cloud) return;
+    Vec3 at = cloud->localPosition();
+    float& speed = xSpd[std::size_t(_num)];
+    if (at.x >= scrnOffX + 150) {
+        speed = Random::range(0.5f, 1.f);
+        at.x = -(scrnOffX + 150);
+    }
+    at.x += speed * Time::delta * 60;
+    cloud->setLocalPosition(at);
+}
+
+}  // namespace Rux2App::Propose

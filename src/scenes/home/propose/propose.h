@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/value.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "frame/game_event_handler.h"
+#include "frame/interfaces/message_handler.h"
+#include "frame/interfaces/scene_entry.h"
+#include "frame/model/user.h"
+#include "frame/view/chara/chara_behaviour.h"
+
+namespace Rux2App::Propose {
+
+/// The proposal, played over the town under a sky: the proposer walks in from the right and asks, and the one asked
+/// walks in and accepts, or stays put and refuses. When the player proposes (type 1) the proposal goes to the server
+/// and the overlay waits up to 31 s for the answer, which the town passes on as a message; when the player has
+/// answered someone (type 0) it plays that answer. An accepted proposal leaves the town for the wedding.
+class Propose final : public engine::Component,
+                      public Lib::Events::IReceiver,
+                      public Lib::Events::IReadyable,
+                      public Lib::Events::IMessageHandler {
+public:
+    // Wiring, set by the layout.
+    engine::Handle<Lib::Events::GameEventHandler> GEHandler;
+    /// The proposer's figure (on the right) and the figure of the one asked (on the left).
+    std::array<engine::Handle<Lib::View::CharaBehaviour>, 2> CharaNuvego;
+    engine::Handle<engine::Node> EventRoot, EventSky, EventWait, EventMiss, CameraObj;
+
+    /// [type, accepted, user1, user1's character index, user2, user2's character index, camera depth].
+    void receive(const engine::Values& parameter) override;
+    bool ready() const override { return mready; }
+    /// The town's "propose_ok" and "propose_ng", for a proposal the player made.
+    void OnReceiveMessage(const std::string& from, const std::string& message) override;
+    /// The back button while the answer is awaited.
+    void ButtonModoruClick();
+
+protected:
+    void update() override;
+
+private:
+    engine::Routine<> mStart();
+    engine::Routine<> mainLoop();
+    engine::Routine<> WaitTimer(int _time);
+    engine::Routine<> NuvletRightIdou(engine::Node* _obj);
+    engine::Routine<> NuvletProposeSuccess(engine::Node* _obj);
+    engine::Routine<> NuvletProposeMiss();
+    engine::Routine<> ProposeHeart(engine::Node* heart, float perFrame, float until);
+    engine::Routine<> NuvletWalkSEPlay(Lib::View::CharaBehaviour* _cb);
+    /// Walks the figure to `target` at 40 units a second, with its footsteps.
+    engine::Routine<> walkIn(engine::Node* _obj, Lib::View::CharaBehaviour* figure, engine::Vec3 target);
+    /// A line of the step's kind, said by one side into its balloon.
+    void speak(bool right, int table, const std::array<const char*, 2>& balloons);
+    void hideBalloons(const std::array<const char*, 2>& balloons);
+    void NuvletRandomGlad();
+    void CloudIdouLoop(int _num);
+    void end();
+
+    std::optional<engine::Values> mparam;
+    bool mProposeResult = false;
+    int mProposeType = 0;
+    Lib::Model::UserPtr mUser1, mUser2;
+    int mBrother1 = 0, mBrother2 = 0;
+    Lib::Model::UserPtr userR, userL;
+    int brotherR = 0, brotherL = 0;
+    std::array<float, 2> xSpd{1, 1};
+    float scrnOffX = 0;
+    bool fProposeResult = true;
+    bool fProposeOff = false;
+    bool mready = false;
+};
+
+}  // namespace Rux2App::Propose

@@ -1,0 +1,92 @@
+#include "scenes/home/propose/propose_layout.h"
+
+#include "engine/anim/animator.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/view/chara/chara_views.h"
+#include "frame/view/theme/kit.h"
+#include "scenes/home/marriage/show.h"
+#include "scenes/home/propose/propose.h"
+
+namespace Rux2App::Propose {
+
+using namespace engine;
+using namespace theme;
+using Marriage::picture;
+
+namespace {
+
+/// Figures fill four part pictures of 44 pixels: crisp at every size the screen is drawn at.
+constexpr float kFigure = 176;
+
+/// A speech balloon whose tail points down towards its speaker, with its line in "text".
+void balloon(Node& stage, const char* name, Vec2 at, bool tailRight) {
+    Node& holder = picture(stage, name, tailRight ? "balloon_right" : "balloon_left", at, {560, 250});
+    label(holder, "text", {.at = {0, 18}, .size = {480, 150}, .text = "", .textSize = 34});
+    holder.setActive(false);
+}
+
+}  // namespace
+
+void buildPropose(Scene& scene) {
+    Node& root = scene.create("Propose");
+    Propose& propose = root.add<Propose>();
+    propose.GEHandler = root.add<Lib::Events::GameEventHandler>();
+
+    Node& cameraNode = scene.create("CameraObj");
+    auto& camera = cameraNode.add<Camera>();
+    camera.depth = 2;
+    propose.CameraObj = cameraNode;
+
+    Node& canvas = theme::canvas(scene, "Canvas", 10);
+    canvas.get<Canvas>()->camera = camera;
+    Node& eventRoot = group(canvas, "EventRoot", {0, 0}, {1300, 1024});
+    propose.EventRoot = eventRoot;
+
+    Node& sky = group(eventRoot, "EventSky");
+    picture(sky, "Backdrop", "sky", {0, 0}, {2392, 1024});
+    picture(sky, "cloud", "cloud", {-500, 330}, {300, 138});
+    picture(sky, "cloud2", "cloud", {350, 250}, {240, 110});
+    sky.setActive(false);
+    propose.EventSky = sky;
+
+    // The views the stage copies from: live, but drawn nowhere themselves.
+    Node& actors = group(canvas, "Actors", {5000, 0});
+    auto& hidden = actors.add<CanvasGroup>();
+    hidden.alpha = 0;
+    hidden.blocksRaycasts = false;
+    const Lib::View::ViewLook look{.image = true, .size = kFigure, .shadow = false};
+    propose.CharaNuvego[0] = Lib::View::makeCharaView(actors, "CharaR", look);
+    propose.CharaNuvego[1] = Lib::View::makeCharaView(actors, "CharaL", look);
+
+    Node& stage = group(eventRoot, "EventWait");
+    Node& figures = stage.addChild("nuvego");
+    Marriage::figureSlot(figures, "charaR", {420, -50}, kFigure);
+    Marriage::figureSlot(figures, "charaL", {-420, -50}, kFigure);
+    for (const char* name : {"fukidashi_right", "fukidashi_right_en"}) balloon(stage, name, {330, 230}, false);
+    for (const char* name : {"fukidashi_left", "fukidashi_left_en", "fukidashi_left2", "fukidashi_left2_en"})
+        balloon(stage, name, {-330, 230}, true);
+    picture(stage, "heartloder", "heart", {0, 120}, {300, 274}).setActive(false);
+    picture(stage, "heartloder_b", "heart_broken", {0, 120}, {300, 274}).setActive(false);
+    roundButton(stage, "Button_blue_modoru", {.at = {80, -80}, .icon = "🔙", .anchor = anchor::topLeft},
+                [&propose] { propose.ButtonModoruClick(); });
+    stage.setActive(false);
+    propose.EventWait = stage;
+
+    // A refusal: a little rain cloud drifts over the one who asked.
+    Node& miss = group(eventRoot, "EventMiss", {100, 150});
+    picture(miss, "rain", "raincloud", {0, 0}, {260, 200});
+    AnimationClip clip;
+    clip.length = 1.5f;
+    clip.key("rain", Channel::Position,
+             {{0, {0, 60, 0, 0}}, {0.4f, {0, 0, 0, 0}}, {0.8f, {0, 8, 0, 0}}, {1.2f, {0, 0, 0, 0}}});
+    clip.key("rain", Channel::Color, {{0, {1, 1, 1, 0}}, {0.4f, {1, 1, 1, 1}}, {1.5f, {1, 1, 1, 1}}});
+    Marriage::play(miss, std::move(clip));
+    miss.setActive(false);
+    propose.EventMiss = miss;
+}
+
+}  // namespace Rux2App::Propose
