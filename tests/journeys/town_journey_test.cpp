@@ -200,6 +200,34 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
 }
 
+/// Each season dresses the town from its package, with the month's decorations over it.
+TEST(TownJourney, EverySeasonDressesTheStreet) {
+    for (int season = 1; season <= 4; ++season) {
+        standin::Config config;
+        config.season = season;
+        config.month = season * 3;
+        AppPlayer app(config);
+        app.script = [](int command) -> std::optional<std::string> {
+            if (command != 65) return std::nullopt;
+            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+        };
+        Harness& play = app.launch();
+        toHome(app, play);
+        ASSERT_TRUE(play.tap("Town"));
+        ASSERT_TRUE(app.reach("GestGate"));
+        ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+        ASSERT_TRUE(play.tap("Button_yes"));
+        ASSERT_TRUE(app.reach("Town"));
+        TownMain* main = town(play);
+        ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town"));
+        EXPECT_EQ(TownMain::townInfo.seasonId, season);
+        EXPECT_EQ(TownMain::townBgmId, TownMain::bgmids[std::size_t(season)]);
+        EXPECT_NE(play.find("Month" + std::to_string(season * 3)), nullptr) << "the month's decorations";
+        play.step(90);
+        play.screenshot("Town-season" + std::to_string(season));
+    }
+}
+
 /// The town's life around a player who did the tutorial before: the server's replies to the poll are written here,
 /// while everything else goes to the stand-in server.
 TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeOutHome) {
@@ -249,6 +277,34 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     EXPECT_EQ(main->notifiy->GetList().size(), 1u);
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Received LIKE !"); }, 120, "the like's balloon"));
     play.screenshot("Town-like");
+
+    // She proposes: the bell's list puts the proposal first, and the player answers no in the reply window; the
+    // proposal's overlay plays the answer out, and the town takes taps again once it has gone.
+    const int self = Rux2App::Lib::ManagerObject::player->id();
+    polls.push_back(pollReply({castEntry(4, 7001,
+                                         Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
+                                             Rux2App::Lib::Model::ProposeData{.fromuid = 7001, .touid = self}))}));
+    ASSERT_TRUE(play.waitFor([&] { return main->notifiy->GetList().size() == 2; }, 60 * 8, "the proposal"));
+    ASSERT_TRUE(play.tap("Button_notify"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list"));
+    engine::Node* proposal = play.find("InfoItem0");
+    ASSERT_NE(proposal, nullptr);
+    ASSERT_TRUE(play.tap(pathOf(*proposal) + "/btnReply"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "ReplyPropose"); }, 30, "the reply"));
+    play.step(30);
+    EXPECT_TRUE(play.showsText(" !")) << "both characters' names";
+    play.screenshot("Town-proposal");
+    // Mimi is no user of the stand-in server, which would refuse the answer: the reply is written here, together
+    // with one for a poll that may come first.
+    polls.push_back(pollReply({}));
+    polls.push_back(pollReply({}));
+    ASSERT_TRUE(play.tap("Canvas/ReplyPropose/ReplyPropose window/Panel/no"));
+    ASSERT_TRUE(play.waitFor([&] { return play.engine().scenes().find("Propose") != nullptr; }, 60 * 5, "the answer"));
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, "ReplyPropose"); }, 60 * 40, "the answer to play out"));
+    EXPECT_EQ(play.engine().scenes().find("Propose"), nullptr);
+    EXPECT_EQ(main->notifiy->GetList().size(), 1u) << "the proposal is answered";
+    ASSERT_TRUE(play.tap("Canvas/NotifyList/NotifyList window/Panel/Button_close"));
+    ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 30, "the town to take taps again"));
 
     // She leaves, and a computer-run character takes her place again.
     polls.push_back(pollReply({castEntry(2, 7001, "")}));
