@@ -200,6 +200,33 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
 }
 
+/// Answers the town's polls from `polls` while it holds any, and says the tutorial was done; the rest goes to the
+/// stand-in server.
+void scriptPolls(AppPlayer& app, std::deque<std::string>& polls) {
+    app.script = [&polls](int command) -> std::optional<std::string> {
+        if (command == 65)
+            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+        if (command != 14 || polls.empty()) return std::nullopt;
+        std::string reply = polls.front();
+        polls.pop_front();
+        return reply;
+    };
+}
+
+/// From a new phone through the gate into a town that needs no tutorial.
+TownMain* enterTown(AppPlayer& app, Harness& play) {
+    toHome(app, play);
+    EXPECT_TRUE(play.tap("Town"));
+    EXPECT_TRUE(app.reach("GestGate"));
+    EXPECT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    EXPECT_TRUE(play.tap("Button_yes"));
+    EXPECT_TRUE(app.reach("Town"));
+    TownMain* main = town(play);
+    if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"))
+        return nullptr;
+    return main;
+}
+
 /// Each season dresses the town from its package, with the month's decorations over it.
 TEST(TownJourney, EverySeasonDressesTheStreet) {
     for (int season = 1; season <= 4; ++season) {
@@ -233,23 +260,10 @@ TEST(TownJourney, EverySeasonDressesTheStreet) {
 TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeOutHome) {
     AppPlayer app;
     std::deque<std::string> polls;
-    app.script = [&](int command) -> std::optional<std::string> {
-        if (command == 65)
-            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
-        if (command != 14 || polls.empty()) return std::nullopt;
-        std::string reply = polls.front();
-        polls.pop_front();
-        return reply;
-    };
+    scriptPolls(app, polls);
     Harness& play = app.launch();
-    toHome(app, play);
-    ASSERT_TRUE(play.tap("Town"));
-    ASSERT_TRUE(app.reach("GestGate"));
-    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
-    ASSERT_TRUE(play.tap("Button_yes"));
-    ASSERT_TRUE(app.reach("Town"));
-    TownMain* main = town(play);
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"));
+    TownMain* main = enterTown(app, play);
+    ASSERT_NE(main, nullptr);
     EXPECT_EQ(play.engine().scenes().find("TownEvent_tutorial1"), nullptr);
     // The server's own residents stand in this town too; computer-run characters make up the forty.
     const int npcs = main->npcCount;
@@ -342,6 +356,36 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     play.screenshot("Town-timeout");
     ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
     ASSERT_TRUE(app.reach("Home"));
+}
+
+/// What other users' apps send is not to be trusted: repeated, forged and empty actions leave the town whole.
+TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
+    AppPlayer app;
+    std::deque<std::string> polls;
+    scriptPolls(app, polls);
+    Harness& play = app.launch();
+    TownMain* main = enterTown(app, play);
+    ASSERT_NE(main, nullptr);
+    const int npcs = main->npcCount;
+    const int self = Rux2App::Lib::ManagerObject::player->id();
+    const std::string yes = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
+        Rux2App::Lib::Model::ProposeData{.fromuid = self, .touid = 7001, .result = 1});
+
+    polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(1, 7001, visitorData("Mimi")),
+                               castEntry(1, self, visitorData("Me")), castEntry(5, 7003, ""), castEntry(2, 7999, ""),
+                               castEntry(4, 7001, yes)}));
+    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
+    play.step();
+    EXPECT_EQ(main->npcCount, npcs - 1) << "one computer-run character gives way, once";
+    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    int mimis = 0;
+    for (const engine::Node& holder : play.find("Town/TownUsers")->children())
+        if (holder.name() == "c7001" && !holder.destroying()) ++mimis;
+    EXPECT_EQ(mimis, 1) << "the first Mimi is gone with her repeat";
+    EXPECT_EQ(main->castUser("c" + std::to_string(self)), main->tplayer.get()) << "the player stays the player";
+    EXPECT_TRUE(main->notifiy->GetList().empty()) << "a friend without characters and an unasked answer notify nobody";
+    EXPECT_EQ(play.engine().scenes().find("Propose"), nullptr);
+    EXPECT_FALSE(app.panelUp());
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ public:
     engine::Vec3 getfreepos();
     engine::Node& createtownuser(Model::UserPtr user, const std::string& label, float rx, float rz, bool move);
     void createnpc(int id);
+    /// Creates a wandering character in a free slot, shifted away from the event's guests when there are some.
+    engine::Node& createInSlot(Model::UserPtr user, const std::string& label);
 
     void OnCallDialog(const std::string& label, const engine::Values& parameter);
     void OnDialogReturn(const std::string& label, int ret);
