@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -120,29 +119,6 @@ int main() {
     givePets(*main);
     play.step(60);
 
-    if (std::getenv("TOWN_BENCH_ITEMS")) {
-        const engine::DrawList& list = play.host().paint();
-        double area = 0;
-        int turned = 0, scaled = 0, texts = 0;
-        for (const auto& item : list.items) {
-            const auto& t = item.transform;
-            if (item.kind == engine::DrawItem::Kind::Text) ++texts;
-            if (t.x.y != 0 || t.y.x != 0) ++turned;
-            if (item.texture && std::abs(std::abs(t.x.x) - item.source.size().x) > 0.5f) ++scaled;
-            const float x0 = std::min(t.origin.x, t.origin.x + t.x.x), x1 = std::max(t.origin.x, t.origin.x + t.x.x);
-            const float y0 = std::min(t.origin.y, t.origin.y + t.y.y), y1 = std::max(t.origin.y, t.origin.y + t.y.y);
-            area += std::max(0.f, std::min(x1, float(kWidth)) - std::max(x0, 0.f)) *
-                    std::max(0.f, std::min(y1, float(kHeight)) - std::max(y0, 0.f));
-            if (std::abs(t.x.x * t.y.y) > 100000)
-                std::printf("big %s %.0fx%.0f src %.0fx%.0f\n", item.texture ? "img" : "txt", t.x.x, t.y.y,
-                            item.source.size().x, item.source.size().y);
-        }
-        std::printf("items %zu area %.1f screens turned %d scaled %d texts %d\n", list.items.size(),
-                    area / (kWidth * kHeight), turned, scaled, texts);
-        const auto start = Clock::now();
-        for (int i = 0; i < 50; ++i) play.host().paint();
-        std::printf("paint alone %.3f\n", since(start) / 50);
-    }
     std::vector<double> updates, frames;
     for (int i = 0; i < kSamples; ++i) {
         if (i % 30 == 0) keepWalking(*main);
