@@ -104,14 +104,8 @@ int main() {
     for (int frame = 0; frame < 60 * 60; ++frame) {
         const auto start = Clock::now();
         play.step();
-        const double stepped = since(start);
         play.host().paint();
         worstEntry = std::max(worstEntry, since(start));
-        if (std::getenv("TOWN_BENCH_ITEMS") && since(start) > 20) {
-            TownMain* main = town(play);
-            std::printf("entry slow %d step %.1f all %.1f town %d casts %d\n", frame, stepped, since(start),
-                        main != nullptr, main ? int(main->casts.size()) : -1);
-        }
         if (TownMain* main = town(play); main && main->ttstep == 100) break;
     }
     TownMain* main = town(play);
@@ -130,11 +124,8 @@ int main() {
         if (i % 30 == 0) keepWalking(*main);
         const auto start = Clock::now();
         play.step();
-        const double stepped = since(start);
         play.host().paint();
         frames.push_back(since(start));
-        if (std::getenv("TOWN_BENCH_ITEMS") && frames.back() > 7)
-            std::printf("slow %d step %.2f all %.2f\n", i, stepped, frames.back());
     }
     std::printf("town_characters %d\n", int(main->casts.size()));
     std::printf("town_update_p99_ms %.3f\n", percentile(updates, 0.99));

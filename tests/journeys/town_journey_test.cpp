@@ -312,12 +312,12 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     // with one for a poll that may come first.
     polls.push_back(pollReply({}));
     polls.push_back(pollReply({}));
-    ASSERT_TRUE(play.tap("Canvas/ReplyPropose/ReplyPropose window/Panel/no"));
+    ASSERT_TRUE(play.tap("Canvas/Windows/ReplyPropose/ReplyPropose window/Panel/no"));
     ASSERT_TRUE(play.waitFor([&] { return play.engine().scenes().find("Propose") != nullptr; }, 60 * 5, "the answer"));
     ASSERT_TRUE(play.waitFor([&] { return !shows(play, "ReplyPropose"); }, 60 * 40, "the answer to play out"));
     EXPECT_EQ(play.engine().scenes().find("Propose"), nullptr);
     EXPECT_EQ(main->notifiy->GetList().size(), 1u) << "the proposal is answered";
-    ASSERT_TRUE(play.tap("Canvas/NotifyList/NotifyList window/Panel/Button_close"));
+    ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close"));
     ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 30, "the town to take taps again"));
 
     // She leaves, and a computer-run character takes her place again.
@@ -339,7 +339,7 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "TownConfirm"); }, 30, "the question"));
     play.screenshot("Town-move");
     polls.push_back(pollReply({castEntry(1, 7002, visitorData("Lulu"))}));
-    ASSERT_TRUE(play.tap("Canvas/TownConfirm/TownConfirm window/Panel/yes"));
+    ASSERT_TRUE(play.tap("Canvas/Windows/TownConfirm/TownConfirm window/Panel/yes"));
     ASSERT_TRUE(play.waitFor([&] { return town(play) && town(play) != main; }, 60 * 10, "the friend's town"));
     main = town(play);
     ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the friend's town to be ready"));

@@ -41,7 +41,7 @@ protected:
 class StreetPictures : public engine::Component {
 public:
     /// Pictures decoded in one frame, at most.
-    static constexpr int kPerFrame = 2;
+    static constexpr int kPerFrame = 1;
 
     /// The renderer gets the shipped town picture of that name in a later frame.
     void add(engine::SpriteRenderer& renderer, std::string name);

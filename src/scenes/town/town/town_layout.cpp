@@ -205,7 +205,9 @@ void townLayout(engine::Scene& scene) {
     dim.setActive(false);
     main.blackcover = dim;
 
-    buildTownWindows(canvas, main, bus);
+    Node& windows = group(canvas, "Windows");
+    fill(windows);
+    main.buildWindows = [&windows, &main, &bus] { buildTownWindows(windows, main, bus); };
 
     Node& cover = group(canvas, "readycover");
     fill(cover);

@@ -244,6 +244,11 @@ bool hatched(const Model::UserPtr& user) {
 
 Routine<> TownMain::townspset(std::vector<Model::TownActionData> castList) {
     co_await until([this] { return !streetPictures || streetPictures->done(); });
+    if (auto build = std::move(buildWindows)) {
+        buildWindows = nullptr;
+        build();
+        co_await nextFrame();
+    }
     Log::info("townInfo.seasonId={}", townInfo.seasonId);
     if (townInfo.seasonId > 0 && townInfo.ab_season)
         co_await mtownupdate(townInfo.ab_season, "_s" + std::to_string(townInfo.seasonId), false);

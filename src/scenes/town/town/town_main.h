@@ -49,6 +49,9 @@ public:
     engine::Handle<Notification> notifiy;
     /// Brings the street's pictures; the town is dressed for its season once they are all in place.
     engine::Handle<StreetPictures> streetPictures;
+    /// Builds the town's windows; the town does so once the street has its pictures, so that no frame of the entry
+    /// takes long.
+    std::function<void()> buildWindows;
 
     std::vector<engine::Vec3> cplist;
     int ttstep = 0;
