@@ -356,6 +356,13 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     play.screenshot("Town-timeout");
     ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
     ASSERT_TRUE(app.reach("Home"));
+
+    // A guest's character stays in the town: back Home, the gate comes first again.
+    engine::Node* canvas = play.engine().scenes().find("Home")->find("Canvas");
+    auto* hub = canvas->get<Rux2App::Home::HomeMain>();
+    ASSERT_TRUE(play.waitFor([&] { return hub->ready(); }, 600, "Home"));
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
 }
 
 /// What other users' apps send is not to be trusted: repeated, forged and empty actions leave the town whole.

@@ -99,19 +99,19 @@ Node& buildSceneryTree(Node& parent, const json& tree, const Package* package, N
         box.center = {0, h / 2, 0};
     }
     if (const auto found = tree.find("particles"); found != tree.end() && found->is_object()) {
-        const json& spec = *found;
+        const json& falling = *found;
         Node& fall = node.addChild("Falling");
-        fall.setPosition(streetPoint(0, number(spec, "z"), number(spec, "base")));
+        fall.setPosition(streetPoint(0, number(falling, "z"), number(falling, "base")));
         auto& effect = fall.add<ParticleSystem>();
-        effect.sprite = townSprite(text(spec, "sprite"), package);
+        effect.sprite = townSprite(text(falling, "sprite"), package);
         auto& s = effect.settings;
         s.loop = true;
-        s.rate = number(spec, "rate", 10);
-        s.lifetimeMin = s.lifetimeMax = number(spec, "life", 10);
-        s.speedMin = number(spec, "speed", 0.5f) * 0.6f;
-        s.speedMax = number(spec, "speed", 0.5f);
-        s.sizeMin = s.sizeMax = number(spec, "size", 0.2f);
-        s.radius = number(spec, "width", 20) / 2;
+        s.rate = number(falling, "rate", 10);
+        s.lifetimeMin = s.lifetimeMax = number(falling, "life", 10);
+        s.speedMin = number(falling, "speed", 0.5f) * 0.6f;
+        s.speedMax = number(falling, "speed", 0.5f);
+        s.sizeMin = s.sizeMax = number(falling, "size", 0.2f);
+        s.radius = number(falling, "width", 20) / 2;
         s.direction = {0.2f, -1, 0};
         s.spreadDegrees = 25;
         s.maxParticles = 160;
