@@ -123,7 +123,10 @@ void readTutorial(Harness& play, const std::string& set, const std::string& shot
 }
 
 TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
-    AppPlayer app;
+    // Event 11 runs, which brings the third tutorial.
+    standin::Config config;
+    config.events = {1, 11};
+    AppPlayer app(config);
     Harness& play = app.launch();
     toHome(app, play);
     ASSERT_TRUE(Rux2App::Lib::ManagerObject::player->chara1->IsNuvego()) << "a new guest has an egg";
@@ -143,6 +146,9 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
                              "the first tutorial to close"));
     // The practice hearts fly before the second set of pages: a guest gets the pages for everyone.
     readTutorial(play, "tutorial3", "Tutorial2");
+    ASSERT_TRUE(play.waitFor([&] { return play.engine().scenes().find("TownEvent_tutorial2") == nullptr; }, 60,
+                             "the second tutorial to close"));
+    readTutorial(play, "tutorial", "Tutorial3");
     TownMain* main = town(play);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 120, "the tutorial's end"));
@@ -173,6 +179,8 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
         ASSERT_TRUE(play.drag("Town/Ground", {700, 0}, 8));
         play.step(90);
     }
+    EXPECT_TRUE(shows(play, "arrowR")) << "the character is off to the right";
+    EXPECT_FALSE(shows(play, "arrowL"));
     ASSERT_TRUE(play.tap("Town/Street/News/Kanban"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog webview"); }, 120, "the event board"));
     EXPECT_TRUE(main->cb->lockFlag) << "the town waits while the page is open";
@@ -185,6 +193,7 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     play.tapAt({910, 800});
     ASSERT_TRUE(play.waitFor([&] { return main->cb->followChara; }, 60 * 10, "the camera to follow"));
     play.step(120);
+    EXPECT_FALSE(shows(play, "arrowR") || shows(play, "arrowL")) << "the character is in sight";
 
     // A tap on one's own character opens the stamps; the stamp goes up over it and to the server.
     ASSERT_TRUE(play.tap("Town/TownUsers/Player/PlayerCharas/col1"));
