@@ -122,7 +122,8 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
     main.windows[5] = rootOf(alertBody);
 
     // 6: the proposal reply.
-    Node& reply = window(canvas, "ReplyPropose", {.size = {1000, 620}, .title = "A proposal!", .tone = Tone::Pink});
+    // Large enough to cover the list of notifications it is opened from.
+    Node& reply = window(canvas, "ReplyPropose", {.size = {1300, 860}, .title = "A proposal!", .tone = Tone::Pink});
     auto& answer = rootOf(reply).add<ReplyPropose>();
     View::ViewLook look{.image = true, .size = 176};
     Node& left = group(reply, "from", {-230, 60}, {220, 220});
