@@ -13,6 +13,8 @@ constexpr QRgb kInkColour = 0xff5b3a52;
 /// Where an accessory's anchor sits from the marker it hangs on, by section: (right, down).
 std::array<int, 2> offsetOf(const Accessory& a, int section) {
     if (a.onBody) return {a.kind == "medal" ? -3 : -1, a.kind == "medal" ? 3 : 1};
+    // a crown sits on the crown of the head, a little towards the face; the rest pin to the side, over an ear
+    if (a.kind == "crown") return {-1, -1};
     static constexpr std::array<int, 2> kHead[] = {{-7, 4}, {-10, 5}, {-6, 3}};
     return kHead[std::clamp(section, 0, 2)];
 }
@@ -80,8 +82,10 @@ QImage drawAccessory(const Accessory& a, int frame) {
             {"....o....", "...oao...", "ooooaoooo", "oaaaaaaao", ".oaawaao.", "..oaaao..", ".oaaoaao.", ".ooo.ooo."},
             a.colour, a.second, dy);
     } else if (a.kind == "crown") {
-        stampRows(image, {"o...o...o", "oo.oao.oo", "oaoabaoao", "oaaaaaaao", "obababobo", "ooooooooo"}, a.colour,
-                  a.second, dy);
+        stampRows(
+            image,
+            {".o...o...o.", "obo.obo.obo", "oao.oao.oao", "oaaoaaaoaao", "oawaaaaaaao", "obababababo", "ooooooooooo"},
+            a.colour, a.second, dy);
     } else if (a.kind == "leaf") {
         stampRows(image, {"....ooo", "..ooaao", ".oaabao", "oaabaao", "oabaao.", "obooo..", "o......"}, a.colour,
                   a.second, dy);

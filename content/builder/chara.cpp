@@ -5,6 +5,7 @@
 
 #include "content/builder/accessory.h"
 #include "content/builder/creature.h"
+#include "content/builder/egg.h"
 #include "content/builder/modules.h"
 #include "content/builder/palettes.h"
 #include "content/builder/pet.h"
@@ -241,6 +242,8 @@ void planCharacters(Plan& plan) {
         plan.package(fmt::format("chara/bin/c{:04}", c.id), {creatureFile}, [c] { return toyPictures(c); });
     }
     plan.package("chara/bin/00_start", {}, [] { return Entries{{"00CharSet_Offset_Tbl.bytes", startTable()}}; });
+    // the egg is the scenes' own picture, so it ships with the app
+    plan.file("app/chara/egg.png", {}, [] { return pngOf(drawEgg(), {0.5f, 0}, 44); });
     plan.package("chara/settings", {creatureFile, paletteFile}, [creatures, palettes] {
         return Entries{{"CharaInfo.json", textBytes(charaInfo(*creatures))},
                        {"ColorPallete.json", textBytes(paletteSheet(*palettes))},

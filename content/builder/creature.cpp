@@ -28,6 +28,25 @@ void dot(ToneImage& image, float x, float y, Tone tone) {
     image.set(int(std::floor(x)), int(std::floor(y)), tone);
 }
 
+/// Pixels from rows of letters, with the letter at (column, row) = `centre` landing on (x, y): 'o' ink, 'w' white,
+/// 'd' deep, 'a' accent, 't' trim, 'l' light; any other letter leaves the pixel. `mirrored` flips it left to right
+/// about the centre pixel's middle, for the other eye.
+void pattern(ToneImage& img, int x, int y, std::initializer_list<std::string_view> rows, std::array<int, 2> centre,
+             bool mirrored = false) {
+    static const std::map<char, Tone> kLetters{{'o', kInk},    {'w', kWhite}, {'d', kDeep},
+                                               {'a', kAccent}, {'t', kTrim},  {'l', kLight}};
+    int row = 0;
+    for (const std::string_view line : rows) {
+        for (int column = 0; column < int(line.size()); ++column) {
+            const auto tone = kLetters.find(line[std::size_t(column)]);
+            if (tone == kLetters.end()) continue;
+            const int dx = column - centre[0];
+            img.set(mirrored ? x + 1 - dx : x + dx, y + row - centre[1], tone->second);
+        }
+        ++row;
+    }
+}
+
 int stageOf(int id) {
     return id < 2 ? 1 : id < 6 ? 2 : id < 12 ? 3 : 4;
 }
@@ -35,27 +54,31 @@ int stageOf(int id) {
 // ----------------------------------------------------------------------------------------------------------------
 // Poses of the base, by base frame.
 
-enum class Arms { Down, Up, Hidden, Fists, SwingA, SwingB, Rest };
-enum class Feet { Together, Hop, StepA, StepB, Sit, Tiptoe, Wide };
+enum class Arms { Down, Up, Cheeks, Fists, SwingA, SwingB, Rest, Behind };
+enum class Feet { Together, Hop, StepA, StepB, Sit, Kick, Stomp, Tiptoe };
 
 struct Pose {
     float lift = 0;  // the whole figure, upwards
     float headDx = 0, headDy = 0;
     Arms arms = Arms::Down;
     Feet feet = Feet::Together;
-    float sink = 0;  // sitting lowers the body onto the ground
+    float sink = 0;       // sitting lowers the body onto the ground
+    float stretch = 0;    // the little ones squash (below 0) and stretch (above 0) as they bounce
+    bool fuming = false;  // the cross of a cross character, on the head
 };
 
+// Each base frame serves several motions (see the motion tables), so a pose must read for all of them: frame 3, hands
+// to the cheeks, is shy, shocked and crying alike; frame 2 is a happy hop.
 Pose poseOf(int frame) {
     switch (frame) {
-        case 2: return {.lift = 2, .arms = Arms::Up, .feet = Feet::Hop};
-        case 3: return {.headDy = 1, .arms = Arms::Hidden};
-        case 4: return {.headDx = -1, .arms = Arms::Fists, .feet = Feet::Wide};
-        case 5: return {.lift = 1, .arms = Arms::SwingA, .feet = Feet::StepA};
-        case 6: return {.arms = Arms::SwingB, .feet = Feet::StepB};
-        case 7: return {.arms = Arms::Rest, .feet = Feet::Sit, .sink = 3};
-        case 8: return {.headDx = -1, .headDy = 1, .arms = Arms::Rest, .feet = Feet::Sit, .sink = 3};
-        case 9: return {.lift = 1, .headDx = -2, .arms = Arms::Hidden, .feet = Feet::Tiptoe};
+        case 2: return {.lift = 3, .arms = Arms::Up, .feet = Feet::Hop, .stretch = 1};
+        case 3: return {.headDy = 1, .arms = Arms::Cheeks};
+        case 4: return {.headDx = -1, .arms = Arms::Fists, .feet = Feet::Stomp, .fuming = true};
+        case 5: return {.lift = 1, .headDx = -1, .arms = Arms::SwingA, .feet = Feet::StepA, .stretch = 1};
+        case 6: return {.headDy = 1, .arms = Arms::SwingB, .feet = Feet::StepB, .stretch = -1};
+        case 7: return {.arms = Arms::Rest, .feet = Feet::Sit, .sink = 2};
+        case 8: return {.headDx = -1, .headDy = 1, .arms = Arms::Rest, .feet = Feet::Kick, .sink = 2};
+        case 9: return {.lift = 1, .headDx = -2, .arms = Arms::Behind, .feet = Feet::Tiptoe};
         default: return {};
     }
 }
@@ -70,13 +93,17 @@ struct Layout {
 
 Layout layoutOf(const Creature& c, const Pose& pose) {
     Layout l{};
-    l.headW = float(c.headWidth);
-    l.headH = float(c.headHeight);
+    // Only the little ones, whose every part is drawn with the base, squash and stretch: a grown-up's parts are drawn
+    // for the head they came with.
+    const float give = c.stage == 1 ? 2 * pose.stretch : c.stage == 2 ? pose.stretch : 0;
+    l.headW = float(c.headWidth) - give;
+    l.headH = float(c.headHeight) + give;
     l.torsoW = float(c.torsoWidth);
     l.torsoH = float(c.torsoHeight);
     l.feetH = c.stage == 4 ? 4 : c.stage == 1 ? 2 : 3;
     const float ground = kSide - pose.lift + pose.sink;
-    const float torsoBottom = (c.stage == 1 ? ground - 1 : ground - std::floor(l.feetH / 2));
+    // the feet peep out under the clothes, so that a step can be seen
+    const float torsoBottom = c.stage == 1 ? ground - 1 : ground - (l.feetH - 1);
     l.torsoCx = kAnchor;
     l.torsoTop = c.stage == 1 ? torsoBottom : torsoBottom - l.torsoH;
     l.neck = c.stage == 1 ? torsoBottom : l.torsoTop + 3;
@@ -152,51 +179,68 @@ void drawTail(ToneImage& img, const Creature& c, const Layout& l, int frame) {
 
 void drawFeet(ToneImage& img, const Creature& c, const Layout& l, const Pose& pose) {
     if (c.feet == "none") return;
-    const float ground = kSide - pose.lift + pose.sink - (pose.sink > 0 ? pose.sink : 0);
     const float spread = c.stage == 4 ? 3.5f : c.stage == 1 ? 4.5f : 3;
-    float rx = c.stage == 4 ? 3 : 2.5f, ry = l.feetH / 2;
+    float rx = c.stage == 4 ? 3 : 2.5f;
+    const float ry = l.feetH / 2;
     if (c.feet == "paws" || c.feet == "boots") rx += 0.5f;
+    // a foot rests on the ground, or hangs under a figure that is off it
+    const float ground = kSide - ry, under = kSide - pose.lift - ry;
+    const float left = l.torsoCx - l.torsoW / 2, right = l.torsoCx + l.torsoW / 2;
     struct Foot {
         float x, y;
+        bool sole = false;  // turned to the viewer, as when sitting
     };
-    Foot back{l.torsoCx + spread, ground - ry}, front{l.torsoCx - spread, ground - ry};
+    Foot back{l.torsoCx + spread, under}, front{l.torsoCx - spread, under};
     switch (pose.feet) {
-        case Feet::StepA:
-            front.x -= 2;
-            back.x += 1;
-            back.y -= 1;
+        case Feet::Hop:
+            front = {front.x - 1, under + 0.5f};
+            back = {back.x + 1, under + 0.5f};
             break;
-        case Feet::StepB:
-            front.x += 1;
-            front.y -= 1;
-            back.x += 2;
+        case Feet::StepA:  // the front foot swings forward off the ground
+            front = {front.x - 3.5f, ground - 1.5f};
+            back = {back.x + 1.5f, ground};
             break;
-        case Feet::Wide:
-            front.x -= 1.5f;
-            back.x += 1.5f;
+        case Feet::StepB:  // and lands in a wide stride
+            front = {front.x - 2, ground};
+            back = {back.x + 2.5f, ground - 0.5f};
+            break;
+        case Feet::Stomp:
+            front = {front.x - 2, ground - 1.5f};
+            back = {back.x + 2, ground};
             break;
         case Feet::Tiptoe:
-            rx -= 0.5f;
-            front.x += 0.5f;
-            back.x -= 0.5f;
+            front = {front.x + 0.5f, ground};
+            back = {back.x + 2, ground - 2.5f};
             break;
         case Feet::Sit:
-            front = {l.torsoCx - l.torsoW / 2 - 0.5f, kSide - ry};
-            back = {l.torsoCx - l.torsoW / 2 + 4, kSide - ry - 0.5f};
-            rx += 0.5f;
+        case Feet::Kick: {
+            // legs stretched out either side of the lap, soles to the viewer; a happy kick lifts the front one
+            const float kick = pose.feet == Feet::Kick ? 2.5f : 0;
+            front = {left - 3.5f - kick * 0.4f, ground - 0.5f - kick, true};
+            back = {right + 3.5f, ground - 0.5f, true};
             break;
+        }
         default: break;
     }
     for (const Foot& foot : {back, front}) {
-        Mask m = c.feet == "boots" ? box(foot.x - rx, foot.y - ry - 1, foot.x + rx, foot.y + ry, 1.5f)
-                                   : oval(foot.x, foot.y, rx, ry + 0.3f);
+        const float fry = foot.sole ? ry + 0.7f : ry;
+        Mask m = c.feet == "boots" ? box(foot.x - rx, foot.y - fry - 1, foot.x + rx, foot.y + fry, 1.5f)
+                                   : oval(foot.x, foot.y, rx, fry + 0.3f);
         img.paint(m, {.fill = c.feet == "boots" ? kTrim : kMain, .shade = false});
-        if (c.feet == "paws") dot(img, foot.x - 1, foot.y + ry - 1, kShade);
+        if (foot.sole) {
+            img.fillInside(oval(foot.x, foot.y + 0.5f, rx - 1.6f, fry - 1.4f), kLight);
+            dot(img, foot.x - 1, foot.y - fry + 1.2f, kAccent);
+            dot(img, foot.x + 0.8f, foot.y - fry + 1.2f, kAccent);
+        } else if (c.feet == "paws") {
+            dot(img, foot.x - 1, foot.y + ry - 1, kShade);
+        }
     }
 }
 
-void drawArms(ToneImage& img, const Creature& c, const Layout& l, const Pose& pose) {
-    if (c.arms == "none" || c.stage == 1 || pose.arms == Arms::Hidden) return;
+/// The arms, drawn before the head; hands raised to the cheeks are drawn after it (`overHead`).
+void drawArms(ToneImage& img, const Creature& c, const Layout& l, const Pose& pose, bool overHead) {
+    if (c.arms == "none" || c.stage == 1 || pose.arms == Arms::Behind) return;
+    if ((pose.arms == Arms::Cheeks) != overHead) return;
     const float s = l.neck + 1.5f;
     const float left = l.torsoCx - l.torsoW / 2 - 0.5f, right = l.torsoCx + l.torsoW / 2 + 0.5f;
     const bool wings = c.arms == "wings";
@@ -206,33 +250,60 @@ void drawArms(ToneImage& img, const Creature& c, const Layout& l, const Pose& po
     };
     Arm a{left, s + 2, 20}, b{right, s + 2, -20};
     switch (pose.arms) {
-        case Arms::Up:
-            a = {left - 1, s - 2, -35};
-            b = {right + 1, s - 2, 35};
+        case Arms::Up:  // flung out and up
+            a = {left - 2, s - 1.5f, -55};
+            b = {right + 2, s - 1.5f, 55};
+            ry += 0.6f;
             break;
-        case Arms::Fists:
-            a = {left - 1, s, -10};
-            b = {right + 1, s, 10};
+        case Arms::Cheeks: {
+            const float reach = l.headW / 2 - 2;
+            a = {l.headCx - reach, l.faceY + 3.5f, -20};
+            b = {l.headCx + reach, l.faceY + 3.5f, 20};
+            rx = 2.4f;
+            ry = 2.5f;
+            break;
+        }
+        case Arms::Fists:  // stiff at the sides, clenched
+            a = {left - 1.5f, s + 1, 35};
+            b = {right + 1.5f, s + 1, -35};
             rx += 0.6f;
-            ry -= 0.4f;
+            ry -= 0.2f;
             break;
         case Arms::SwingA:
-            a = {left - 1, s + 1.5f, 45};
-            b = {right, s + 2.5f, -5};
+            a = {left - 1.5f, s + 0.5f, 60};
+            b = {right + 0.5f, s + 2.5f, -5};
             break;
         case Arms::SwingB:
             a = {left + 0.5f, s + 2.5f, 5};
-            b = {right + 1, s + 1.5f, -45};
+            b = {right + 1.5f, s + 0.5f, -60};
             break;
-        case Arms::Rest:
-            a = {left + 1, s + 3, 10};
-            b = {right - 1, s + 3, -10};
+        case Arms::Rest:  // hands down on the ground beside the lap
+            a = {left - 0.5f, s + 3.5f, 5};
+            b = {right + 0.5f, s + 3.5f, -5};
             break;
         default: break;
     }
     for (const Arm& arm : {b, a}) {
         img.paint(oval(arm.x, arm.y, rx, ry, arm.degrees), {.fill = wings ? kLight : kMain, .shade = !wings});
     }
+}
+
+/// The little cross of a cross character, on the upper side of the head, in the rosy accent.
+void drawFuming(ToneImage& img, const Layout& l) {
+    const int x = int(std::floor(l.headCx + l.headW * 0.26f)), y = int(std::floor(l.headTop + 3));
+    for (const auto [dx, dy] : {std::array<int, 2>{-1, -2},
+                                {1, -2},
+                                {-2, -1},
+                                {-1, -1},
+                                {1, -1},
+                                {2, -1},
+                                {-2, 1},
+                                {-1, 1},
+                                {1, 1},
+                                {2, 1},
+                                {-1, 2},
+                                {1, 2}})
+        img.set(x + dx, y + dy, kAccent);
 }
 
 void drawMarking(ToneImage& img, const Creature& c, const Layout& l, const Mask& head) {
@@ -301,7 +372,6 @@ Look lookOf(int frame) {
 void drawEye(ToneImage& img, const Creature& c, float x, float y, Look look, bool leftEye) {
     const int ix = int(std::floor(x)), iy = int(std::floor(y));
     auto px = [&](int dx, int dy, Tone t) { img.set(ix + dx, iy + dy, t); };
-    const int side = leftEye ? -1 : 1;
     switch (look) {
         case Look::Blink:
             px(-1, 1, kInk);
@@ -316,16 +386,16 @@ void drawEye(ToneImage& img, const Creature& c, float x, float y, Look look, boo
             px(1, 1, kInk);
             return;
         case Look::Cry:
-            px(-1, 0, kInk);
-            px(0, 1, kInk);
-            px(1, 0, kInk);
-            for (int t = 2; t <= 4; ++t) px(side < 0 ? -1 : 1, t, kTrim);
-            px(side < 0 ? -1 : 1, 5, kWhite);
+            // squeezed shut, with tears running down the cheeks
+            pattern(img, ix, iy, {"oo..", "..oo", "oo..", "tt..", "wt..", "tt..", ".t.."}, {1, 1}, !leftEye);
             return;
         case Look::Shock:
-            for (int dy = -1; dy <= 2; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) px(dx, dy, (dx == 0 && (dy == 0 || dy == 1)) ? kWhite : kInk);
-            }
+            // wide open, the pupils shrunk to a dot
+            pattern(img, ix, iy, {".ooo.", "owwwo", "owowo", "owwwo", ".ooo."}, {2, 2}, !leftEye);
+            return;
+        case Look::Angry:
+            // a thick brow slanting down to the nose over a narrowed eye
+            pattern(img, ix, iy, {"oo...", ".ooo.", "...o.", ".....", ".oo..", ".oo.."}, {1, 3}, !leftEye);
             return;
         default: break;
     }
@@ -364,10 +434,6 @@ void drawEye(ToneImage& img, const Creature& c, float x, float y, Look look, boo
             px(leftEye ? shift - 1 : shift + 2, -2, kInk);
         }
     }
-    if (look == Look::Angry) {
-        // a brow slanting down towards the nose
-        for (int i = 0; i < 3; ++i) px(leftEye ? -1 + i : 2 - i, -3 + i / 2, kInk);
-    }
     if (look == Look::Glad && e != "dot") px(shift + 1, -1, kWhite);
 }
 
@@ -391,33 +457,18 @@ void drawMouth(ToneImage& img, const Creature& c, float x, float y, Look look) {
             px(1, 2, kInk);
             return;
         case Look::Cry:
-            px(-2, 1, kInk);
-            px(-1, 0, kInk);
-            px(0, 1, kInk);
-            px(1, 0, kInk);
-            px(2, 1, kInk);
+            // a wobbly wail
+            pattern(img, ix, iy, {".o.o.", "o.o.o"}, {2, 0});
             return;
         case Look::Angry:
-            px(-1, 1, kInk);
-            px(0, 0, kInk);
-            px(1, 1, kInk);
+            // a pout
+            pattern(img, ix, iy, {".ooo.", "o...o"}, {2, 0});
             return;
-        case Look::Shock:
-            px(0, 0, kInk);
-            px(-1, 1, kInk);
-            px(1, 1, kInk);
-            px(0, 1, kDeep);
-            px(0, 2, kInk);
-            return;
+        case Look::Shock: pattern(img, ix, iy, {".o.", "odo", ".o."}, {1, 0}); return;
         case Look::Kiss:
-            px(0, 0, kInk);
-            px(-1, 1, kInk);
-            px(0, 2, kInk);
-            px(-4, -4, kAccent);
-            px(-6, -4, kAccent);
-            px(-5, -3, kAccent);
-            px(-6, -5, kAccent);
-            px(-4, -5, kAccent);
+            // puckered lips, and a heart floating off in front of them
+            pattern(img, ix, iy, {".o", "o.", ".o"}, {1, 0});
+            pattern(img, ix - 13, iy - 5, {".oo.oo.", "oaaoaao", "oawaaao", ".oaaao.", "..oao..", "...o..."}, {3, 2});
             return;
         case Look::Shy:
             px(-1, 0, kInk);
@@ -473,7 +524,7 @@ void drawMouth(ToneImage& img, const Creature& c, float x, float y, Look look) {
 
 void drawCheeks(ToneImage& img, const Creature& c, float leftX, float rightX, float y, Look look) {
     std::string style = c.cheeks;
-    if (look == Look::Shy || look == Look::Kiss) style = "big";
+    if (look == Look::Shy || look == Look::Kiss || look == Look::Angry || look == Look::Cry) style = "big";
     if (style == "none") return;
     for (const float x : {leftX - 2.f, rightX + 2.f}) {
         const int ix = int(std::floor(x)), iy = int(std::floor(y));
@@ -505,6 +556,11 @@ void drawFaceAt(ToneImage& img, const Creature& c, float ax, float ay, Look look
     drawEye(img, c, leftX, ay, look, true);
     drawEye(img, c, rightX, ay, look, false);
     drawMouth(img, c, ax, ay + 2 + (c.stage == 4 ? 1.f : 0.f), look);
+    if (look == Look::Shock) {
+        // a bead of sweat by the temple
+        const int x = int(std::floor(rightX + gap * 0.75f)), y = int(std::floor(ay - gap * 0.6f));
+        pattern(img, x, y, {"..o..", ".oto.", "ottto", "otwto", ".ooo."}, {2, 0});
+    }
 }
 
 // ----------------------------------------------------------------------------------------------------------------
@@ -888,7 +944,7 @@ void trimOver(ToneImage& img, const Mask& cloth, const std::string& trim, const 
 
 void drawClothesInto(ToneImage& img, const Creature& c, int frame) {
     const float tw = float(c.torsoWidth);
-    const float visible = std::max(3.f, float(c.torsoHeight) - 2.5f);
+    const float visible = std::max(3.f, float(c.torsoHeight) - 3.5f);
     Cut cut{kAnchor - tw / 2, kAnchor + tw / 2, kAnchor, kAnchor + visible, 2, 0};
     if (frame == 2) {
         cut.left -= 0.5f;
@@ -1027,13 +1083,15 @@ ToneImage baseOf(const Creature& c, int frame, bool withFace) {
     drawTail(img, c, l, frame);
     if (c.stage > 1)
         img.paint(box(l.torsoCx - l.torsoW / 2, l.torsoTop, l.torsoCx + l.torsoW / 2,
-                      std::min<float>(l.torsoTop + l.torsoH, kSide - 0.5f + pose.sink - pose.lift), 3),
+                      std::min<float>(l.torsoTop + l.torsoH, kSide - 0.5f), 3),
                   {.fill = kMain});
     drawFeet(img, c, l, pose);
-    drawArms(img, c, l, pose);
+    drawArms(img, c, l, pose, false);
     const Mask head = headShape(c, l);
     img.paint(head, {.fill = kMain, .shine = true});
     drawMarking(img, c, l, head);
+    drawArms(img, c, l, pose, true);
+    if (pose.fuming) drawFuming(img, l);
     if (withFace) {
         const int faceFrame = frame == 2 ? 4 : frame == 5 ? 12 : frame == 6 ? 13 : frame == 3 ? 3 : 1;
         drawFaceAt(img, c, l.faceX, l.faceY, lookOf(faceFrame));
@@ -1098,7 +1156,8 @@ ToneImage drawClothes(const Creature& creature, int frame) {
 }
 
 ToneImage drawWhole(const Creature& creature, int frame) {
-    static constexpr int faceOf[] = {0, 1, 4, 3, 7, 12, 13, 12, 13, 15};
+    // Frame 3 stands for shy, shocked and crying at once: flushed and in tears, hands to the cheeks.
+    static constexpr int faceOf[] = {0, 1, 4, 5, 7, 12, 13, 12, 13, 15};
     static constexpr int headOf[] = {0, 1, 2, 4, 4, 5, 6, 6, 5, 7};
     static constexpr int clothesOf[] = {0, 1, 1, 2, 1, 3, 3, 3, 3, 4};
     ToneImage img = baseOf(creature, frame, false);

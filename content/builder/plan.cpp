@@ -26,8 +26,13 @@ Plan planContent(const std::filesystem::path& sources) {
     planSound(plan);
     planPages(plan);
     planTown(plan);
+    planGames(plan);
+    planEvents(plan);
+    planAchieveRewards(plan);
+    planBirthplaces(plan);
     planShippedArt(plan);
     planFonts(plan);
+    planDeveloperToys(plan);
     return plan;
 }
 

@@ -1,4 +1,5 @@
 #include "content/builder/town_art.h"
+#include "content/builder/ink.h"
 
 #include <QFont>
 #include <QPainter>
@@ -10,25 +11,10 @@
 namespace content::town {
 namespace {
 
+using namespace content::ink;
+
 constexpr float U = kTownPixelsPerUnit;
-constexpr QRgb kInk = 0x5b3a52, kCream = 0xfff9ec, kPink = 0xff8fb1, kSun = 0xffd45e, kMint = 0x7fdcb4, kSky = 0x7cc8f5,
-               kLilac = 0xb9a2f2, kPeach = 0xffb184, kWhite = 0xffffff;
 constexpr float kOutline = 5;
-
-QColor rgb(QRgb value, int alpha = 255) {
-    QColor color = QColor::fromRgb(value);
-    color.setAlpha(alpha);
-    return color;
-}
-
-/// Mixes the colour towards white (positive) or towards the ink (negative).
-QColor shade(QRgb value, float amount) {
-    const QColor from = QColor::fromRgb(value), to = QColor::fromRgb(amount >= 0 ? kWhite : kInk);
-    const float t = std::abs(amount);
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * t,
-                            from.greenF() + (to.greenF() - from.greenF()) * t,
-                            from.blueF() + (to.blueF() - from.blueF()) * t);
-}
 
 /// A transparent picture of the size in units, with a painter whose y runs up from the bottom edge in pixels.
 struct Canvas {

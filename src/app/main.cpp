@@ -3,6 +3,7 @@
 
 #include "app/options.h"
 #include "app/scene_table.h"
+#include "app/simulated_toys.h"
 #include "platform/desktop/host.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +28,9 @@ int main(int argc, char** argv) {
     if (options.latitude) desktop.location = engine::Location::Fix{*options.latitude, *options.longitude};
     Lib::ServerSettings server = Lib::ServerSettings::fromEnvironment();
     server.server = options.server;
-    return engine::runDesktop(desktop, [&server](engine::DesktopHost& host) { startApp(host.engine(), server); });
+    server.developerTools = options.dev;
+    return engine::runDesktop(desktop, [&server, &options](engine::DesktopHost& host) {
+        host.plugin().fill(simulatedToys(host.engine(), options.dataDir));
+        startApp(host.engine(), server, options.scene);
+    });
 }

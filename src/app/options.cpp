@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/dev_scenes.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -78,8 +79,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, const Envi
         ->option_text("DIR");
     cli.add_option("--size", size, "The window's first size (default: 1280x720)")->option_text("WxH");
     cli.add_option("--location", location, "A fixed position in place of the location service")->option_text("LAT,LON");
-    cli.add_flag("--dev", options.dev, "Developer tools");
-    cli.add_option("--scene", options.scene, "Open this scene in place of the start-up scene")->option_text("NAME");
+    cli.add_flag("--dev", options.dev, "The developers' console, behind a button on every screen");
+    cli.add_option("--scene", options.scene, "Open a developers' test scene in place of the start-up scene")
+        ->option_text("NAME");
     cli.add_option("address", options.address, "The link that opens the app")->option_text("ADDRESS");
     cli.set_version_flag("--version", std::string("nuvlet ") + engine::BuildInfo::version);
 
@@ -98,6 +100,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, const Envi
          {server.empty() ? "" : readServer(server, options), size.empty() ? "" : readSize(size, options),
           location.empty() ? "" : readLocation(location, options)}) {
         if (!why.empty()) return {std::nullopt, 2, failure(why)};
+    }
+    if (!options.scene.empty() && !isDeveloperScene(options.scene)) {
+        return {std::nullopt, 2,
+                failure("no scene named \"" + options.scene + "\"; --scene opens one of:\n" + developerSceneList())};
     }
     options.dataDir = dataDir.empty() ? standardFolder(environment.dataHome, environment.home, ".local/share")
                                       : fs::absolute(dataDir).lexically_normal().string();

@@ -19,7 +19,7 @@ struct AppOptions {
     std::optional<float> latitude, longitude;
     /// Developer tools on.
     bool dev = false;
-    /// The scene to open in place of the start-up scene.
+    /// The developer scene to open in place of the start-up scene.
     std::string scene;
     /// The address that opened the app.
     std::string address;

@@ -22,7 +22,8 @@ std::span<const SceneEntry> sceneTable();
 /// Makes every scene of the table loadable in the engine.
 void defineScenes(engine::Scenes& scenes, const Lib::ServerSettings& settings);
 
-/// Defines the scenes and opens the start-up scene, as at every launch.
-void startApp(engine::Engine& engine, const Lib::ServerSettings& settings);
+/// Defines the scenes and opens the start-up scene, as at every launch; or, when `scene` names a developer scene,
+/// that scene in its place.
+void startApp(engine::Engine& engine, const Lib::ServerSettings& settings, const std::string& scene = {});
 
 }  // namespace Rux2App

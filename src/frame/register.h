@@ -18,6 +18,8 @@ struct ServerSettings {
     /// The request signature key: 15 decimal digits, handed to the app by its environment (NUVLET_API_KEY).
     std::string apiKey;
     std::string appId = "app.nuvlet.companion";
+    /// Developer tools: the debug console's button over every screen.
+    bool developerTools = false;
 
     /// The defaults, with the signature key from the environment.
     static ServerSettings fromEnvironment();

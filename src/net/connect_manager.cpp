@@ -62,24 +62,12 @@ ConnectManager::ConnectManager() {
     serve("SetSoundVolume", &ConnectManager::SetSoundVolume);
 }
 
-Model::Player& ConnectManager::me() {
-    if (!ManagerObject::player) throw SystemFault::text("90900", "no player");
-    return *ManagerObject::player;
-}
-
 SendParam ConnectManager::request(Command command) const {
     SendParam param;
     param.c = int(command);
     param.u = ManagerObject::app.userId;
     param.z = ManagerObject::app.loginCode;
     return param;
-}
-
-Model::UserPtr ConnectManager::userOf(const Value& value) {
-    if (const auto* user = value.tryAs<Model::UserPtr>()) return *user;
-    if (const auto* player = value.tryAs<Model::PlayerPtr>()) return *player;
-    if (const auto* friended = value.tryAs<Model::FriendPtr>()) return *friended;
-    throw SystemFault::text("90900", "not a user: " + value.toString());
 }
 
 void ConnectManager::addressUser(SendParam& param, const Model::User& user) {

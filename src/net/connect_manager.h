@@ -30,22 +30,12 @@ public:
     void setSound(Sounds::SoundManager* sound) { soundm = sound; }
     /// The toy link; set when the services object wakes.
     void setToyLink(IBLEConnecter* link) { mblecon = link; }
-    /// The pass-code countdown: started with its seconds, and stopped and hidden again.
-    void setRuxTimer(std::function<void(int)> start, std::function<void()> hide) {
-        startRuxTimer = std::move(start);
-        hideRuxTimer = std::move(hide);
-    }
 
 protected:
     // The common steps of a server routine.
 
-    /// The player, who exists from the login on; a routine that needs one before is a fault.
-    static Model::Player& me();
-
     /// A cleared request of the command with the user id and login code.
     SendParam request(Command command) const;
-    /// A user handed in a call, whichever kind of user it is; a fault when it is none.
-    static Model::UserPtr userOf(const engine::Value& value);
     /// The fields that name another user to the server: id, type and toy key.
     static void addressUser(SendParam& param, const Model::User& user);
     /// Sends the request and reads the reply as a map; a failed exchange, a body that is no reply, and a refusal
@@ -109,8 +99,6 @@ protected:
     void stoptownloop();
     /// The player's stay has run out: the town hears that the player left, and the poll ends.
     void sendtimeout2town();
-    /// Sends a town event to every handler on the town's root object.
-    void toTown(const std::function<void(Events::ITownEventHandler&)>& event) const;
     /// A town action request (command 14) with its action code, data and other user.
     SendParam townAction(int action, std::string data, int other) const;
     /// One entry of the poll's cast list as an action; nothing when it is not for this player.
@@ -222,11 +210,6 @@ protected:
     View::ViewManager* viewm = nullptr;
     Sounds::SoundManager* soundm = nullptr;
     IBLEConnecter* mblecon = nullptr;
-    /// The pass-code countdown: started with its seconds by a pass code, stopped by a toy or a reset.
-    std::function<void(int)> startRuxTimer;
-    /// The pass-code countdown: whether it shows and has run out, and hiding it. Set by the services object.
-    std::function<bool()> ruxTimerExpired;
-    std::function<void()> hideRuxTimer;
     /// The news and event page addresses of the last login.
     std::string mihtml, meihtml;
     /// Set by a login whose reply asks for a second one.

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "frame/manager_object.h"
+#include "frame/model/friend.h"
 #include "frame/model/player.h"
 #include "frame/model/prefs_utils.h"
 #include "frame/model/user.h"
@@ -19,6 +20,24 @@ ConnectManagerDriver::ConnectManagerDriver() {
     serve("ViewTownTalk", &ConnectManagerDriver::ViewTownTalk);
     serve("SetAvatarParts", &ConnectManagerDriver::SetAvatarParts);
     serve("GetPropose", &ConnectManagerDriver::GetPropose);
+    serveOffline();
+}
+
+Player& ConnectManagerDriver::me() {
+    if (!ManagerObject::player) throw SystemFault::text("90900", "no player");
+    return *ManagerObject::player;
+}
+
+UserPtr ConnectManagerDriver::userOf(const Value& value) {
+    if (const auto* user = value.tryAs<UserPtr>()) return *user;
+    if (const auto* player = value.tryAs<PlayerPtr>()) return *player;
+    if (const auto* friended = value.tryAs<FriendPtr>()) return *friended;
+    throw SystemFault::text("90900", "not a user: " + value.toString());
+}
+
+void ConnectManagerDriver::toTown(const std::function<void(Events::ITownEventHandler&)>& event) const {
+    if (Node* town = mTownEventTarget.get())
+        for (Events::ITownEventHandler* handler : town->getAll<Events::ITownEventHandler>()) event(*handler);
 }
 
 RoutineHandle ConnectManagerDriver::send(Events::CallPtr call) {

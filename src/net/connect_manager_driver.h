@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/node.h"
 #include "frame/interfaces/connector.h"
+#include "frame/interfaces/town_event_handler.h"
+#include "frame/model/player.h"
 #include "frame/model/records.h"
 #include "frame/model/user_json.h"
 #include "net/resource_manager.h"
@@ -9,7 +13,8 @@
 namespace Rux2App::Lib::Net {
 
 /// The dispatcher: a label starts the routine of that name, the most derived layer's first. Its own label routines
-/// are the few that the live app serves without the server.
+/// answer from fixture data after a short wait, with no server, transport, toy or location service: the live
+/// connector replaces all but a few of them, and used on its own it is the offline connector of the test scenes.
 class ConnectManagerDriver : public ResourceManager, public IConnector {
 public:
     /// The alphabet of user codes.
@@ -40,6 +45,14 @@ public:
     /// How many toys may be stored.
     static constexpr int maxToys = 3;
 
+    /// The pass-code countdown: starting it with its seconds, whether it shows and has run out, and hiding it. Set
+    /// by the services object; without it a pass code runs no countdown.
+    void setRuxTimer(std::function<void(int)> start, std::function<bool()> expired, std::function<void()> hide) {
+        startRuxTimer = std::move(start);
+        ruxTimerExpired = std::move(expired);
+        hideRuxTimer = std::move(hide);
+    }
+
 protected:
     /// Makes `label` run the member routine `routine` of the derived layer `T`.
     template <class T>
@@ -55,8 +68,81 @@ protected:
     engine::Routine<> SetAvatarParts(Events::CallPtr call);
     engine::Routine<> GetPropose(Events::CallPtr call);
 
+    /// The player, who exists from the login on; a routine that needs one before is a fault.
+    static Model::Player& me();
+    /// A user handed in a call, whichever kind of user it is; a fault when it is none.
+    static Model::UserPtr userOf(const engine::Value& value);
+    /// Sends a town event to every handler on the town's root object.
+    void toTown(const std::function<void(Events::ITownEventHandler&)>& event) const;
+
     /// The open town's root object, to which town events go; empty while no town is open.
     engine::Handle<engine::Node> mTownEventTarget;
+    /// The pass-code countdown: started with its seconds by a pass code, stopped by a toy or a reset.
+    std::function<void(int)> startRuxTimer;
+    /// The pass-code countdown: whether it shows and has run out, and hiding it.
+    std::function<bool()> ruxTimerExpired;
+    std::function<void()> hideRuxTimer;
+
+private:
+    // The offline answers, by topic (offline_*.cpp).
+    void serveOffline();
+
+    engine::Routine<> EnterTown(Events::CallPtr call);
+    engine::Routine<> MoveTown(Events::CallPtr call);
+    engine::Routine<> ExitTown(Events::CallPtr call);
+    engine::Routine<> UpdateTownInfo(Events::CallPtr call);
+    engine::Routine<> EndTutorial(Events::CallPtr call);
+    engine::Routine<> PutStamp(Events::CallPtr call);
+    engine::Routine<> SendLike(Events::CallPtr call);
+    engine::Routine<> SendPropose(Events::CallPtr call);
+    engine::Routine<> SendProposeRes(Events::CallPtr call);
+    engine::Routine<> ViewTownEvent(Events::CallPtr call);
+    engine::Routine<> ViewTownProfile(Events::CallPtr call);
+    /// Stands in for the server's town actions while a test town is open: one made-up pass every 27 s.
+    engine::Routine<> testloopgettown();
+    void stoptestloops();
+
+    engine::Routine<> PassIn(Events::CallPtr call);
+    engine::Routine<> CheckRuxTimer(Events::CallPtr call);
+    engine::Routine<> BLEGetToy(Events::CallPtr call);
+    engine::Routine<> BLEGetChara(Events::CallPtr call);
+    engine::Routine<> BLEReturnToy(Events::CallPtr call);
+    engine::Routine<> ResetToy(Events::CallPtr call);
+    engine::Routine<> BLEKekkon(Events::CallPtr call);
+    engine::Routine<> BLESendGift(Events::CallPtr call);
+    engine::Routine<> SaveRandomChara(Events::CallPtr call);
+
+    engine::Routine<> GetRoomInfo(Events::CallPtr call);
+    engine::Routine<> GetRoomResult(Events::CallPtr call);
+
+    engine::Routine<> GetHomeInfo(Events::CallPtr call);
+    engine::Routine<> GetYzIdPass(Events::CallPtr call);
+    engine::Routine<> GetAchieves(Events::CallPtr call);
+    engine::Routine<> SearchTreasure(Events::CallPtr call);
+    engine::Routine<> GetEventReward(Events::CallPtr call);
+    engine::Routine<> GetMinigameInfo(Events::CallPtr call);
+    engine::Routine<> GetMinigameResult(Events::CallPtr call);
+    engine::Routine<> GetPresents(Events::CallPtr call);
+    engine::Routine<> GetShopInfo(Events::CallPtr call);
+    engine::Routine<> BuyShopItem(Events::CallPtr call);
+    engine::Routine<> SetBPlace(Events::CallPtr call);
+    engine::Routine<> SetAvatar(Events::CallPtr call);
+    engine::Routine<> SetPapaMama(Events::CallPtr call);
+    engine::Routine<> SetSoundVolume(Events::CallPtr call);
+
+    engine::Routine<> GetFriendInfo(Events::CallPtr call);
+    engine::Routine<> SearchFriend(Events::CallPtr call);
+    engine::Routine<> ReplyFriend(Events::CallPtr call);
+    engine::Routine<> ApplyFriend(Events::CallPtr call);
+    engine::Routine<> DeleteFriend(Events::CallPtr call);
+    engine::Routine<> GetFamilyTree(Events::CallPtr call);
+    engine::Routine<> ExchangeProfile(Events::CallPtr call);
+    engine::Routine<> UpdateProfile(Events::CallPtr call);
+    engine::Routine<> DeleteProfile(Events::CallPtr call);
+    engine::Routine<> GetProfiles(Events::CallPtr call);
+
+    /// The fake town polls that run, one for each town entry since the last exit.
+    std::vector<engine::RoutineHandle> mtestloops;
 };
 
 }  // namespace Rux2App::Lib::Net

@@ -52,11 +52,6 @@ SendParam ConnectManager::townAction(int action, std::string data, int other) co
     return param;
 }
 
-void ConnectManager::toTown(const std::function<void(Events::ITownEventHandler&)>& event) const {
-    if (Node* town = mTownEventTarget.get())
-        for (Events::ITownEventHandler* handler : town->getAll<Events::ITownEventHandler>()) event(*handler);
-}
-
 void ConnectManager::stoptownloop() {
     mlooptown.stop();
     mlooptown = {};

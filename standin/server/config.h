@@ -29,10 +29,19 @@ struct Config {
     /// Seconds without an action of one's own (polls do not count) before a stay in the town expires.
     int townIdleSeconds = 900;
     /// Page names of the news and the event board.
-    std::string newsPage = "en_news";
-    std::string boardPage = "en_bbs";
-    /// Event rewards that town characters hand out, by reward id: a reward code.
-    std::map<int, std::string> eventRewards = {{1, "p100"}, {2, "g200"}, {3, "p50"}};
+    std::string newsPage = "news";
+    std::string boardPage = "bbs";
+    /// Event rewards that town characters hand out, by reward id: a reward code. Ids 21 to 26 are those of the
+    /// seasonal events' characters (the content's events 21 to 26).
+    std::map<int, std::string> eventRewards = {{1, "p100"},
+                                               {2, "g200"},
+                                               {3, "p50"},
+                                               {21, "nv18_as16053_1"},
+                                               {22, "g300"},
+                                               {23, "nv18_as16060_1"},
+                                               {24, "nv18_gh16104_1"},
+                                               {25, "p80"},
+                                               {26, "nv18_as16055_1"}};
 
     /// Reads a JSON object whose members override the defaults; nothing when the file is unreadable or malformed.
     static std::optional<Config> load(const std::string& path, std::string& error);

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdlib>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -16,6 +19,7 @@
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/draw/png.h"
 #include "tests/content/chara_composer.h"
 #include "toy/data/byte_management.h"
 #include "toy/data/chara_management.h"
@@ -26,6 +30,11 @@ namespace content::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A folder of this run's own, so that builds running side by side never share one.
+fs::path scratchFolder(std::string_view name) {
+    return fs::temp_directory_path() / fmt::format("nuvlet-{}-{}", name, ::getpid());
+}
 using json = nlohmann::json;
 
 /// The builder paints item icons with the emoji font, which needs an application.
@@ -210,6 +219,16 @@ TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
         }
     }
     EXPECT_NE(part->textAsset("05c0012_Tbl_B_en"), nullptr);
+
+    // the egg that scenes show before a character hatches ships with the app and stands like a base
+    const auto eggFile = engine::files::read(fs::path(engine::BuildInfo::contentDir) / "app/chara/egg.png");
+    ASSERT_TRUE(eggFile);
+    const auto egg = engine::decodePng(*eggFile);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(egg->texture->width(), 44);
+    EXPECT_EQ(egg->texture->height(), 44);
+    EXPECT_EQ(egg->pivot.y, 0.f);
+    EXPECT_EQ(egg->pixelsPerUnit, 44.f);
 }
 
 TEST(ContentPackages, AvatarsHaveEveryPartAndThumbnailAndNoPureGreen) {
@@ -300,6 +319,20 @@ TEST(ContentPackages, ItemsHaveIconsAndNamedRecords) {
     EXPECT_GE(count, 24u);
 }
 
+TEST(ContentPackages, EveryAchievementStepHasItsIcon) {
+    Packages packages(kAssets);
+    const auto rewards = packages.open("scenes_en/achieve/rewards");
+    ASSERT_NE(rewards, nullptr);
+    const auto atlas = rewards->atlas("rewards");
+    ASSERT_NE(atlas, nullptr);
+    // The stand-in server's challenges and their step counts.
+    const std::pair<int, int> steps[] = {{1, 3}, {2, 3}, {3, 3}, {4, 2}, {5, 3},
+                                         {6, 3}, {7, 3}, {8, 2}, {9, 2}, {10, 2}};
+    for (const auto& [id, count] : steps)
+        for (int step = 1; step <= count; ++step)
+            EXPECT_NE(atlas->find(fmt::format("challenge{}_{}", id, step)), nullptr) << id << "_" << step;
+}
+
 TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {
     Packages packages(kAssets);
     const auto effects = packages.open("audio/se");
@@ -326,30 +359,38 @@ TEST(ContentPackages, SoundsCoverEveryIdAndShipTheStartUpOnes) {
 
 TEST(ContentBuild, TwoBuildsGiveTheSameListsAndAnUnchangedSourceIsKept) {
     const fs::path sources = fs::path(engine::BuildInfo::sourceDir) / "content";
-    const fs::path first = fs::temp_directory_path() / "nuvlet-content-first",
-                   second = fs::temp_directory_path() / "nuvlet-content-second";
+    const fs::path first = scratchFolder("content-first"), second = scratchFolder("content-second");
     fs::remove_all(first);
     fs::remove_all(second);
+    // Two runs of the builder, as two builds of the project make them: what matters is that the bytes never change
+    // from one build to the next, so that caches stay valid.
+    const auto run = [&](const fs::path& output) {
+        const std::string command = fmt::format("'{}/nuvlet-content' '{}' '{}' > /dev/null",
+                                                engine::BuildInfo::programDir, sources.string(), output.string());
+        return std::system(command.c_str());
+    };
     const auto started = std::chrono::steady_clock::now();
-    const BuildReport made = build(planContent(sources), first, "fingerprint", 3);
+    ASSERT_EQ(run(first), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_LT(seconds, 60) << "a full content build";
-    build(planContent(sources), second, "fingerprint", 3);
+    ASSERT_EQ(run(second), 0);
     for (const std::string_view folder : kListFolders) {
         const std::string list = fmt::format("asset/v7/Android/{0}/{0}.csv", folder);
         EXPECT_EQ(engine::files::read((first / list).string()), engine::files::read((second / list).string())) << list;
     }
-    const BuildReport again = build(planContent(sources), first, "fingerprint", 3);
+    const fs::path third = scratchFolder("content-third");
+    fs::remove_all(third);
+    const BuildReport made = build(planContent(sources), third, "fingerprint", 3);
+    const BuildReport again = build(planContent(sources), third, "fingerprint", 3);
     EXPECT_EQ(again.made, 0);
     EXPECT_EQ(again.kept, made.made);
-    const BuildReport newBuilder = build(planContent(sources), first, "another builder", 3);
+    const BuildReport newBuilder = build(planContent(sources), third, "another builder", 3);
     EXPECT_EQ(newBuilder.made, made.made);
-    fs::remove_all(first);
-    fs::remove_all(second);
+    for (const fs::path& folder : {first, second, third}) fs::remove_all(folder);
 }
 
 TEST(ContentBuild, ABadSourceStopsAtItsFileAndLine) {
-    const fs::path folder = fs::temp_directory_path() / "nuvlet-bad-sources";
+    const fs::path folder = scratchFolder("bad-sources");
     const struct {
         const char* file;
         const char* text;

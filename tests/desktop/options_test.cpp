@@ -31,7 +31,7 @@ TEST(Options, DefaultsComeFromTheStandardFolders) {
 
 TEST(Options, EveryOptionIsRead) {
     const auto parsed = parse({"--server", "https://game.example/base", "--data-dir", "/tmp/p2", "--size", "800x600",
-                               "--location", "35.5,-139.25", "--dev", "--scene", "Town", "nuvlet://open?v=abc"});
+                               "--location", "35.5,-139.25", "--dev", "--scene", "TestMain", "nuvlet://open?v=abc"});
     ASSERT_TRUE(parsed.options) << parsed.output;
     const AppOptions& options = *parsed.options;
     EXPECT_EQ(options.server, "https://game.example/base/");
@@ -41,8 +41,17 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_FLOAT_EQ(*options.latitude, 35.5f);
     EXPECT_FLOAT_EQ(*options.longitude, -139.25f);
     EXPECT_TRUE(options.dev);
-    EXPECT_EQ(options.scene, "Town");
+    EXPECT_EQ(options.scene, "TestMain");
     EXPECT_EQ(options.address, "nuvlet://open?v=abc");
+}
+
+TEST(Options, AnUnknownSceneListsTheKnownOnes) {
+    const auto parsed = parse({"--scene", "Town"});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.exitCode, 2);
+    EXPECT_NE(parsed.output.find("no scene named \"Town\""), std::string::npos) << parsed.output;
+    for (const char* known : {"TestMain", "AvatarTest", "TestB", "Macicon", "TownEarly"})
+        EXPECT_NE(parsed.output.find(known), std::string::npos) << parsed.output;
 }
 
 TEST(Options, HelpAndVersionEndTheProgramWell) {
@@ -53,6 +62,8 @@ TEST(Options, HelpAndVersionEndTheProgramWell) {
     const auto help = parse({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    EXPECT_NE(help.output.find("--scene NAME"), std::string::npos);
+    EXPECT_NE(help.output.find("--dev"), std::string::npos);
 }
 
 TEST(Options, BadOptionsGiveOneLineAndAFailingStatus) {

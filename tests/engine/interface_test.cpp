@@ -202,7 +202,8 @@ TEST_F(InterfaceTest, InputFieldFiltersAndCountsCharacters) {
 
     field.setText("");
     harness.host().system().setClipboard("12-34-56");
-    field.paste();
+    engine.post(InputEvent{InputEvent::Kind::KeyDown, 0, {}, 0, Key::Paste});
+    harness.step();
     EXPECT_EQ(field.text(), "12345");
 
     harness.tapAt({5, 5});

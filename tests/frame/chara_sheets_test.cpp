@@ -2,9 +2,12 @@
 // art can be judged as the app shows it. They are skipped until the content has been built.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/shipped.h"
 #include "engine/core/build_info.h"
 #include "engine/core/files.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +17,7 @@
 #include "frame/manager_object.h"
 #include "frame/view/chara/motion_label.h"
 #include "frame/view/chara/motion_tables.h"
+#include "frame/view/ui_function.h"
 #include "tests/frame/chara_fixture.h"
 #include "toy/data/chara_management.h"
 #include "toy/data/color_management.h"
@@ -110,9 +114,12 @@ protected:
         text.color = Color::hex(0x5b3a52);
         return made;
     }
-    CharaBehaviour& figure(Node& at, NuvCharaPtr chara, Vec2 offset = {0, 12}, float size = 132) {
+    /// A character view; `presets` are built before it reports ready, so a frame can be shown at once.
+    CharaBehaviour& figure(Node& at, NuvCharaPtr chara, Vec2 offset = {0, 12}, float size = 132,
+                           std::vector<std::string> presets = {}) {
         CharaBehaviour& view = View::makeCharaView(at, "Figure", {.image = true, .size = size});
         view.node().setLocalPosition({offset.x, offset.y, 0});
+        view.Presets = std::move(presets);
         view.init(std::move(chara));
         return view;
     }
@@ -125,6 +132,15 @@ protected:
                 return true;
             },
             3000, "every view to be ready");
+    }
+    /// Stops every character view at the frame its name gives ("walk 1"), its frames already built.
+    void stopAtNamedFrames() {
+        for (const Node& root : scene->roots())
+            for (CharaBehaviour* view : root.getAllInChildren<CharaBehaviour>(true)) {
+                const std::string name = view->node().name();
+                view->gotoAndStop(name.substr(0, name.find(' ')), name.back() - '0');
+            }
+        harness.step(4);
     }
     void title(const std::string& words) {
         Node& top = canvas->addChild("Title");
@@ -172,6 +188,11 @@ TEST_F(ContentSheets, EveryCharacterInItsOwnColoursAndMixedChildren) {
         dressed->accessory = accessory;
         figure(cell(next(), fmt::format("acc {}", accessory)), dressed);
     }
+    // the picture a scene gives its views for a character still in its egg
+    CharaBehaviour& egg = View::makeCharaView(cell(next(), "egg"), "Figure",
+                                              {.image = true, .size = 132, .egg = engine::shippedSprite("chara/egg")});
+    egg.node().setLocalPosition({0, 12, 0});
+    egg.init(std::make_shared<NuvChara>(-1, "Egg"));
     ASSERT_TRUE(settle());
     harness.step(2);
     harness.screenshot("sheet-characters");
@@ -187,19 +208,123 @@ TEST_F(ContentSheets, OneGrownUpInAllFifteenMotions) {
         ++n;
         const int count = int(row.frames.size());
         for (int frame = 0; frame < count; ++frame) {
-            CharaBehaviour& view = figure(at, usako, {count == 1 ? 0.f : frame ? 88.f : -88.f, 60}, 176);
-            view.Presets = {row.label};
+            CharaBehaviour& view = figure(at, usako,
+                                          {count == 1 ? 0.f
+                                           : frame    ? 88.f
+                                                      : -88.f,
+                                           60},
+                                          176, {std::string(row.label)});
             view.node().setName(fmt::format("{} {}", row.label, frame));
         }
     }
     ASSERT_TRUE(settle());
-    for (const Node& root : scene->roots())
-        for (CharaBehaviour* view : root.getAllInChildren<CharaBehaviour>(true)) {
-            const std::string name = view->node().name();
-            view->gotoAndStop(name.substr(0, name.find(' ')), name.back() - '0');
-        }
-    harness.step(4);
+    stopAtNamedFrames();
     harness.screenshot("sheet-motions");
+}
+
+TEST_F(ContentSheets, TheLittleOnesInTheirThreeMotions) {
+    title("Babies, toddlers and children: idle, walk and glad, frame by frame");
+    int n = 0;
+    for (const auto& row : ids) {
+        const int id = int(row.id);
+        if (id >= 12) continue;
+        Node& at = cell({-660 + 440 * float(n % 4), 290 - 300 * float(n / 4)}, fmt::format("{} {}", id, row.name), 430);
+        ++n;
+        const NuvCharaPtr little = CharaManagement::GetPureChara(id);
+        float x = -176;
+        for (const View::MotionRow& motion : View::motionTable(little->grow(), false))
+            for (std::size_t frame = 0; frame < motion.frames.size(); ++frame, x += 88) {
+                CharaBehaviour& view = figure(at, little, {x, 50}, 88, {std::string(motion.label)});
+                view.node().setName(fmt::format("{} {}", motion.label, frame));
+            }
+    }
+    ASSERT_TRUE(settle());
+    stopAtNamedFrames();
+    harness.screenshot("sheet-growing");
+}
+
+TEST_F(ContentSheets, ACopyOfAFigureAtAnotherSizeIsTheSameFigureScaled) {
+    // Panels copy a view of 132 units (three screen pixels to a part pixel here) into pictures of their own size:
+    // each copy must show the very picture, part pixel for part pixel, and not a face or head adrift of its body.
+    constexpr float kViewSide = 132;
+    constexpr int kReach = 36;  // part pixels around the middle that a figure with its head piece and hat may fill
+    constexpr std::array kCopySides{44.f, 88.f, 176.f};
+    struct Shown {
+        std::string what;
+        View::BaseBehaviour* view = nullptr;
+        bool pet = false;
+        std::vector<Node*> places;  // the view's spot, then each copy's
+    };
+    std::vector<Shown> shown;
+    const View::ViewLook look{.image = true, .size = kViewSide, .shadow = false};
+    const auto spot = [&](Shown& into, float side) -> Node& {
+        // Two groups of three rows, each row from the smallest picture to the largest, none reaching another.
+        const std::size_t row = shown.size() % 3, group = shown.size() / 3;
+        const float across = side == 44 ? 0 : side == 88 ? 116 : side == 132 ? 304 : 564;
+        Node& made = canvas->addChild(fmt::format("{} at {}", into.what, side));
+        made.add<RectTransform>().setAnchored({0.5f, 0.5f}, {side, side});
+        made.setLocalPosition({-850 + float(group) * 910 + across, 320 - float(row) * 300, 0});
+        into.places.push_back(&made);
+        return made;
+    };
+    const auto copies = [&](Shown& into) {
+        for (const float side : kCopySides) {
+            Node& slot = spot(into, side);
+            into.pet ? View::makePetImage(slot, side) : View::makeCharaImage(slot, side);
+        }
+        shown.push_back(std::move(into));
+    };
+    auto crowned = CharaManagement::GetPureChara(13);
+    crowned->accessory = 10021;
+    for (const NuvCharaPtr& chara : {crowned, CharaManagement::GetPureChara(14), CharaManagement::GetPureChara(20)}) {
+        Shown figure{.what = fmt::format("chara {}", chara->id())};
+        View::CharaBehaviour& view = View::makeCharaView(spot(figure, kViewSide), "View", look);
+        view.init(chara);
+        figure.view = &view;
+        copies(figure);
+    }
+    for (const int id : {700, 701, 702}) {
+        auto nuvpet = std::make_shared<NuvPet>(id);
+        nuvpet->init(PetJson{.id = id, .name = "Pet", .parts = std::vector<int>{id, id - 699}, .palettes = {{3}}});
+        Shown pet{.what = fmt::format("pet {}", id), .pet = true};
+        View::PetBehaviour& view = View::makePetView(spot(pet, kViewSide), "View", look);
+        view.init(nuvpet);
+        pet.view = &view;
+        copies(pet);
+    }
+    ASSERT_TRUE(settle());
+    for (const Shown& each : shown)
+        for (std::size_t c = 1; c < each.places.size(); ++c)
+            each.pet ? UI::UIFunction::NuvletPetImageMove(*each.places[c], each.view->node())
+                     : UI::UIFunction::NuvletImageMove(*each.places[c], each.view->node());
+    harness.step(2);
+    harness.screenshot("sheet-copies");
+
+    harness.host().paint();
+    const ImagePainter& painter = harness.painter();
+    // The screen pixel in the middle of a part pixel of the figure drawn at `place`, counted from its middle.
+    const auto partPixel = [&](const Node& place, int x, int y) {
+        const float pixel = place.get<RectTransform>()->sizeDelta.x / 44;
+        const Vec3 middle = place.localPosition();
+        const float px = float(painter.width()) / 2 + middle.x + (float(x) + 0.5f) * pixel;
+        const float py = float(painter.height()) / 2 - middle.y - (float(y) + 0.5f) * pixel;
+        return painter.pixel(int(std::floor(px)), int(std::floor(py)));
+    };
+    const Color32 paper = Color::hex(0xfff9ec).bytes();
+    for (const Shown& each : shown) {
+        int figure = 0;
+        std::vector<int> astray(each.places.size(), 0);
+        for (int y = -kReach; y < kReach; ++y)
+            for (int x = -kReach; x < kReach; ++x) {
+                const Color32 seen = partPixel(*each.places[0], x, y);
+                figure += seen != paper;
+                for (std::size_t c = 1; c < each.places.size(); ++c)
+                    astray[c] += partPixel(*each.places[c], x, y) != seen;
+            }
+        EXPECT_GT(figure, 150) << each.what << ": the view itself shows";
+        for (std::size_t c = 1; c < each.places.size(); ++c)
+            EXPECT_EQ(astray[c], 0) << each.what << " copied at " << kCopySides[c - 1];
+    }
 }
 
 TEST_F(ContentSheets, AvatarsOfBothSexesInEveryPart) {

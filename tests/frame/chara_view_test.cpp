@@ -17,12 +17,6 @@ namespace {
 using View::CharaBehaviour;
 using View::ViewLook;
 
-/// Opens up what a scene never needs but a test checks.
-struct OpenChara : CharaBehaviour {
-    using BaseBehaviour::AddAnimation;
-    using BaseBehaviour::Animations;
-};
-
 class CharaViews : public CharaViewTest {
 protected:
     CharaViews() { connector->addFixtureArt(); }
@@ -156,7 +150,7 @@ TEST_F(CharaViews, EachStageNamesItsPartsAndHasItsMotions) {
             std::vector(asked.begin(), asked.begin() + std::ptrdiff_t(std::min(asked.size(), c.firstFrame.size()))),
             c.firstFrame)
             << c.what;
-        EXPECT_EQ(static_cast<OpenChara&>(view).Animations.size(), c.motions) << c.what;
+        EXPECT_EQ(view.animations().size(), c.motions) << c.what;
         view.node().destroy();
         harness.host().step(1);
     }
@@ -213,7 +207,7 @@ TEST_F(CharaViews, PartsHangOnTheBasesMarkersInTheWorldAndInTheInterface) {
 }
 
 TEST_F(CharaViews, MotionsPlayStopAndResumeFrameByFrame) {
-    auto& view = static_cast<OpenChara&>(show(chara(12), {}, {MotionLabel::IDLE, MotionLabel::GLAD1}));
+    CharaBehaviour& view = show(chara(12), {}, {MotionLabel::IDLE, MotionLabel::GLAD1});
     view.gotoAndPlay(MotionLabel::WALK);  // not ready yet: ignored without a word
     EXPECT_TRUE(warnings.empty());
     ASSERT_TRUE(settle());
@@ -254,7 +248,7 @@ TEST_F(CharaViews, MotionsPlayStopAndResumeFrameByFrame) {
     EXPECT_TRUE(warnings.empty());
 
     view.AddAnimation("six", {"a", "b", "c", "d", "e", "f"});
-    EXPECT_FALSE(view.Animations.contains("six"));
+    EXPECT_FALSE(view.animations().contains("six"));
     ASSERT_FALSE(warnings.empty());
     EXPECT_EQ(warnings.back(),
               "Wrong layer number in animation! Must to be 5, but present 6\nPresented keys:\na\nb\nc\nd\ne\nf");

@@ -101,8 +101,9 @@ TEST_F(WebViewTest, ThePageIsPlacedInItsFrameAtAnySize) {
     EXPECT_EQ(page().margins(), (std::array<int, 4>{334, 156, 334, 206}));
     host.engine().resize(2048, 1536);
     host.step();
-    // s = 1.5: sides (2048 - 1728) / 2, and (1536 - 993) / 2 less and more 37.5.
-    EXPECT_EQ(page().margins(), (std::array<int, 4>{160, 234, 160, 309}));
+    // A squarer window keeps the whole design width, as the frame around the page does: s = 2048 / 1820 ≈ 1.125,
+    // sides (2048 - 1296.3) / 2, and (1536 - 745) / 2 less and more 28.
+    EXPECT_EQ(page().margins(), (std::array<int, 4>{375, 367, 375, 423}));
 }
 
 TEST_F(WebViewTest, TheDontShowAgainBoxAnswersOnlyWhenLeftTicked) {

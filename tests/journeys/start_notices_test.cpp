@@ -39,9 +39,28 @@ TEST(StartNotices, EachEndsInItsOwnNoticeWithAWayOn) {
         ASSERT_TRUE(play.tap("View2"));
         ASSERT_TRUE(play.waitFor([&] { return shows(play, each.notice); }, 60 * 60, each.notice));
         play.step(30);
+        play.screenshot(std::string("Notice ") + each.name);
         EXPECT_TRUE(play.tap(each.button));
         EXPECT_EQ(play.engine().scenes().find("Home"), nullptr);
     }
+}
+
+TEST(StartNotices, TermsThatDoNotLoadStopAtThePanelAndCountForNothing) {
+    AppPlayer app;
+    Harness& play = app.launch();
+    play.host().webViews().script(std::string(AppPlayer::server) + "page/en_terms.html", {.error = "HTTP 404"});
+    ASSERT_TRUE(play.waitFor([&] { return app.panelUp(); }, 600, "the error panel"));
+    play.step(30);
+    EXPECT_FALSE(shows(play, "doui")) << "nothing to agree to";
+    EXPECT_TRUE(app.commands().empty());
+    EXPECT_FALSE(play.host().webViews().views().front()->visible());
+    play.screenshot("Notice terms not loaded");
+    // The page is back: the panel's reboot shows the terms again, to be agreed now.
+    play.host().webViews().script(std::string(AppPlayer::server) + "page/en_terms.html", {});
+    ASSERT_TRUE(play.tap("Button_reboot"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the terms once more"));
+    EXPECT_FALSE(app.panelUp());
+    EXPECT_EQ(play.host().settings().getInt("TermsCount", 0), 0);
 }
 
 TEST(StartNotices, ChangedTermsAskForThemAgain) {
@@ -58,6 +77,7 @@ TEST(StartNotices, ChangedTermsAskForThemAgain) {
     ASSERT_TRUE(again.waitFor([&] { return shows(again, "View10"); }, 60 * 60, "the changed terms' notice"));
     EXPECT_EQ(again.host().settings().getInt("TermsCount", -1), 0);
     again.step(30);
+    again.screenshot("Notice terms changed");
     ASSERT_TRUE(again.tap("Canvas/View10/Dialog/Panel/reboot"));
     ASSERT_TRUE(again.waitFor([&] { return shows(again, "doui"); }, 600, "the terms once more"));
 }

@@ -78,12 +78,11 @@ TEST_F(ConnectorTest, TheMiniGamesOpenWithTheirGuests) {
 
 TEST_F(ConnectorTest, AchievementsShowTheirOpenStepWithItsIcon) {
     joinServer();
-    const auto icon = Sprite::of(std::make_shared<Texture>(4, 4));
-    publish("scenes_en/achieve/rewards", {{"rewards.atlas/challenge7_4.png", encodePng(*icon)}});
+    // The icons are the content's own: challenge 7 has three steps.
     loadAssetLists();
     script[55] = R"({"ResultCode":0,"c":55,"ChallengeList":{"1":{"id":7,"title":"t","kind":1,"start_at":"",
-        "end_at":"","user_count":38,"user_reward1_flag":"1","reward1":"10,g10","user_reward2_flag":"1",
-        "reward2":"20,g10","user_reward3_flag":"1","reward3":"30,g10","user_reward4_flag":"0","reward4":"50,g300",
+        "end_at":"","user_count":18,"user_reward1_flag":"1","reward1":"10,g10","user_reward2_flag":"1",
+        "reward2":"15,g10","user_reward3_flag":"0","reward3":"30,g300","user_reward4_flag":"0","reward4":"50,g300",
         "user_reward5_flag":"0","reward5":"nocomma"}}})";
     const auto list = call("GetAchieves");
     ASSERT_TRUE(list && list->success) << ::testing::PrintToString(panel.codes);

@@ -107,7 +107,7 @@ TEST_F(ConnectorTest, AnUploadRefusedWithDetailTwoChangesNothing) {
 TEST_F(ConnectorTest, APassCodeGivesOneCharacterAndStartsTheCountdown) {
     joinServer();
     int countdown = 0;
-    connector.setRuxTimer([&](int seconds) { countdown = seconds; }, [] {});
+    connector.setRuxTimer([&](int seconds) { countdown = seconds; }, [] { return false; }, [] {});
     const auto wrong = call("PassIn", {std::string("ＡＢＣＤ1")});
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->data.as<std::string>(), "passward failed character");

@@ -5,6 +5,7 @@
 
 #include "app/scene_table.h"
 #include "engine/core/build_info.h"
+#include "engine/core/bytes.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
 #include "frame/manager_object.h"
@@ -37,6 +38,7 @@ AppPlayer::AppPlayer(standin::Config config) : phone_(freshFolder()) {
 
 AppPlayer::~AppPlayer() {
     play_.reset();
+    radio_.reset();
     Rux2App::Lib::ManagerObject::clear();
     std::error_code ignored;
     std::filesystem::remove_all(phone_, ignored);
@@ -50,12 +52,24 @@ Harness& AppPlayer::launch() {
             if (auto value = play_->host().settings().getString(key)) storedTexts_[key] = *value;
         play_.reset();
     }
+    radio_.reset();
     Rux2App::Lib::ManagerObject::clear();
-    play_ = std::make_unique<Harness>(Harness::Options{
-        .width = 1820, .height = 1024, .dataDir = (phone_ / "data").string(), .cacheDir = (phone_ / "cache").string()});
+    play_ = std::make_unique<Harness>(Harness::Options{.width = width,
+                                                       .height = height,
+                                                       .dataDir = (phone_ / "data").string(),
+                                                       .cacheDir = (phone_ / "cache").string()});
     for (const auto& [key, value] : storedNumbers_) play_->host().settings().setInt(key, value);
     for (const auto& [key, value] : storedTexts_) play_->host().settings().setString(key, value);
+    appTimeSeen_ = 0;
     play_->host().http().setHandler([this](const engine::HttpRequest& request) { return handle(request); });
+    // Its messages go out through the slot, which hands them to the app between frames.
+    radio_ = std::make_unique<standin::toy::ToyRadio>((phone_ / "data" / "toys").string(),
+                                                      [](std::function<void()> message) { message(); });
+    engine::headless::PluginSlot& slot = play_->host().plugin();
+    radio_->setListener([&slot](const engine::NativePlugin::Message& message) { slot.send(message); });
+    slot.fill([radio = radio_.get()](const std::string& method, const std::vector<std::string>& arguments) {
+        return radio->call(method, arguments);
+    });
     Rux2App::Lib::ServerSettings settings;
     settings.server = server;
     settings.apiKey = apiKey;
@@ -64,6 +78,9 @@ Harness& AppPlayer::launch() {
 }
 
 engine::HttpResponse AppPlayer::handle(const engine::HttpRequest& request) {
+    const double appTime = play_->host().clock().realtime();
+    serverClock_.advance(appTime - appTimeSeen_);
+    appTimeSeen_ = appTime;
     if (!serverUp) return {0, "connection refused", ""};
     const std::string::size_type query = request.url.find('?');
     std::string path = request.url.substr(0, query);
@@ -84,11 +101,44 @@ engine::HttpResponse AppPlayer::handle(const engine::HttpRequest& request) {
     return {response.status, response.status >= 400 ? "HTTP " + std::to_string(response.status) : "", response.body};
 }
 
+AppPlayer::Phone AppPlayer::join() {
+    Phone phone;
+    const auto reply = send(phone, 11, {{"v", engine::BuildInfo::version}, {"q", ""}});
+    if (reply.value("ResultCode", -1) == 0) {
+        phone.user = reply["UserId"];
+        phone.appKey = reply["AppCode"];
+        phone.loginCode = reply["LoginCode"];
+    }
+    return phone;
+}
+
+nlohmann::ordered_json AppPlayer::send(const Phone& phone, int command, const nlohmann::ordered_json& fields) {
+    nlohmann::ordered_json record = {{"c", command}, {"u", phone.user}, {"z", phone.loginCode}, {"t", 1798000000}};
+    for (const auto& [name, value] : fields.items()) record[name] = value;
+    const std::string json = record.dump();
+    standin::Request request{.method = "POST", .path = "/api_en/plinks.php", .query = "", .headers = {}, .body = {}};
+    request.headers["apicode"] =
+        engine::toHex(engine::hmacSha256(engine::asBytes(std::string(apiKey)), engine::asBytes(json)));
+    request.body = "json=" + engine::text::urlEncode(json);
+    const standin::Response response = server_->handle(request);
+    if (response.status != 200) return {};
+    return nlohmann::ordered_json::parse(response.body, nullptr, false);
+}
+
 std::vector<int> AppPlayer::commands() const {
     std::vector<int> sent;
     for (const auto& request : play_->host().http().sent())
         if (request.formField == "json")
             sent.push_back(nlohmann::ordered_json::parse(request.formValue)["c"].get<int>());
+    return sent;
+}
+
+std::vector<nlohmann::ordered_json> AppPlayer::requests(int command) const {
+    std::vector<nlohmann::ordered_json> sent;
+    for (const auto& request : play_->host().http().sent())
+        if (request.formField == "json")
+            if (auto fields = nlohmann::ordered_json::parse(request.formValue); fields["c"] == command)
+                sent.push_back(std::move(fields));
     return sent;
 }
 
@@ -105,6 +155,14 @@ std::vector<std::string> AppPlayer::pages() const {
     std::vector<std::string> loaded;
     for (const std::string& url : play_->host().webViews().loads()) loaded.push_back(url.substr(0, url.find('?')));
     return loaded;
+}
+
+bool AppPlayer::serves(const std::string& url) {
+    if (!url.starts_with(server)) return false;
+    const std::string path = "/" + url.substr(std::string(server).size());
+    const standin::Response response =
+        server_->handle({.method = "GET", .path = path, .query = "", .headers = {}, .body = {}});
+    return response.status == 200 && response.body.find("<html") != std::string::npos;
 }
 
 bool AppPlayer::reach(const std::string& scene, int maxSeconds) {

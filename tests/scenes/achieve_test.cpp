@@ -108,15 +108,20 @@ TEST_F(AchieveTest, EarnedAwardsShowOneByOneAndAnEntryWithoutARewardShowsNone) {
     auto* clear = part("Achieve_Clear", "Canvas")->get<Achieve::Achieve_clear>();
     ASSERT_TRUE(host.stepUntil([&] { return clear->shown() == 0; }, 60));
     host.step(20);
+    // Which of the reward's three views shows: the item, the points or the event points.
+    const auto rewardShows = [&](const char* view) {
+        return part("Achieve_Clear", "Canvas/clear_dialog/base/RewardView")->findChild(view)->activeInHierarchy();
+    };
     EXPECT_TRUE(showsText("Visit the town 3 times"));
-    EXPECT_TRUE(showsText("200 points"));
+    EXPECT_TRUE(rewardShows("Nuvli"));
+    EXPECT_FALSE(rewardShows("Item"));
     shot("Achieve_Clear");
 
     tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));
     ASSERT_TRUE(host.stepUntil([&] { return clear->shown() == 1; }, 60));
     host.step(2);
     EXPECT_TRUE(showsText("Say hello to 5 friends"));
-    EXPECT_FALSE(showsText("200 points")) << "the earlier entry's reward lingers";
+    for (const char* view : {"Item", "Nuvli", "CP"}) EXPECT_FALSE(rewardShows(view)) << view << " lingers";
 
     EXPECT_TRUE(removed.empty());
     tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));

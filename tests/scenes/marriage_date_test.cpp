@@ -44,6 +44,7 @@ TEST_F(MarriageDateTest, TheCoupleGoesOutPartsWithALineEachAndTheTownComesBack) 
     EXPECT_TRUE(play.find("woman_text")->get<Text>()->text().ends_with("にゃ"));
     play.step(60 * 2);
     play.screenshot("MarriageDate_farewell");
+    shotsOfEveryShape("MarriageDate_farewell");
 
     ASSERT_TRUE(play.waitFor([&] { return loaded() == std::vector<std::string>{"Town"}; }, 60 * 30, "the town"));
     EXPECT_EQ(connector->sent, std::vector<std::string>{}) << "a date sends nothing";

@@ -74,13 +74,16 @@ TEST_F(MarriageTest, TheWholeShowPlaysWhileTheToyListensAndEndsAtHome) {
     watch("EventStart", 1, "Marriage_grassland_meeting");
     play.step(60 * 10);
     play.screenshot("Marriage_grassland");
+    shotsOfEveryShape("Marriage_grassland");
     watch("EventTown", 3, "Marriage_town");
     watch("EventPark", 3, "Marriage_park");
     watch("EventBeach", 3, "Marriage_beach");
     watch("EventGarden", 3, "Marriage_garden");
     watch("EventFinale", 3, "Marriage_finale");
+    shotsOfEveryShape("Marriage_finale");
     play.step(60 * 11);
     play.screenshot("Marriage_kiss");
+    shotsOfEveryShape("Marriage_kiss");
 
     // The toy answered long ago: the egg screen is only passed through.
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Congratulations!"); }, 60 * 30, "the success panel"));

@@ -56,6 +56,7 @@ TEST_F(ProposeTest, AnAcceptedProposalIsAskedAnsweredAndLeavesForTheWedding) {
     ASSERT_TRUE(play.waitFor([&] { return shows("fukidashi_left2_en"); }, 60 * 12, "the acceptance"));
     play.step(30);
     play.screenshot("Propose_accepted");
+    shotsOfEveryShape("Propose_accepted");
     ASSERT_TRUE(play.waitFor([&] { return connector->count("ExitTown") == 1; }, 60 * 10, "the way to the wedding"));
     const Values& exit = connector->last("ExitTown")->parameter();
     EXPECT_EQ(exit[0].as<std::string>(), "Marriage");

@@ -156,7 +156,7 @@ UserPtr townUser(int id, int chara1, int sex, int chara2, bool pet) {
 StageTest::StageTest() {
     ManagerObject::clear();
     loadSheets();
-    play.engine().resize(1820, 1024);
+    play.engine().resize(kWidth, kHeight);
     Scenes& scenes = play.engine().scenes();
     scenes.define("Services", [this](Scene& scene) {
         scene.create("Register", [this](Node& services) {
@@ -221,6 +221,18 @@ std::vector<std::string> StageTest::loaded() {
     const Scenes& scenes = play.engine().scenes();
     for (int i = 0; i < scenes.count(); ++i) names.push_back(scenes.at(i).name());
     return names;
+}
+
+void StageTest::shotsOfEveryShape(std::string_view name) {
+    struct Shape {
+        int width, height;
+        const char* suffix;
+    };
+    for (const Shape& shape : {Shape{1280, 720, "_720p"}, Shape{1024, 768, "_4x3"}, Shape{2389, 1024, "_21x9"}}) {
+        play.engine().resize(shape.width, shape.height);
+        play.screenshot(std::string(name) + shape.suffix);
+    }
+    play.engine().resize(kWidth, kHeight);
 }
 
 bool StageTest::shows(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/package.h"
@@ -62,9 +63,14 @@ protected:
     void settle();
     /// The scenes loaded now, bottom up.
     std::vector<std::string> loaded();
+    /// Saves the screen as it is now on a 1280x720 window, a 4:3 and a 21:9 one, as NAME_720p, NAME_4x3 and
+    /// NAME_21x9, and goes back to the usual shape; the show does not move meanwhile.
+    void shotsOfEveryShape(std::string_view name);
     /// Whether the object by that path or name exists and shows.
     bool shows(std::string_view path);
 
+    /// The screen the scenes are played on.
+    static constexpr int kWidth = 1820, kHeight = 1024;
     nuvlet::testing::Harness play;
     engine::Handle<Lib::View::ViewManager> view;
     engine::Handle<StageConnector> connector;

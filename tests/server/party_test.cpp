@@ -85,5 +85,22 @@ TEST(Party, AnEventGuestSitsAtTheEndOfItsRowAndStrangersAreDropped) {
     EXPECT_EQ(h.send(late, 61, {{"d", "1,1,2,2"}})["ResultDetail"], 2);
 }
 
+TEST(Party, AMemberWhoseAnswersComeAfterThePairingHasLeft) {
+    Harness h;
+    Phone boy = h.join(), girl = h.join();
+    h.send(boy, 59, {{"g", 0}, {"f", 0}, {"n", 0}});
+    h.send(girl, 59, {{"g", 1}, {"f", 0}, {"n", 0}});
+    ASSERT_FALSE(waitForRoom(h, boy).empty());
+    h.send(girl, 61, {{"d", std::to_string(boy.user) + ",1,92001,2"}});
+    h.clock.advance(29);
+    EXPECT_EQ(h.send(girl, 62)["WaitTime"], 1) << "the others are waited for";
+    h.clock.advance(1);
+    ASSERT_FALSE(waitForCounts(h, girl).empty());
+
+    EXPECT_EQ(h.send(boy, 61, {{"d", std::to_string(girl.user) + ",1,92005,2"}})["ResultDetail"], 2);
+    EXPECT_EQ(h.send(boy, 62)["ResultDetail"], 2) << "and is no longer in the room";
+    EXPECT_EQ(h.send(girl, 62)["WaitTime"], 0);
+}
+
 }  // namespace
 }  // namespace standin::testing

@@ -21,6 +21,8 @@ enum class Key : int {
     Delete,
     Home,
     End,
+    /// The platform's paste shortcut, such as Ctrl+V.
+    Paste,
 };
 
 /// One thing the user did, in the window's pixels with y running down. The platform queues them and the engine

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -10,6 +11,7 @@ namespace engine {
 float Canvas::scale() const {
     const Screen& screen = engine().screen();
     if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+    if (expand) return std::min(float(screen.width) / referenceSize.x, float(screen.height) / referenceSize.y);
     const float byWidth = std::log2(float(screen.width) / referenceSize.x);
     const float byHeight = std::log2(float(screen.height) / referenceSize.y);
     return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchHeight, 0.f, 1.f));

@@ -18,6 +18,9 @@ public:
     Vec2 referenceSize{1820, 1024};
     /// 1 keeps the reference height, 0 the reference width; between them it leans one way or the other.
     float matchHeight = 1;
+    /// Keeps the whole reference area in sight on any window, the extra room going to the longer side; it takes the
+    /// place of `matchHeight`.
+    bool expand = false;
     int sortOrder = 0;
     bool overrideSorting = false;
     /// Draws with that camera's scene; none lies over all cameras.

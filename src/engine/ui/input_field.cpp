@@ -98,6 +98,7 @@ void InputField::update() {
     if (input.keyPressed(Key::Home)) caret_ = 0;
     if (input.keyPressed(Key::End)) caret_ = text::length(text_);
     if (caret_ != before) show();
+    if (input.keyPressed(Key::Paste)) paste();
     if (input.keyPressed(Key::Enter)) focus(nullptr);
     // The caret blinks twice a second.
     if (Node* caret = caretView.get()) caret->setActive(Time::frame() / 30 % 2 == 0);

@@ -4,6 +4,8 @@
 
 #include "engine/scene/node.h"
 #include "frame/register.h"
+#include "frame/view/sound_manager.h"
+#include "net/connect_manager_driver.h"
 
 namespace Rux2App::Title {
 
@@ -12,5 +14,10 @@ namespace Rux2App::Title {
 /// scene makes one each time it loads; only the first survives (`Register` destroys the later ones), and it is kept
 /// out of every scene so that it outlives them all. The character and colour tables are static and need no place.
 void buildServicesObject(engine::Node& services, const Lib::ServerSettings& settings);
+
+/// The sound service, with the few clips that ship with the app for the title.
+Sounds::SoundManager& buildSoundService(engine::Node& services);
+/// The pass-code countdown under `services`, started and stopped by the connector.
+void buildCountdown(engine::Node& services, Net::ConnectManagerDriver& connector);
 
 }  // namespace Rux2App::Title

@@ -12,6 +12,7 @@
 #include "frame/view/theme/mascots.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/games/debug_console/console_layout.h"
 
 namespace Rux2App::Title {
 namespace {
@@ -83,7 +84,7 @@ void logo(Node& parent) {
     label(logo, "Star", {.at = {-540, 90}, .size = {130, 130}, .text = "🌟", .textSize = 96, .bold = false});
     label(logo, "Heart", {.at = {545, -70}, .size = {110, 110}, .text = "💖", .textSize = 76, .bold = false});
     auto& tagline = badge(logo, "Tagline",
-                          {.at = {0, -40},
+                          {.at = {0, -75},
                            .size = {620, 84},
                            .text = "Your toy friends' town",
                            .anchor = anchor::bottom,
@@ -126,7 +127,8 @@ void termsView(Node& canvas, TitleMain& title) {
     Node& node = view(canvas, title, 8);
     auto& terms = node.add<View8>();
     dimmer(node, "Dimmer", 0.2f);
-    panel(node, "Frame", {.at = {0, 0}, .size = {View8::pageWidth + 60, View8::pageHeight + 60}});
+    // The platform's page lies over the frame's middle; the frame stands for it when "openurl" asks about a link.
+    terms.webview = panel(node, "Frame", {.at = {0, 0}, .size = {View8::pageWidth + 60, View8::pageHeight + 60}});
     Node& ribbon = group(node, "Title", {0, 420}, {520, 96});
     auto& face = ribbon.add<engine::Image>(skin::raised({.fill = palette::sky, .radius = 40, .lip = 8}));
     face.type = engine::Image::Type::Sliced;
@@ -140,17 +142,18 @@ void termsView(Node& canvas, TitleMain& title) {
 void waitView(Node& canvas, TitleMain& title) {
     Node& node = view(canvas, title, 9);
     Node& card = panel(node, "Card", {.at = {0, -20}, .size = {820, 460}});
-    mascot(card, "Bunny", Mascot::Bunny, {-200, 150}, 9, 0);
-    mascot(card, "Sprout", Mascot::Sprout, {0, 150}, 9, 0.33f);
-    mascot(card, "Cub", Mascot::Cub, {200, 150}, 9, 0.66f);
-    label(card, "Text", {.at = {0, -70}, .size = {740, 70}, .text = "Getting the town ready…", .textSize = 44});
-    Node& dots = group(card, "Dots", {0, -150}, {300, 60});
+    // The three stand above the words, their hops clear of them.
+    mascot(card, "Bunny", Mascot::Bunny, {-200, 215}, 8, 0);
+    mascot(card, "Sprout", Mascot::Sprout, {0, 215}, 8, 0.33f);
+    mascot(card, "Cub", Mascot::Cub, {200, 215}, 8, 0.66f);
+    label(card, "Text", {.at = {0, -95}, .size = {740, 70}, .text = "Getting the town ready…", .textSize = 44});
+    Node& dots = group(card, "Dots", {0, -175}, {300, 60});
     const Tone tones[] = {Tone::Pink, Tone::Sun, Tone::Mint, Tone::Sky};
     for (int i = 0; i < 4; ++i) {
         Node& dot = group(dots, "Dot" + std::to_string(i), {-105.f + 70.f * float(i), -12}, {34, 34});
         dot.add<engine::Image>(skin::plate(colorOf(tones[i]), 14, 4)).raycastTarget = false;
         auto& bob = dot.add<Bob>();
-        bob.height = 22;
+        bob.height = 14;
         bob.period = 0.8f;
         bob.phase = 0.2f * float(i);
     }
@@ -200,7 +203,13 @@ void notices(Node& canvas, TitleMain& title) {
 }  // namespace
 
 void titleLayout(engine::Scene& scene, const Lib::ServerSettings& settings) {
-    scene.create("Register", [&settings](Node& services) { buildServicesObject(services, settings); });
+    // The console comes first, so that the registry knows of it when it wakes.
+    Node* console = settings.developerTools ? &buildStatusObject(scene) : nullptr;
+    Node& services = scene.create("Register", [&settings, console](Node& services) {
+        buildServicesObject(services, settings);
+        if (console) services.get<Register>()->debugobject = *console;
+    });
+    if (console) setConsoleTransport(*console, services);
     Node& canvas = theme::canvas(scene, "Canvas");
     auto& title = canvas.add<TitleMain>();
     backdrop(canvas, Scenery::Meadow);

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
+#include "frame/view/chara/avatar_behaviour.h"
 #include "frame/view/sound_manager.h"
 #include "frame/view/view_manager.h"
 #include "net/connect_manager.h"
@@ -166,7 +167,7 @@ Routine<> TitleMain::startup() {
     ManagerObject::PutLog("sound manager init");
     co_await sound->loadAssets();
     ManagerObject::PutLog("avatar preload");
-    if (preloadAvatars) co_await preloadAvatars();
+    co_await View::AvatarBehaviour::preload();
 
     const std::string opening = system.takeOpeningUrl();
     // The address may carry a user's link code, which is no one else's business: it stays out of the log.

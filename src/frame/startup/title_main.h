@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/assets/package.h"
@@ -23,8 +22,6 @@ class TitleMain final : public engine::Component, public ITitleEventHandler {
 public:
     /// The views by number: view n is element n - 1. Unused numbers stay empty.
     std::array<engine::Handle<engine::Node>, 10> views;
-    /// Loads the avatar part pictures ahead of the first scene that draws avatars; skipped when not set.
-    std::function<engine::Routine<>()> preloadAvatars;
 
     void OnCompleteLoad() override;
     /// The title's tap area.

@@ -113,6 +113,11 @@ void GameWindow::paintEvent(QPaintEvent*) {
     } catch (...) {
         Log::fault("paint");
     }
+    // How long a start takes to show something is measured by this line.
+    if (!painted_) {
+        painted_ = true;
+        Log::info("window: first frame painted");
+    }
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {
@@ -140,6 +145,10 @@ void GameWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        engine_->post({.kind = InputEvent::Kind::KeyDown, .key = Key::Paste});
+        return;
+    }
     if (const Key key = keyOf(event->key()); key != Key::None) {
         engine_->post({.kind = InputEvent::Kind::KeyDown, .key = key});
     }
@@ -151,6 +160,10 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        engine_->post({.kind = InputEvent::Kind::KeyUp, .key = Key::Paste});
+        return;
+    }
     if (const Key key = keyOf(event->key()); key != Key::None) {
         engine_->post({.kind = InputEvent::Kind::KeyUp, .key = key});
     }

@@ -64,6 +64,7 @@ private:
     QElapsedTimer realTime_;
     double steppedTo_ = 0;
     float pixelRatio_ = 0;
+    bool painted_ = false;
 };
 
 }  // namespace engine

@@ -145,6 +145,12 @@ void partyPoll(Call& call) {
 void partyAnswers(Call& call) {
     Room* room = roomOrDrop(call);
     if (!room) return;
+    // The room was paired off without this member, who idled past the others' wait: it has left the party.
+    if (room->counts && !room->answers.contains(call.user)) {
+        call.world().leaveRoom(call.user);
+        call.out["ResultDetail"] = int(Dropped);
+        return;
+    }
     const auto parts = engine::text::split(call.in.text("d"), ',');
     if (parts.size() != 4) throw Refused(Result::BadRequest, "the answers need four values");
     std::map<int, bool> answers;
@@ -154,7 +160,8 @@ void partyAnswers(Call& call) {
         if (!asked || !answer) throw Refused(Result::BadRequest, "the answers are not numbers");
         if (std::ranges::none_of(room->seats, [&](const Seat& s) { return s.user == *asked && s.user != call.user; }))
             continue;
-        answers[*asked] = *answer == 1;
+        // Asked about the same member in both rounds: a yes in either counts.
+        answers[*asked] = answers[*asked] || *answer == 1;
     }
     if (room->answers.empty()) room->firstAnswer = call.realtime;
     room->answers[call.user] = std::move(answers);

@@ -77,9 +77,12 @@ public:
     /// The full width of the base, head and accessory layers' box around the origin, in the parent's units.
     float width() const;
 
-protected:
     /// Appends a frame to the animation `key`, creating it when needed; more keys than layers is an error.
     void AddAnimation(const std::string& key, std::vector<std::optional<std::string>> image_keys);
+    /// The animations known so far, by key.
+    const std::map<std::string, AnimationSequence>& animations() const { return Animations; }
+
+protected:
     void RemoveAnimation(const std::string& key);
     /// Shows the sprite on the layer; a null sprite hides it.
     void SetLayer(int layer_num, engine::SpritePtr sprite);

@@ -23,14 +23,20 @@ engine::Color colorOf(Tone tone) {
 
 engine::Node& canvas(engine::Scene& scene, std::string name, int sortOrder) {
     engine::Node& node = scene.create(std::move(name));
-    node.add<engine::Canvas>().sortOrder = sortOrder;
+    auto& canvas = node.add<engine::Canvas>();
+    canvas.sortOrder = sortOrder;
+    // Every screen is laid out on the reference area; a squarer or a wider window only adds room around it.
+    canvas.expand = true;
     return node;
 }
 
 engine::Node& canvas(engine::Node& parent, std::string name, int sortOrder) {
     engine::Node& node = parent.addChild(std::move(name));
     node.add<engine::RectTransform>().setStretched();
-    node.add<engine::Canvas>().sortOrder = sortOrder;
+    auto& canvas = node.add<engine::Canvas>();
+    canvas.sortOrder = sortOrder;
+    // As a layer of its own it fits the screen as the scenes do; inside another canvas it takes that one's units.
+    canvas.expand = true;
     return node;
 }
 

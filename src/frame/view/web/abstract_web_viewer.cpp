@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "frame/manager_object.h"
 
 namespace Rux2App::Lib::View {
@@ -20,6 +23,16 @@ const std::string& AbstractWebViewer::bridgeScript() {
     return script;
 }
 
+std::string AbstractWebViewer::forLog(const std::string& address) {
+    std::string shown = address;
+    for (std::size_t at = shown.find("login="); at != std::string::npos; at = shown.find("login=", at)) {
+        at += 6;
+        const std::size_t end = std::min(shown.find_first_of("&#", at), shown.size());
+        if (end > at) shown.replace(at, end - at, "****");
+    }
+    return shown;
+}
+
 void AbstractWebViewer::view(const std::string& url, bool, const engine::Values& parameters) {
     std::string address = url;
     bool joined = false;
@@ -29,7 +42,7 @@ void AbstractWebViewer::view(const std::string& url, bool, const engine::Values&
         joined = true;
     }
     address += fmt::format("{}r={}", joined ? "&" : "?", engine::Random::value());
-    ManagerObject::PutLog("webview url:" + address);
+    ManagerObject::PutLog("webview url:" + forLog(address));
     // The page may have been hidden for "openurl" when something closed that dialog unanswered.
     if (webview) webview->setActive(true);
     makeNativeView();
@@ -54,6 +67,8 @@ void AbstractWebViewer::makeNativeView() {
     events.message = to(&AbstractWebViewer::getmessage);
     events.loaded = [self](const std::string& url) {
         if (!self || !self->live()) return;
+        // Without the parameters, which are the page's business.
+        engine::Log::info("web page loaded: {}", url.substr(0, url.find('?')));
         self->mload_comp(url);
         if (self && self->nativeWebView_) self->nativeWebView_->evaluate(bridgeScript());
     };
@@ -74,17 +89,17 @@ void AbstractWebViewer::update() {
 }
 
 void AbstractWebViewer::mload_comp(const std::string& message) {
-    ManagerObject::PutLog("mload_comp:" + message);
+    ManagerObject::PutLog("mload_comp:" + forLog(message));
     setNativeVisible(true);
 }
 
 void AbstractWebViewer::mload_start(const std::string& message) {
-    ManagerObject::PutLog("mload_start:" + message);
+    ManagerObject::PutLog("mload_start:" + forLog(message));
 }
 
 void AbstractWebViewer::mload_error(const std::string& message) {
-    ManagerObject::PutLog("mload_error:" + message);
-    engine::Log::warning("web page failed to load: {}", message);
+    ManagerObject::PutLog("mload_error:" + forLog(message));
+    engine::Log::warning("web page failed to load: {}", forLog(message));
     node().setActive(false);
     setNativeVisible(false);
 }
@@ -93,6 +108,19 @@ void AbstractWebViewer::setmargin() {
     ManagerObject::PutLog("setmargin");
     placedWidth_ = engine().screen().width;
     placedHeight_ = engine().screen().height;
+}
+
+void AbstractWebViewer::placePage(float width, float height, float raise) {
+    if (!nativeWebView_) return;
+    // Worked out in the drawable area's pixels, which the port takes, at the scale that the interface around the page
+    // is drawn with, so that the page keeps to its frame on a window of any shape.
+    const float h = float(engine().screen().height), w = float(engine().screen().width);
+    const engine::Canvas* root = nullptr;
+    for (const engine::Node* at = &node(); at; at = at->parent())
+        if (const auto* canvas = at->get<engine::Canvas>()) root = canvas;
+    const float s = root ? root->scale() : h / 1024;
+    const float side = (w - width * s) / 2, end = (h - height * s) / 2;
+    nativeWebView_->setMargins(int(side), int(end - raise * s), int(side), int(end + raise * s));
 }
 
 void AbstractWebViewer::getmessage(const std::string& message) {

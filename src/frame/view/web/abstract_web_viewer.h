@@ -30,6 +30,8 @@ public:
 
     /// The script that gives a loaded page its bridge, then has it tell the app its browser.
     static const std::string& bridgeScript();
+    /// An address as the log may show it: the one-time code after every "login=" masked.
+    static std::string forLog(const std::string& address);
 
 protected:
     virtual void mload_comp(const std::string& message);
@@ -47,6 +49,9 @@ protected:
     void onDestroy() override { nativeWebView_.reset(); }
 
     void setNativeVisible(bool visible);
+    /// Lays the page over `width` x `height` units of the interface it stands in (a 1024-high design screen),
+    /// centred across and `raise` above the middle, at the screen's size now.
+    void placePage(float width, float height, float raise);
 
 private:
     void makeNativeView();

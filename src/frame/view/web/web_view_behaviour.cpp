@@ -1,7 +1,5 @@
 #include "frame/view/web/web_view_behaviour.h"
 
-#include <cmath>
-
 #include "engine/engine.h"
 #include "frame/manager_object.h"
 
@@ -69,13 +67,8 @@ void WebViewBehaviour::mload_error(const std::string& message) {
 
 void WebViewBehaviour::setmargin() {
     AbstractWebViewer::setmargin();
-    engine::WebView* page = nativeWebView();
-    if (!page) return;
-    // The page fills 1152 x 662 of the 1024-high screen, centred across and raised 25 above the middle.
-    const float h = float(engine().screen().height), w = float(engine().screen().width);
-    const float s = h / 1024;
-    const float side = (w - 1152 * s) / 2, b = (h - 662 * s) / 2;
-    page->setMargins(int(side), int(b - 25 * s), int(side), int(b + 25 * s));
+    // The page fills 1152 x 662 of the 1024-high screen, raised 25 above the middle, clear of the buttons below.
+    placePage(1152, 662, 25);
 }
 
 void WebViewBehaviour::changedHelpToggle(int checkf) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
+#include "frame/view/widgets/reward_widgets.h"
 
 namespace Rux2App::Achieve {
 namespace {
@@ -174,8 +175,13 @@ Routine<> Achieve_clear::mStart() {
     for (std::size_t i = 0; i < mData.size(); ++i) {
         const AchieveData& entry = mData[i];
         Node* base = dialogBase();
-        if (Node* rewardView = base ? base->find("RewardView") : nullptr; rewardView && showReward)
-            showReward(*rewardView, entry.reward);
+        if (auto* reward = base ? partOf<RewardBehaviour>(*base, "RewardView") : nullptr) {
+            // A reward is optional, and the widget leaves its views as they were for one of no kind: without this
+            // the entry before's reward would show again.
+            for (const auto& shown : {reward->itemView, reward->nuvliView, reward->cpView})
+                if (shown) shown->setActive(false);
+            reward->init(entry.reward);
+        }
         if (auto* text = base ? partOf<Text>(*base, "Text") : nullptr) text->setText(entry.atitle);
         mshown = int(i);
         DispOn();

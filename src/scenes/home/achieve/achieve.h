@@ -91,8 +91,6 @@ public:
     engine::Handle<GameEventHandler> GEHandler;
     engine::Handle<engine::Node> CameraObj;
     engine::Handle<engine::Node> EventRoot;
-    /// Shows a reward under the dialog's "RewardView"; a reward of no kind shows nothing.
-    std::function<void(engine::Node& view, const Model::RewardData& reward)> showReward;
 
     void receive(const engine::Values& parameter) override;
     bool ready() const override { return mready; }

@@ -9,6 +9,7 @@
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
+#include "frame/view/widgets/reward_layout.h"
 #include "scenes/home/achieve/achieve.h"
 
 namespace Rux2App::Achieve {
@@ -60,8 +61,9 @@ void row(Node& node) {
            .textSize = 38,
            .align = engine::Align::Start,
            .anchor = anchor::left});
+    // The count and its words share the column right of the upright divider, one centred above the other.
     label(node, "Times",
-          {.at = {-125, 16},
+          {.at = {-20, 18},
            .size = {220, 60},
            .text = "",
            .textSize = 52,
@@ -70,7 +72,8 @@ void row(Node& node) {
     Node& toGo = group(node, "TimesToEarn", {-20, -34}, {220, 40}, anchor::right);
     label(toGo, "Text", {.size = {220, 40}, .text = "more to go", .textSize = 28, .bold = false});
     Node& done = group(node, "Complete", {-25, 0}, {210, 84}, anchor::right);
-    picture(done, skin::raised({.fill = palette::mint, .radius = 34, .lip = 8}));
+    // Flat, like a sticker: it is no button, and must not look like one.
+    picture(done, skin::plate(palette::mint, 34, 4));
     label(done, "Text", {.at = {0, 4}, .size = {190, 60}, .text = "Done! 🎉", .textSize = 34});
     done.setActive(false);
 }
@@ -105,18 +108,6 @@ void listPanel(Node& root, AchieveList& controller, const ButtonLook& close) {
     controller.AdjustElementPadding = 0;
 }
 
-/// How the interim reward line reads; a reward of no kind shows nothing, so no earlier entry's reward lingers.
-void showReward(Node& view, const RewardData& reward) {
-    std::string text;
-    switch (reward.kind) {
-        case RewardKind::ITEM: text = "🎁 " + reward.item.title; break;
-        case RewardKind::NUVLI_PT: text = "⭐ " + std::to_string(reward.point) + " points"; break;
-        case RewardKind::EVENT_PT: text = "🎟️ CP " + std::to_string(reward.point); break;
-    }
-    view.setActive(!text.empty());
-    if (auto* words = view.find("Text") ? view.find("Text")->get<engine::Text>() : nullptr) words->setText(text);
-}
-
 }  // namespace
 
 void achievesLayout(engine::Scene& scene) {
@@ -148,29 +139,29 @@ void achieveClearLayout(engine::Scene& scene) {
     clear.GEHandler = root.add<GameEventHandler>();
     clear.CameraObj = camera;
     clear.EventRoot = root;
-    clear.showReward = showReward;
 
     Node& holder = group(root, "clear_dialog");
     fill(holder);
     dimmer(holder, "Dimmer");
     Node& base = group(holder, "base");
     fill(base);
-    Node& window = panel(base, "Panel", {.at = {0, -20}, .size = {960, 640}});
+    Node& window = panel(base, "Panel", {.at = {0, -10}, .size = {1000, 720}});
     Node& ribbon = group(window, "Ribbon", {0, 30}, {620, 100}, anchor::top);
     ribbon.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     picture(ribbon, skin::raised({.fill = palette::sun, .radius = 40, .lip = 8}));
     label(ribbon, "Text", {.at = {0, 4}, .size = {580, 72}, .text = "You earned an award!", .textSize = 42});
 
+    // The trophy and what it brings, side by side, with the award's name beneath them.
     auto& trophy =
-        label(window, "Trophy", {.at = {0, 150}, .size = {200, 200}, .text = "🏆", .textSize = 140, .bold = false});
+        label(base, "Trophy", {.at = {-230, 80}, .size = {220, 220}, .text = "🏆", .textSize = 150, .bold = false});
     trophy.node().add<Pulse>().amount = 0.05f;
-    Node& sparkles = group(base, "clear", {0, 130}, {560, 200});
-    label(sparkles, "Left", {.at = {-210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
-    label(sparkles, "Right", {.at = {210, 30}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
-    label(base, "Text", {.at = {0, -60}, .size = {860, 110}, .text = "", .textSize = 44}).setWrap(true);
-    badge(base, "RewardView", {.at = {0, -160}, .size = {520, 90}, .text = "", .textSize = 38});
+    Node& sparkles = group(base, "clear", {-230, 80}, {420, 240});
+    label(sparkles, "Left", {.at = {-160, 60}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
+    label(sparkles, "Right", {.at = {160, 60}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
+    View::rewardWidget(base, "RewardView", {.at = {200, 80}});
+    label(base, "Text", {.at = {0, -150}, .size = {900, 110}, .text = "", .textSize = 44}).setWrap(true);
     button(base, "Button_blue_tojiru",
-           {.at = {0, -265}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
+           {.at = {0, -280}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
 }
 
 }  // namespace Rux2App::Achieve

@@ -25,11 +25,13 @@ ClipKey at(float time, float x, float y) {
     return {time, {x, y, 0, 0}};
 }
 
-/// One side's farewell: its balloon over its head with a stamp and the line, which the field's clip brings in.
-Handle<Node> farewell(Node& figure, const std::string& textName, float x) {
-    Node& balloon = picture(figure, "fukidashi", "balloon_wide", {x, 170}, {440, 220});
-    picture(balloon, "stamp", "heart", {-150, 26}, {70, 64});
-    Text& line = label(balloon, textName, {.at = {36, 26}, .size = {300, 120}, .text = "", .textSize = 30});
+/// One side's farewell: its balloon over its head with a stamp and the line, which the field's clip brings in. The
+/// balloon leans outwards, its tail on the inner side, so that the two balloons stand side by side.
+Handle<Node> farewell(Node& figure, const std::string& textName, bool right) {
+    Node& balloon = picture(figure, "fukidashi", right ? "speech_tail_left" : "speech_tail_right",
+                            {right ? 110.f : -110.f, 127}, {440, 196});
+    picture(balloon, "stamp", "heart", {-160, 28}, {66, 60});
+    Text& line = label(balloon, textName, {.at = {38, 28}, .size = {316, 110}, .text = "", .textSize = 28});
     return line.node();
 }
 
@@ -42,10 +44,10 @@ Node& field(Node& show, MarriageDate& date) {
     picture(part, "cloud", "cloud", {-420, 260}, {240, 110});
     clip.key("cloud", Channel::Position, {at(0, -420, 260), at(12, -260, 260)});
     Node& stage = part.addChild("bg1");
-    Node& man = Marriage::figureSlot(stage, "manChara", {80, -150});
-    Node& woman = Marriage::figureSlot(stage, "womanChara", {-80, -150});
-    date.man_text = farewell(man, "man_text", 120);
-    date.woman_text = farewell(woman, "woman_text", -120);
+    Node& man = Marriage::figureSlot(stage, "manChara", {120, -150});
+    Node& woman = Marriage::figureSlot(stage, "womanChara", {-120, -150});
+    date.man_text = farewell(man, "man_text", true);
+    date.woman_text = farewell(woman, "woman_text", false);
     clip.active("bg1/manChara/fukidashi/man_text", {{0, false}, {1.2f, true}, {7, false}});
     clip.active("bg1/womanChara/fukidashi/woman_text", {{0, false}, {3.6f, true}, {7, false}});
     // A pair of hearts and a wave goodbye float up once both have spoken.

@@ -1,13 +1,16 @@
 #include "scenes/home/home/home_layout.h"
 
+#include "engine/assets/shipped.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/home/home/chara_stage.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/home/home/home_scenery.h"
 
@@ -28,27 +31,27 @@ void house(Node& canvas) {
     label(node, "Sign", {.at = {0, 88}, .size = {100, 100}, .text = "🏡", .textSize = 64, .bold = false});
 }
 
-/// The player's characters before the house. An egg waits on the grass until it hatches in the toy.
+/// The player's characters and pet before the house. An egg waits on the grass until it hatches in the toy.
 void stage(Node& canvas) {
     Node& node = group(canvas, "Stage", {60, 70}, {720, 260}, anchor::bottomLeft);
+    auto& stage = node.add<CharaStage>();
     const auto& player = ManagerObject::player;
-    const NuvCharaPtr charas[] = {player ? player->chara1 : nullptr, player ? player->chara2 : nullptr};
-    for (int i = 0; i < 2; ++i) {
-        if (!charas[i]) continue;
-        Node& spot = group(node, "Chara" + std::to_string(i + 1), {180.f + 300.f * float(i), 30}, {220, 220},
-                           anchor::bottomLeft);
-        Node& shadow = group(spot, "Shadow", {0, -6}, {170, 40}, anchor::bottom);
-        shadow.add<engine::Image>(skin::shadow()).raycastTarget = false;
-        if (charas[i]->IsNuvego()) {
-            auto& egg = label(spot, "Egg",
-                              {.at = {0, 10},
-                               .size = {200, 200},
-                               .text = "🥚",
-                               .textSize = 150,
-                               .bold = false,
-                               .anchor = anchor::bottom});
-            egg.node().add<Bob>().phase = 0.4f * float(i);
-        }
+    stage.charas = {player ? player->chara1 : nullptr, player ? player->chara2 : nullptr};
+    for (std::size_t i = 0; i < stage.charas.size(); ++i) {
+        if (!stage.charas[i]) continue;
+        Node& spot =
+            group(node, "Chara" + std::to_string(i + 1), {18.f + 380.f * float(i), 20}, {264, 264}, anchor::bottomLeft);
+        // Six screen units to a part pixel keeps the pixels square and crisp.
+        auto& view =
+            View::makeCharaView(spot, "View", {.image = true, .size = 264, .egg = engine::shippedSprite("chara/egg")});
+        stage.views[i] = view;
+        if (stage.charas[i]->IsNuvego()) view.node().add<Bob>().phase = 0.4f * float(i);
+    }
+    if (player && player->pet) {
+        // Between the two, a little in front.
+        Node& spot = group(node, "Pet", {250, -10}, {176, 176}, anchor::bottomLeft);
+        stage.petView = View::makePetView(spot, "View", {.image = true, .size = 176});
+        stage.pet = player->pet;
     }
 }
 
@@ -60,10 +63,28 @@ void topBar(Node& canvas, HomeMain& home) {
            .text = player ? player->nickname() : "Nuvlet",
            .icon = "🌟",
            .anchor = anchor::topLeft});
-    roundButton(canvas, "add_news", {.at = {-310, -30}, .icon = "📰", .anchor = anchor::topRight},
-                to(home, "add_news"));
-    roundButton(canvas, "add_bbs", {.at = {-175, -30}, .icon = "📌", .anchor = anchor::topRight}, to(home, "add_bbs"));
-    roundButton(canvas, "Setting", {.at = {-40, -30}, .icon = "🔧", .anchor = anchor::topRight}, to(home, "Setting"));
+    // Words as well as pictures: a newspaper or a pin alone says little to a child.
+    struct Corner {
+        const char* label;
+        const char* text;
+        const char* icon;
+        Tone tone;
+        float right, width;
+    };
+    const Corner corners[] = {{"add_news", "News", "📰", Tone::Sky, 542, 220},
+                              {"add_bbs", "Board", "📌", Tone::Sun, 306, 220},
+                              {"Setting", "Settings", "🔧", Tone::Cream, 40, 250}};
+    for (const Corner& corner : corners) {
+        button(canvas, corner.label,
+               {.at = {-corner.right, -36},
+                .size = {corner.width, 96},
+                .text = corner.text,
+                .icon = corner.icon,
+                .tone = corner.tone,
+                .anchor = anchor::topRight,
+                .textSize = 32},
+               to(home, corner.label));
+    }
 }
 
 void menu(Node& canvas, HomeMain& home) {

@@ -41,10 +41,11 @@ void bob(AnimationClip& clip, const std::string& path, Vec2 where, float height,
 }
 
 /// Several copies of a small picture rising, falling or floating across from `from` by `by`, each starting later.
+/// `prefix` tells apart two showers of one picture.
 void shower(Node& part, AnimationClip& clip, const std::string& art, int count, Vec2 size, float start, float every,
-            float life, Vec2 from, Vec2 spread, Vec2 by) {
+            float life, Vec2 from, Vec2 spread, Vec2 by, const std::string& prefix = "") {
     for (int i = 0; i < count; ++i) {
-        const std::string name = art + std::to_string(i);
+        const std::string name = prefix + art + std::to_string(i);
         // A fixed scattering: the same show on every screen.
         const float fx = float((i * 37) % 11) / 10.f - 0.5f, fy = float((i * 53) % 7) / 6.f - 0.5f;
         const Vec2 begin = from + Vec2(fx * spread.x, fy * spread.y);
@@ -66,6 +67,20 @@ Node& backdrop(Node& part, const std::string& art) {
     return picture(part, "Backdrop", art, {0, 0}, kBackdrop);
 }
 
+/// The ceremony's stage: the places that the show gives the families (and moves for the hops and the kiss) are in
+/// its units, which are this large in the set's and start here.
+constexpr float kFinaleStage = 1.6f;
+constexpr Vec2 kFinaleStageAt{-16, -50};
+
+/// A figure at the ceremony, `side` units large in the set, standing with its feet at `feet` (in the set's units)
+/// while its place is where the show first puts it. The figure keeps that distance from its place when the place
+/// moves, so that the families can stand apart on the steps while the show hops them as one group.
+void attend(Node& stage, std::string name, Vec2 place, Vec2 feet, float side, bool pet = false) {
+    Node& slot = figureSlot(stage, std::move(name), place, side / kFinaleStage, pet);
+    const Vec2 middle = (feet + Vec2(0, side / 2) - kFinaleStageAt) / kFinaleStage - place;
+    if (Node* figure = slot.findChild(pet ? "PetImg" : "CharaImg")) figure->setLocalPosition({middle.x, middle.y, 0});
+}
+
 }  // namespace
 
 Node& grassland(Node& show) {
@@ -80,7 +95,10 @@ Node& grassland(Node& show) {
     clip.key("butterfly", Channel::Position,
              {at(0, -420, -60), at(5, -250, 40), at(10, -330, 120), at(15, -180, 60), at(21, -260, 150)});
     rock(clip, "butterfly", 15, 0.6f);
+    // The couple walks in from beyond the edges, drawn large, and meets in the middle of the meadow.
     Node& stage = part.addChild("bg1");
+    stage.setLocalScale({1.4f, 1.4f, 1});
+    stage.setLocalPosition({0, -168, 0});
     figureSlot(stage, "womanChara", {-650, 50});
     figureSlot(stage, "manChara", {650, 50});
     // Where the hearts rise from: just above the couple's heads, where they meet.
@@ -164,32 +182,43 @@ Node& finale(Node& show) {
     Node& part = set(show, "EventFinale");
     AnimationClip clip = clipOf(17);
     backdrop(part, "chapel");
-    picture(part, "bellL", "bell", {-120, 250}, {90, 100});
-    picture(part, "bellR", "bell", {120, 250}, {90, 100});
+    picture(part, "bellL", "bell", {-200, 92}, {64, 72});
+    picture(part, "bellR", "bell", {200, 92}, {64, 72});
     rock(clip, "bellL", 18, 1.2f);
     rock(clip, "bellR", 18, 1.2f);
-    // The families stand on the chapel's steps: the siblings at the top, the pets a step lower, the couple in
-    // front. Their places are in half units, so the group is drawn twice as large.
+    shower(part, clip, "petal", 14, {34, 30}, 0, 1.1f, 5, {0, 400}, {1500, 40}, {-160, -780});
+    // Each family stands on the steps on its own side: the sibling beside the door, the pet a step lower and further
+    // out, and the couple in front on the runner, large enough to read on a small window.
     Node& stage = part.addChild("bg");
-    stage.setLocalScale({2, 2, 1});
-    stage.setLocalPosition({0, -10, 0});
-    figureSlot(stage, "manChara2", {60, 30}, 66);
-    figureSlot(stage, "womanChara2", {-40, 30}, 66);
-    figureSlot(stage, "manPet", {65, -15}, 52, true);
-    figureSlot(stage, "womanPet", {-45, -15}, 52, true);
-    figureSlot(stage, "manChara", {70, -120}, 88);
-    figureSlot(stage, "womanChara", {-50, -120}, 88);
+    stage.setLocalScale({kFinaleStage, kFinaleStage, 1});
+    stage.setLocalPosition({kFinaleStageAt.x, kFinaleStageAt.y, 0});
+    attend(stage, "manChara2", {60, 30}, {215, -136}, 132);
+    attend(stage, "womanChara2", {-40, 30}, {-215, -136}, 132);
+    attend(stage, "manPet", {65, -15}, {380, -170}, 176, true);
+    attend(stage, "womanPet", {-45, -15}, {-380, -170}, 176, true);
+    attend(stage, "manChara", {70, -120}, {96, -352}, 220);
+    attend(stage, "womanChara", {-50, -120}, {-96, -352}, 220);
     // The families hop for joy three times; the marker carries the hop.
     Node& marker = part.addChild("omedetouPosition");
     clip.key("omedetouPosition", Channel::Position,
              {at(0, 0, 0), at(2, 0, 0), at(2.25f, 0, 36), at(2.5f, 0, 0), at(4, 0, 0), at(4.25f, 0, 36), at(4.5f, 0, 0),
               at(6, 0, 0), at(6.25f, 0, 36), at(6.5f, 0, 0), at(14.5f, 0, 0), at(14.75f, 0, 48), at(15, 0, 0)});
     (void)marker;
-    picture(part, "banner", "banner", {0, 300}, {760, 130}).setActive(false);
+    // A little heart over each family at every hop.
+    for (const float side : {-1.f, 1.f})
+        shower(part, clip, "heart", 3, {44, 40}, 2.1f, 2, 1.4f, {side * 290, -20}, {120, 20}, {0, 150},
+               side < 0 ? "cheerL" : "cheerR");
+    picture(part, "banner", "banner", {0, 296}, {720, 124}).setActive(false);
     clip.active("banner", {{0, false}, {1, true}});
     clip.key("banner", Channel::Scale, {at(1, 0.2f, 0.2f, 1), at(1.4f, 1.08f, 1.08f, 1), at(1.6f, 1, 1, 1)});
     shower(part, clip, "confetti", 14, {36, 36}, 0.5f, 0.7f, 4, {0, 400}, {1300, 40}, {60, -700});
-    shower(part, clip, "heart", 8, {60, 56}, 13.6f, 0.25f, 3, {120, -60}, {260, 60}, {0, 420});
+    // The kiss: one big heart pops up over the couple, and a stream of small ones rises from it.
+    picture(part, "kissHeart", "heart", {0, -130}, {100, 92}).setActive(false);
+    clip.active("kissHeart", {{0, false}, {13.5f, true}});
+    clip.key("kissHeart", Channel::Scale,
+             {at(13.5f, 0.1f, 0.1f, 1), at(13.8f, 1.25f, 1.25f, 1), at(14, 1, 1, 1), at(15.5f, 1.12f, 1.12f, 1),
+              at(17, 1, 1, 1)});
+    shower(part, clip, "heart", 10, {56, 52}, 13.7f, 0.3f, 3, {0, -110}, {300, 40}, {0, 480});
     play(part, std::move(clip));
     return part;
 }

@@ -21,10 +21,15 @@ namespace {
 
 /// Figures fill four part pictures of 44 pixels: crisp at every size the screen is drawn at.
 constexpr float kFigure = 176;
+/// How much larger the figures' group is drawn.
+constexpr float kStage = 1.6f;
+
+/// Which end of a speech balloon its tail hangs from: 140 units left or right of its middle.
+enum class Tail { Left, Right };
 
 /// A speech balloon whose tail points down towards its speaker, with its line in "text".
-void balloon(Node& stage, const char* name, Vec2 at, bool tailRight) {
-    Node& holder = picture(stage, name, tailRight ? "balloon_right" : "balloon_left", at, {560, 250});
+void balloon(Node& stage, const char* name, Vec2 at, Tail tail) {
+    Node& holder = picture(stage, name, tail == Tail::Left ? "speech_tail_left" : "speech_tail_right", at, {560, 250});
     label(holder, "text", {.at = {0, 18}, .size = {480, 150}, .text = "", .textSize = 34});
     holder.setActive(false);
 }
@@ -63,12 +68,17 @@ void buildPropose(Scene& scene) {
     propose.CharaNuvego[1] = Lib::View::makeCharaView(actors, "CharaL", look);
 
     Node& stage = group(eventRoot, "EventWait");
+    // The two stand large in the front of the meadow; the places they walk to are in the group's own units.
     Node& figures = stage.addChild("nuvego");
-    Marriage::figureSlot(figures, "charaR", {420, -50}, kFigure);
-    Marriage::figureSlot(figures, "charaL", {-420, -50}, kFigure);
-    for (const char* name : {"fukidashi_right", "fukidashi_right_en"}) balloon(stage, name, {330, 230}, false);
-    for (const char* name : {"fukidashi_left", "fukidashi_left_en", "fukidashi_left2", "fukidashi_left2_en"})
-        balloon(stage, name, {-330, 230}, true);
+    figures.setLocalScale({kStage, kStage, 1});
+    figures.setLocalPosition({0, -190, 0});
+    Marriage::figureSlot(figures, "charaR", {300, -50}, kFigure);
+    Marriage::figureSlot(figures, "charaL", {-300, -50}, kFigure);
+    // Each balloon's tail points down at the head of the one who speaks: the one who asks speaks where it stopped,
+    // the one asked answers a refusal from where it stands and an acceptance once it has come up close.
+    for (const char* name : {"fukidashi_right", "fukidashi_right_en"}) balloon(stage, name, {300, -10}, Tail::Left);
+    for (const char* name : {"fukidashi_left", "fukidashi_left_en"}) balloon(stage, name, {-340, -10}, Tail::Left);
+    for (const char* name : {"fukidashi_left2", "fukidashi_left2_en"}) balloon(stage, name, {-300, -10}, Tail::Right);
     picture(stage, "heartloder", "heart", {0, 120}, {300, 274}).setActive(false);
     picture(stage, "heartloder_b", "heart_broken", {0, 120}, {300, 274}).setActive(false);
     roundButton(stage, "Button_blue_modoru", {.at = {80, -80}, .icon = "🔙", .anchor = anchor::topLeft},
@@ -77,7 +87,7 @@ void buildPropose(Scene& scene) {
     propose.EventWait = stage;
 
     // A refusal: a little rain cloud drifts over the one who asked.
-    Node& miss = group(eventRoot, "EventMiss", {100, 150});
+    Node& miss = group(eventRoot, "EventMiss", {160, -40});
     picture(miss, "rain", "raincloud", {0, 0}, {260, 200});
     AnimationClip clip;
     clip.length = 1.5f;

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "frame/call_label.h"
 #include "frame/game_call.h"
@@ -15,6 +16,8 @@
 #include "frame/model/player.h"
 #include "frame/scene_label.h"
 #include "frame/view/chara/motion_label.h"
+#include "frame/view/system_dialogs.h"
+#include "frame/view/theme/kit.h"
 #include "scenes/town/town/town_main.h"
 
 namespace Rux2App::Town {
@@ -265,7 +268,14 @@ void CameraBehaviour::lookprofile(TownUser& target) {
 void CameraBehaviour::mgetreward(bool, const Value& data) {
     TownUser* target = mtuser.get();
     if (data.is<SpritePtr>() && ManagerObject::view) {
-        ManagerObject::view->dialog("image", {data}, [self = Handle<CameraBehaviour>(this)](int) {
+        // The picture dialog shows whatever the template builds into its picture area.
+        const Title::PictureTemplate picture = [sprite = data.as<SpritePtr>()](Node& area) {
+            theme::fill(area);
+            auto& image = area.add<engine::Image>(sprite);
+            image.preserveAspect = true;
+            image.raycastTarget = false;
+        };
+        ManagerObject::view->dialog("image", {picture}, [self = Handle<CameraBehaviour>(this)](int) {
             if (CameraBehaviour* camera = self.get()) camera->closeAddScene();
         });
     } else if (const auto* reward = data.tryAs<Model::RewardData>(); reward && target) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "frame/view/theme/kit.h"
+#include "scenes/games/arcade/arcade_game.h"
+
+/// The pieces that both arcade games are built of: the scene's camera and canvas, the off-screen character views,
+/// the pictures they are copied into, the score board, and the panels of the show around the play (start, end,
+/// result with its chest, reward).
+namespace Rux2App::Arcade {
+
+/// The scene's camera at depth 0 and the canvas it draws, named "Canvas".
+struct Stage {
+    engine::Node& canvas;
+    engine::Node& camera;
+};
+Stage stage(engine::Scene& scene);
+
+/// A full-screen picture with the scene's own sprite; the season or event may replace it.
+engine::Node& picture(engine::Node& parent, std::string name, engine::SpritePtr sprite, engine::Vec2 at,
+                      engine::Vec2 size, engine::Vec2 anchor = theme::anchor::centre);
+
+/// A nine-sliced face from the theme's skin on the node, which lets taps through.
+void skinned(engine::Node& node, engine::SpritePtr face);
+
+/// The character views that the panels copy from: the player's two and the four visitors, far off screen.
+void charaViews(engine::Node& root, ArcadeGame& game, float size);
+/// A group at `at` holding a "CharaImg" that a view is copied into, on a soft shadow.
+engine::Node& charaPicture(engine::Node& parent, std::string name, engine::Vec2 at, float size);
+
+/// "points" and "timer", each a badge with its "Text", at the top corners of the play panel.
+void scoreBoard(engine::Node& panel);
+
+/// The start panel: "Ready?" then "Go!", over `seconds`, played by its animator each time it is shown.
+engine::Node& startPanel(engine::Node& root, std::string name, float seconds);
+/// The end panel: "Time's up!" and the rank looks under "gameend"; the game shows the rank's one.
+engine::Node& endPanel(engine::Node& root, std::string name, ArcadeGame& game);
+/// The result panel: "result_text", "point_text", "points/Text", the chest ("treasure", "treasure_open") and the back
+/// button "Button_blue_modoru"; the character pictures are the game's to add.
+engine::Node& resultPanel(engine::Node& root, std::string name, ArcadeGame& game);
+/// The reward panel: the notes "getitem_text", "getpoints_text" and "getcolabo_text", the "RewardView", and the buttons
+/// "Button_red_takuhai" (to the item box) and "Button_blue_tojiru".
+engine::Node& rewardPanel(engine::Node& root, std::string name, ArcadeGame& game);
+
+}  // namespace Rux2App::Arcade

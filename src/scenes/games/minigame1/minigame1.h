@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "scenes/games/arcade/arcade_game.h"
+
+/// The catch game: the player's pet, with its twin beside it when there is one, walks along the bottom of the play
+/// panel to where the player taps, jumps on a quick second tap, and catches what falls. Each kind of prize has its
+/// score; the bad one freezes everything and ends the game half a second later. The more is caught, the sooner and
+/// faster the prizes come, and the richer they are.
+namespace Rux2App::MiniGame1 {
+
+/// One kind of falling prize.
+struct GameItem {
+    /// A negative score marks the bad one.
+    int Score = 0;
+};
+
+/// The kinds of prizes, by kind 0 to 5.
+class GameCore final : public engine::Component {
+public:
+    std::vector<GameItem> GameItems;
+
+    const GameItem& GameItemGet(int number) const { return GameItems.at(std::size_t(number)); }
+};
+
+class MiniGame1 final : public Arcade::ArcadeGame {
+public:
+    static constexpr int kSlots = 20;
+
+    engine::Handle<GameCore> pgGameCore;
+    engine::Handle<engine::Node> EventTitle;
+    /// Templates of a falling prize (with its image), of its score pop-up (with its text) and of its cheer (with the
+    /// inactive "type01" to "type03").
+    std::function<void(engine::Node&)> PrefabItem, PrefabScore, PrefabMessage;
+
+    void receive(const engine::Values& parameter) override;
+    void ButtonCloseClick() override;
+    void ButtonHelpClick() override;
+
+    /// Where the pet walks to, in panel units.
+    int target() const { return tapPosX; }
+
+protected:
+    int playTime() const override { return 50; }
+    int rankOf(int score) const override;
+    void EventTitleShow(bool shown) override;
+    void onPlayPressed() override;
+    void onStartShown() override;
+    void onPlayShown() override;
+    bool GameMainLoop() override;
+    void onGameOver() override;
+    void onResultShown() override;
+    void NuvegoAnimeSprite() override;
+    void showRewardNotes(const Model::RewardData& reward) override;
+    void cheer() override;
+    int endSound() const override { return 21; }
+    std::string resultGroups() const override { return "nuvego/"; }
+
+private:
+    void mGetMinigameInfo(bool success, const engine::Value& data);
+    engine::Routine<> mStart();
+    void SeasonImageSet();
+    void NuvegoCharaPositionInit();
+    void copyInto(engine::Node* panel);
+    void GameMainInit();
+    engine::Routine<> ItemDown();
+    engine::Routine<> ItemDownSub(int _num);
+    bool HitCheck(engine::Vec3 nuvegoPos, engine::Vec3 itemPos) const;
+    engine::Node* pet() const;
+    engine::Node* twin() const;
+    void NuvletRandomGlad(View::CharaBehaviour* view);
+
+    engine::Node* itemroot = nullptr;
+    engine::Node* scoreroot = nullptr;
+    engine::Node* mesroot = nullptr;
+    int charaAnimeFlag = 0;
+    int itemGetNumber = 0;
+    int charaJumpCheckFlag = 0;
+    float charaJumpCheckFlag2 = 0;
+    int scoreYIdouNumber = 0;
+    float scrnOffX = 0;
+    int tapPosX = 0;
+    std::array<engine::Handle<engine::Node>, kSlots> prefabObjItem, prefabObjScore, prefabObjMessage;
+    int iMessageCounter = 0;
+    int missCount = 0;
+    float useScreenX = 0;
+};
+
+}  // namespace Rux2App::MiniGame1

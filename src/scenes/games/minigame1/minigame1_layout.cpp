@@ -1,0 +1,181 @@
+#include "scenes/games/minigame1/minigame1_layout.h"
+
+#include "engine/assets/shipped.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/view/theme/kit.h"
+#include "frame/view/theme/motion.h"
+#include "frame/view/theme/skin.h"
+#include "scenes/games/arcade/arcade_layout.h"
+#include "scenes/games/minigame1/minigame1.h"
+
+namespace Rux2App::MiniGame1 {
+namespace {
+
+using namespace theme;
+using Arcade::charaPicture;
+using Arcade::picture;
+using Arcade::skinned;
+using engine::Node;
+
+/// The scores of the kinds, the last the bad one: the top rank takes some luck and a quick finger.
+const std::vector<GameItem> kinds = {{10}, {10}, {20}, {30}, {50}, {-1}};
+constexpr float charaSize = 88;
+
+engine::SpritePtr item(int kind) {
+    return engine::shippedSprite("games/catch/item_" + std::to_string(kind));
+}
+
+void garland(Node& panel) {
+    Node& node =
+        picture(panel, "momiji", engine::shippedSprite("games/catch/momiji"), {0, 0}, {300, 300}, anchor::topLeft);
+    node.get<engine::RectTransform>()->pivot = {0, 1};
+}
+
+/// The pet, its twin and the four visitors' pictures, under "nuvego".
+void charas(Node& panel) {
+    Node& nuvego = group(panel, "nuvego");
+    fill(nuvego);
+    for (const char* name : {"chara0", "chara1", "chara2", "chara3"})
+        charaPicture(nuvego, name, {0, 5000}, charaSize).setLocalScale({2, 2, 1});
+    charaPicture(nuvego, "charaF", {5000, 5000}, charaSize).setLocalScale({2, 2, 1});
+    charaPicture(nuvego, "chara", {0, -320}, charaSize).setLocalScale({2, 2, 1});
+}
+
+void backdrop(Node& base) {
+    Node& bg = picture(base, "bg", engine::shippedSprite("games/catch/bg"), {0, 0}, {0, 0});
+    fill(bg);
+    bg.get<engine::Image>()->preserveAspect = false;
+    const struct {
+        const char* name;
+        Vec2 at;
+        float size;
+    } clouds[] = {{"cloud1", {-520, 330}, 340}, {"cloud2", {380, 390}, 260}};
+    for (const auto& cloud : clouds) {
+        Node& node = picture(bg, cloud.name, engine::shippedSprite("games/catch/kumo"), cloud.at,
+                             {cloud.size, cloud.size * 0.52f});
+        auto& bob = node.add<Bob>();
+        bob.height = 10;
+        bob.period = 5;
+        bob.phase = cloud.at.x > 0 ? 0.5f : 0;
+    }
+    bg.setActive(false);
+}
+
+void titlePanel(Node& base, MiniGame1& game) {
+    Node& panel = group(base, "title");
+    fill(panel);
+    garland(panel);
+    Node& title = picture(panel, "title", engine::shippedSprite("games/catch/title"), {0, 250}, {940, 320});
+    title.add<Pulse>().amount = 0.02f;
+    label(panel, "Hint",
+          {.at = {0, 50}, .size = {1100, 60}, .text = "Catch the treats — but not the 💣!", .textSize = 40});
+    button(panel, "Button_red_start",
+           {.at = {0, -110}, .size = {480, 140}, .text = "Play!", .icon = "▶️", .tone = Tone::Pink, .textSize = 56},
+           [&game] { game.ButtonStartClick(); })
+        .node()
+        .add<Pulse>()
+        .amount = 0.03f;
+    button(panel, "Button_red_help",
+           {.at = {-250, -300}, .size = {420, 104}, .text = "How to play", .icon = "💡", .tone = Tone::Mint},
+           [&game] { game.ButtonHelpClick(); });
+    button(panel, "Button_red_close",
+           {.at = {250, -300}, .size = {420, 104}, .text = "Town", .icon = "🏠", .tone = Tone::Sky},
+           [&game] { game.ButtonCloseClick(); });
+    panel.setActive(false);
+    game.EventTitle = panel;
+}
+
+void startPanel(Node& base, MiniGame1& game) {
+    Node& panel = Arcade::startPanel(base, "start", 2.4f);
+    garland(panel);
+    charas(panel);
+    Node& legend = group(panel, "Legend", {0, -10}, {1100, 200});
+    for (int kind = 0; kind < 5; ++kind) {
+        const float x = -440.f + 220.f * float(kind);
+        picture(legend, "item_" + std::to_string(kind), item(kind), {x, 20}, {120, 120});
+        label(legend, "Score" + std::to_string(kind),
+              {.at = {x, -65},
+               .size = {180, 50},
+               .text = "+" + std::to_string(kinds[std::size_t(kind)].Score),
+               .textSize = 40});
+    }
+    label(panel, "Hint",
+          {.at = {0, -140}, .size = {1200, 56}, .text = "Tap to walk there, tap twice to jump!", .textSize = 36});
+    game.EventStart = panel;
+}
+
+void playPanel(Node& base, MiniGame1& game) {
+    Node& panel = group(base, "game");
+    fill(panel);
+    garland(panel);
+    for (int kind = 0; kind < 6; ++kind)
+        picture(panel, "item_" + std::to_string(kind), item(kind), {0, 5000}, {10, 10}).setActive(false);
+    charas(panel);
+    for (const char* name : {"Items", "Scores", "Messages"}) fill(group(panel, name));
+    Arcade::scoreBoard(panel);
+    button(
+        panel, "Button_yameru",
+        {.at = {0, -30}, .size = {260, 96}, .text = "Stop", .icon = "✋", .tone = Tone::Cream, .anchor = anchor::top},
+        [&game] { game.ButtonYameruClick(); });
+    panel.setActive(false);
+    game.EventGame = panel;
+
+    game.PrefabItem = [](Node& node) {
+        node.add<engine::RectTransform>().setAnchored(anchor::centre, {124, 124});
+        node.setLocalPosition({0, 600, 0});
+        node.add<engine::Image>(item(0)).raycastTarget = false;
+    };
+    game.PrefabScore = [](Node& node) {
+        node.add<engine::RectTransform>().setAnchored(anchor::centre, {200, 80});
+        node.setLocalPosition({0, 1000, 0});
+        label(node, "Text", {.size = {200, 80}, .text = "", .textSize = 56, .color = palette::pink});
+    };
+    game.PrefabMessage = [](Node& node) {
+        node.add<engine::RectTransform>().setAnchored(anchor::centre, {300, 96});
+        node.setLocalPosition({0, 2000, 0});
+        const struct {
+            const char* name;
+            const char* text;
+            Tone tone;
+        } cheers[] = {
+            {"type01", "Nice! ✨", Tone::Sun}, {"type02", "Yummy! 😋", Tone::Mint}, {"type03", "Wow! 💖", Tone::Lilac}};
+        for (const auto& cheer : cheers) {
+            Node& type = group(node, cheer.name, {0, 0}, {300, 96});
+            skinned(type, skin::raised({.fill = colorOf(cheer.tone), .radius = 40, .lip = 8}));
+            label(type, "Text", {.at = {0, 4}, .size = {280, 70}, .text = cheer.text, .textSize = 40});
+            type.setActive(false);
+        }
+    };
+}
+
+}  // namespace
+
+void minigame1Layout(engine::Scene& scene) {
+    const Arcade::Stage stage = Arcade::stage(scene);
+    Node& root = stage.canvas;
+    auto& game = root.add<MiniGame1>();
+    auto& core = root.add<GameCore>();
+    core.GameItems = kinds;
+    game.pgGameCore = core;
+    game.CameraObj = stage.camera;
+    game.MinigameRoot = root;
+
+    Node& base = group(root, "base");
+    fill(base);
+    backdrop(base);
+    titlePanel(base, game);
+    startPanel(base, game);
+    playPanel(base, game);
+    Node& end = Arcade::endPanel(base, "end", game);
+    garland(end);
+    game.EventEnd = end;
+    Node& result = Arcade::resultPanel(base, "result", game);
+    garland(result);
+    charas(result);
+    game.EventResult = result;
+    game.EventItemget = Arcade::rewardPanel(base, "itemget", game);
+    Arcade::charaViews(root, game, charaSize);
+}
+
+}  // namespace Rux2App::MiniGame1

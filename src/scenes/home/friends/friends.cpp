@@ -1,0 +1,434 @@
+#include "scenes/home/friends/friends.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/ui/image.h"
+#include "frame/call_label.h"
+#include "frame/game_call.h"
+#include "frame/manager_object.h"
+#include "frame/model/friend.h"
+#include "frame/model/user.h"
+#include "frame/scene_label.h"
+#include "frame/view/chara/chara_behaviour.h"
+#include "frame/view/chara/motion_label.h"
+#include "scenes/scene_parts.h"
+
+namespace Rux2App::Friends {
+namespace {
+
+using Parts::destroyChildren;
+using Parts::playSe;
+using Parts::setActive;
+using Parts::setText;
+
+constexpr Vec3 shownAt{0, 0.5f, 0}, parkedAt{0, 5000, 0};
+
+std::string charaName(const Model::NuvCharaPtr& chara) {
+    return chara ? chara->cname() : std::string();
+}
+
+}  // namespace
+
+void Friends::awake() {
+    minited = false;
+    appfriendsCount = toyfriendsCount = applysCount = 0;
+    if (BtnMenuSearch) BtnMenuSearch->interactable = ManagerObject::app.enabledViewSearchFriend;
+    if (SearchLock) SearchLock->setActive(!ManagerObject::app.enabledViewSearchFriend);
+    if (auto* face = BtnMenuSearch ? BtnMenuSearch->node().get<engine::Image>() : nullptr)
+        face->color.a = ManagerObject::app.enabledViewSearchFriend ? 1.f : 0.5f;
+    if (msearchin && ManagerObject::app.enabledViewSearchFriend) {
+        // Half of a character outside the basic plane is dropped; codes are capitals, so small letters grow.
+        msearchin->filter = [](const std::string&, int, char32_t added) -> char32_t {
+            if (added >= 0xD800 && added <= 0xDFFF) return 0;
+            if (added >= U'a' && added <= U'z') return added - U'a' + U'A';
+            return added;
+        };
+    }
+}
+
+void Friends::receive(const engine::Values&) {
+    Log::info("Friends receive");
+}
+
+void Friends::start() {
+    Log::info("Friends start");
+    for (engine::Node* panel :
+         {EventMenu.get(), EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get(), EventSearch.get()}) {
+        if (!panel) continue;
+        panel->setActive(true);
+        FriendSetActive(panel, false);
+    }
+    EventMenuOpen();
+    minited = true;
+}
+
+void Friends::update() {
+    if (!minited) return;
+    const bool waiting = applysCount != 0;
+    setActive(EventMenu.get(), "renraku_ari", waiting);
+    for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()})
+        setText(note, "daishi/tab3/heart", ImgHeart[waiting ? 0 : 1]);
+    if (FriendSearchBtnFlag && BtnSearchSearch && msearchin) {
+        BtnSearchSearch->interactable = msearchin->interactable && text::length(msearchin->text()) == 9;
+        // A button that cannot be pressed yet says so by fading.
+        if (auto* face = BtnSearchSearch->node().get<engine::Image>())
+            face->color.a = BtnSearchSearch->interactable ? 1.f : 0.5f;
+    }
+}
+
+void Friends::FriendSetActive(engine::Node* panel, bool shown) {
+    if (panel) panel->setLocalPosition(shown ? shownAt : parkedAt);
+}
+
+void Friends::send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&)) {
+    auto call = GameCall::create(label, std::move(parameter));
+    call->add(*this, [this, listener](bool success, const engine::Value& data) { (this->*listener)(success, data); });
+    ManagerObject::connect->send(call);
+}
+
+// ---- Lists.
+
+void Friends::EventMenuOpen() {
+    send(CallLabel::GET_FRIEND_INFO, {}, &Friends::mGetFriendInfo);
+}
+
+void Friends::mGetFriendInfo(bool success, const engine::Value& data) {
+    if (!success || !data.is<Model::FriendData>()) return;
+    mFriendData = data.as<Model::FriendData>();
+    NoteDataSet();
+    FriendSetActive(EventMenu.get(), true);
+}
+
+void Friends::NoteDataSet() {
+    destroyChildren(AppFriendContainer.get());
+    destroyChildren(ToyFriendContainer.get());
+    destroyChildren(ApplyContainer.get());
+    appfriendsCount = std::min(int(mFriendData.appfriends.size()), APPFRIENDS_MAX);
+    toyfriendsCount = std::min(int(mFriendData.toyfriends.size()), TOYFRIENDS_MAX);
+    applysCount = std::min(int(mFriendData.applys.size()), RENRAKU_MAX);
+    auto digit = [this](int count) {
+        return count < int(ImgNumber.size()) ? ImgNumber[std::size_t(count)] : std::to_string(count);
+    };
+    for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()}) {
+        setText(note, "daishi/tab1/05", digit(appfriendsCount));
+        setText(note, "daishi/tab2/05", digit(toyfriendsCount));
+    }
+    auto build = [this](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
+                        const Model::User& user) {
+        if (!container || !row) return;
+        engine::Node& made = container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { row(node, i); });
+        setText(&made, "name_daishi/Text", "");
+        setText(&made, "name_daishi/Text (2)", nameLine(user, i + 1, false));
+        startRoutine(cbDataSet(&made, user.chara1));
+    };
+    for (int i = 0; i < appfriendsCount; ++i)
+        build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)]);
+    for (int i = 0; i < toyfriendsCount; ++i)
+        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i, *mFriendData.toyfriends[std::size_t(i)]);
+    for (int i = 0; i < applysCount; ++i)
+        build(ApplyContainer.get(), applyRow, "friendRenraku", i, *mFriendData.applys[std::size_t(i)].user);
+}
+
+std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) const {
+    const std::string number = std::to_string(k);
+    std::string line = (inMessage ? MsgDataTable_1 : std::string()) + charaName(user.chara1) + " " + number;
+    if (user.chara2) {
+        line += "_1";
+        line += inMessage ? MsgDataTable_2 : std::string("\n");
+        line += charaName(user.chara2) + " " + number + "_2";
+    }
+    return line;
+}
+
+engine::Routine<> Friends::cbDataSet(engine::Node* row, Model::NuvCharaPtr chara) {
+    engine::Node* spot = Parts::part(row, "chara_waku/chara/CharaImg");
+    engine::Handle<View::CharaBehaviour> view = spot ? spot->get<View::CharaBehaviour>() : nullptr;
+    if (!view || !chara) co_return;
+    co_await view->init(chara);
+    if (view) view->gotoAndPlay(MotionLabel::IDLE, true);
+}
+
+// ---- Notebooks.
+
+void Friends::BtnMenuTechoClick() {
+    playSe(11);
+    FriendNoteChange(friendTabTable::NoteApp);
+}
+
+void Friends::BtnNoteTabClick(friendTabTable from, friendTabTable to) {
+    if (to == friendTabTable::NoteBack) {
+        playSe(17);
+    } else if (to == from) {
+        return;
+    } else {
+        playSe(11);
+    }
+    FriendNoteChange(to);
+}
+
+void Friends::FriendNoteChange(friendTabTable tab) {
+    FriendSetActive(EventNoteApp.get(), tab == friendTabTable::NoteApp);
+    FriendSetActive(EventNoteRUX2.get(), tab == friendTabTable::NoteRUX2);
+    FriendSetActive(EventNoteRenraku.get(), tab == friendTabTable::NoteRenraku);
+    if (tab == friendTabTable::NoteBack) EventMenuOpen();
+}
+
+void Friends::BtnMenuTojiruClick() {
+    playSe(17);
+    ManagerObject::view->change(SceneLabel::HOME, {});
+}
+
+// ---- Search.
+
+void Friends::BtnMenuSearchClick() {
+    playSe(11);
+    FriendSearchBtnFlag = true;
+    if (msearchin) msearchin->setText("");
+    FriendSetActive(EventSearch.get(), true);
+    mFriendSearchData.reset();
+    SearchDataSet();
+}
+
+void Friends::BtnSearchInitClick() {
+    playSe(11);
+    if (msearchin) msearchin->setText("");
+}
+
+void Friends::BtnSearchSearchClick() {
+    playSe(11);
+    const std::string code = msearchin ? msearchin->text() : std::string();
+    if (code.empty() || text::length(code) >= 10) return NotFoundOpen();
+    send(CallLabel::SEARCH_FRIEND, {code}, &Friends::mSearchFriend);
+}
+
+void Friends::mSearchFriend(bool success, const engine::Value& data) {
+    Log::info("Friends mSearchFriend:{},{}", success ? "True" : "False", data.toString());
+    if (success && data.is<std::vector<Model::UserPtr>>()) {
+        mFriendSearchData = data.as<std::vector<Model::UserPtr>>();
+        if (!mFriendSearchData->empty()) return SearchDataSet();
+    }
+    NotFoundOpen();
+}
+
+void Friends::SearchDataSet() {
+    SearchDataClr();
+    SearchNumber = 0;
+    if (!mFriendSearchData || !SearchContainer || !searchRow) return;
+    const int count = std::min(int(mFriendSearchData->size()), SEARCH_MAX);
+    for (int i = 0; i < count; ++i) {
+        const Model::User& user = *(*mFriendSearchData)[std::size_t(i)];
+        engine::Node& row = SearchContainer->addChild("friendSearch" + std::to_string(i),
+                                                      [&](engine::Node& node) { searchRow(node, i); });
+        row.setLocalPosition({0, 150 - 240.f * float(i), 0});
+        setText(&row, "IDbase/ID", user.code.value_or(""));
+        setText(&row, "name_daishi/Text", "");
+        setText(&row, "name_daishi/Text (2)", nameLine(user, i + 1, false));
+        startRoutine(cbDataSet(&row, user.chara1));
+    }
+    SearchNumber = count;
+}
+
+void Friends::SearchDataClr() {
+    destroyChildren(SearchContainer.get());
+}
+
+void Friends::BtnKakuninTojiruClick() {
+    playSe(17);
+    KakuninModeOff();
+    mFriendSearchData.reset();
+    SearchDataClr();
+}
+
+void Friends::BtnSearchBackClick() {
+    playSe(17);
+    FriendSetActive(EventSearch.get(), false);
+    EventMenuOpen();
+    FriendSearchBtnFlag = false;
+}
+
+// ---- Confirmation.
+
+void Friends::NotFoundOpen() {
+    if (!EventKakunin) return;
+    EventKakunin->setActive(true);
+    setActive(EventKakunin.get(), "Button_blue_tojiru", true);
+    setActive(EventKakunin.get(), "Text (2)", true);
+}
+
+void Friends::KakuninOpen(YesNoModeTable mode, const std::string& message, bool refusal) {
+    playSe(11);
+    YesNoModeFlag = mode;
+    if (!EventKakunin) return;
+    EventKakunin->setActive(true);
+    setText(EventKakunin.get(), "Text_Arial", "");
+    setActive(EventKakunin.get(), "Text_Arial", true);
+    setActive(EventKakunin.get(), "Text (1)", true);
+    setText(EventKakunin.get(), "Text (1)", message);
+    setActive(EventKakunin.get(), refusal ? "Button_red_okay" : "Button_red_hai", true);
+    setActive(EventKakunin.get(), refusal ? "Button_blue_iie2" : "Button_blue_iie", true);
+}
+
+void Friends::BtnSearchReq(int index) {
+    if (!mFriendSearchData || index >= int(mFriendSearchData->size())) return;
+    ReqUserNumber = index;
+    KakuninOpen(
+        YesNoModeTable::APPLY_FRIEND,
+        MsgDataTable_3 + nameLine(*(*mFriendSearchData)[std::size_t(index)], index + 1, true) + MsgDataTable_3_1,
+        false);
+}
+
+void Friends::BtnSakujoReq(int index) {
+    if (index >= int(mFriendData.appfriends.size())) return;
+    SakujoNumber = index;
+    KakuninOpen(
+        YesNoModeTable::DELETE_FRIEND,
+        MsgDataTable_5 + nameLine(*mFriendData.appfriends[std::size_t(index)], index + 1, true) + MsgDataTable_5_1,
+        false);
+}
+
+void Friends::BtnFriendOKReq(int index) {
+    if (index >= int(mFriendData.applys.size())) return;
+    FriendYNNumber = index;
+    KakuninOpen(
+        YesNoModeTable::REPLY_FRIEND_YES,
+        MsgDataTable_6 + nameLine(*mFriendData.applys[std::size_t(index)].user, index + 1, true) + MsgDataTable_6_1,
+        false);
+}
+
+void Friends::BtnFriendNOReq(int index) {
+    if (index >= int(mFriendData.applys.size())) return;
+    FriendYNNumber = index;
+    KakuninOpen(
+        YesNoModeTable::REPLY_FRIEND_NO,
+        MsgDataTable_7 + nameLine(*mFriendData.applys[std::size_t(index)].user, index + 1, true) + MsgDataTable_7_1,
+        true);
+}
+
+void Friends::BtnKakuninYesClick() {
+    playSe(13);
+    switch (YesNoModeFlag) {
+        case YesNoModeTable::APPLY_FRIEND:
+            if (mFriendSearchData && ReqUserNumber < int(mFriendSearchData->size()))
+                send(CallLabel::APPLY_FRIEND, {(*mFriendSearchData)[std::size_t(ReqUserNumber)]},
+                     &Friends::mApplyFriend);
+            break;
+        case YesNoModeTable::DELETE_FRIEND:
+            KakuninModeOff();
+            if (SakujoNumber < int(mFriendData.appfriends.size()))
+                send(CallLabel::DELETE_FRIEND, {mFriendData.appfriends[std::size_t(SakujoNumber)]},
+                     &Friends::mDeleteFriend);
+            break;
+        case YesNoModeTable::REPLY_FRIEND_YES:
+        case YesNoModeTable::REPLY_FRIEND_NO:
+            if (FriendYNNumber < int(mFriendData.applys.size()))
+                send(CallLabel::REPLY_FRIEND,
+                     {mFriendData.applys[std::size_t(FriendYNNumber)],
+                      YesNoModeFlag == YesNoModeTable::REPLY_FRIEND_YES},
+                     &Friends::mReplyFriend);
+            break;
+        case YesNoModeTable::NONE: break;
+    }
+}
+
+void Friends::BtnKakuninNoClick() {
+    playSe(14);
+    KakuninModeOff();
+}
+
+void Friends::KakuninModeOff() {
+    if (!EventKakunin) return;
+    for (const char* part : {"Button_blue_tojiru", "Text_Arial", "Text (1)", "Text (2)", "Button_red_hai",
+                             "Button_blue_iie", "Button_red_okay", "Button_blue_iie2"})
+        setActive(EventKakunin.get(), part, false);
+    EventKakunin->setActive(false);
+}
+
+// ---- Results.
+
+void Friends::ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text) {
+    if (!EventResult) return;
+    EventResult->setActive(true);
+    for (const char* part : parts) setActive(EventResult.get(), part, true);
+    setText(EventResult.get(), "Text_Arial", "");
+    setText(EventResult.get(), textPart, text);
+}
+
+bool Friends::FriendReqErrorDisp(int code, const Model::User& user, int k) {
+    switch (code) {
+        case 1:
+            ResultOpen({"3_touroku dekimasen", "Text 3-1"}, "Text 3-1", MsgDataTable_8 + MsgDataTable_8_1);
+            return true;
+        case 2:
+            ResultOpen({"3_touroku dekimasen", "Text_Arial", "Text 3-2"}, "Text 3-2",
+                       MsgDataTable_9 + nameLine(user, k, true) + MsgDataTable_9_1);
+            return true;
+        case 3: ResultOpen({"Text 0"}, "Text 0", MsgDataTable_10); return true;
+        default: return false;
+    }
+}
+
+void Friends::mApplyFriend(bool success, const engine::Value& data) {
+    Log::info("Friends mApplyFriend:{},{}", success ? "True" : "False", data.toString());
+    if (!mFriendSearchData || ReqUserNumber >= int(mFriendSearchData->size())) return;
+    const Model::UserPtr user = (*mFriendSearchData)[std::size_t(ReqUserNumber)];
+    const int k = ReqUserNumber + 1;
+    KakuninModeOff();
+    if (success) {
+        ResultOpen({"1_shinsei shimashita", "Text_Arial", "Text 1"}, "Text 1",
+                   MsgDataTable_4 + nameLine(*user, k, true) + MsgDataTable_4_1);
+    } else if (!FriendReqErrorDisp(data.valueOr<int>(-1), *user, k)) {
+        return;
+    }
+    mFriendSearchData->erase(mFriendSearchData->begin() + ReqUserNumber);
+    SearchDataSet();
+}
+
+void Friends::mDeleteFriend(bool success, const engine::Value& data) {
+    Log::info("Friends mDeleteFriend:{},{}", success ? "True" : "False", data.toString());
+    if (!success || !data.is<Model::FriendData>()) return;
+    mFriendData = data.as<Model::FriendData>();
+    NoteDataSet();
+}
+
+void Friends::mReplyFriend(bool success, const engine::Value& data) {
+    Log::info("Friends mReplyFriend:{},{}", success ? "True" : "False", data.toString());
+    if (FriendYNNumber >= int(mFriendData.applys.size())) return;
+    // The names come from the request as it stood before the lists are replaced.
+    const Model::UserPtr user = mFriendData.applys[std::size_t(FriendYNNumber)].user;
+    const int k = FriendYNNumber + 1;
+    if (success) {
+        if (YesNoModeFlag == YesNoModeTable::REPLY_FRIEND_YES)
+            ResultOpen({"2_tomodachini narimashita", "Text_Arial", "Text 2"}, "Text 2",
+                       MsgDataTable_11 + nameLine(*user, k, true) + MsgDataTable_11_1);
+        else
+            ResultOpen({"Text_Arial", "Text 4"}, "Text 4",
+                       MsgDataTable_12 + nameLine(*user, k, true) + MsgDataTable_12_1);
+        if (data.is<Model::FriendData>()) mFriendData = data.as<Model::FriendData>();
+        NoteDataSet();
+        KakuninModeOff();
+        return;
+    }
+    const int code = data.valueOr<int>(-1);
+    if (code == 3) {
+        ResultOpen({"Text 0"}, "Text 0", MsgDataTable_10);
+        mFriendData.applys.erase(mFriendData.applys.begin() + FriendYNNumber);
+        NoteDataSet();
+        KakuninModeOff();
+    } else if (FriendReqErrorDisp(code, *user, k)) {
+        KakuninModeOff();
+    }
+}
+
+void Friends::BtnResultBackClick() {
+    playSe(17);
+    if (!EventResult) return;
+    for (const char* part :
+         {"0_touroku zumi", "1_shinsei shimashita", "2_tomodachini narimashita", "3_touroku dekimasen", "Text_Arial",
+          "Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2", "Text 4"})
+        setActive(EventResult.get(), part, false);
+    EventResult->setActive(false);
+}
+
+}  // namespace Rux2App::Friends

@@ -1,0 +1,315 @@
+#include "scenes/home/friends/friends_layout.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/view/chara/chara_views.h"
+#include "frame/view/theme/kit.h"
+#include "scenes/home/friends/friends.h"
+
+namespace Rux2App::Friends {
+namespace {
+
+using namespace theme;
+using Tab = Friends::friendTabTable;
+
+/// Room for a row's character: a round frame holding the character's picture.
+void charaFrame(Node& row, Vec2 at, float size) {
+    Node& frame = panel(row, "chara_waku", {.at = at, .size = {size, size}, .anchor = anchor::left, .tone = Tone::Sky});
+    Node& chara = group(frame, "chara", {0, 6}, {size - 30, size - 30});
+    // Part pictures in whole multiples of 44 units stay crisp.
+    View::makeCharaView(chara, "CharaImg", {.image = true, .size = size > 200 ? 176.f : 132.f});
+}
+
+void names(Node& row, Vec2 at, Vec2 size) {
+    Node& plate = group(row, "name_daishi", at, size, anchor::left);
+    label(plate, "Text", {.size = size, .textSize = 30});
+    label(plate, "Text (2)", {.size = size, .textSize = 38, .align = engine::Align::Start});
+}
+
+/// A notebook's list: a grid of cards with `columns` columns, or a column of rows when 0. The cards are sized from the
+/// list's width, `ratio` high for each unit of width.
+Node& notebookList(Node& window, int columns, float ratio) {
+    const Vec2 size{1460, 640};
+    Node& content = list(window, "List", {.at = {0, -70}, .size = size});
+    if (columns > 0) {
+        auto& grid = *content.get<engine::LayoutGroup>();
+        grid.kind = engine::LayoutGroup::Kind::Grid;
+        grid.columns = columns;
+        grid.spacing = {18, 18};
+        grid.padding = {18, 18, 18, 18};
+        const float width = (size.x - grid.spacing.x * float(columns + 1)) / float(columns);
+        grid.cellSize = {width, width * ratio};
+    }
+    return content;
+}
+
+/// One notebook: its tabs over a cream page, the list, and the way back to the menu.
+Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<Node>& container, int columns,
+               float ratio) {
+    Node& holder = group(root, name);
+    fill(holder);
+    dimmer(holder, "Dimmer", 0.2f);
+    Node& book = panel(holder, "daishi", {.at = {0, -50}, .size = {1560, 880}});
+    struct TabLook {
+        Tab tab;
+        const char* node;
+        const char* text;
+        const char* icon;
+        Tone tone;
+    };
+    const TabLook tabs[] = {{Tab::NoteApp, "tab1", "App friends", "👫", Tone::Mint},
+                            {Tab::NoteRUX2, "tab2", "Toy friends", "🥚", Tone::Sky},
+                            {Tab::NoteRenraku, "tab3", "Requests", "💌", Tone::Pink}};
+    float x = -470;
+    for (const TabLook& tab : tabs) {
+        const bool current = tab.tab == self;
+        Button& button = theme::button(book, tab.node,
+                                       {.at = {x, 10},
+                                        .size = {440, 104},
+                                        .text = tab.text,
+                                        .icon = tab.icon,
+                                        .tone = current ? tab.tone : Tone::Cream,
+                                        .anchor = anchor::top,
+                                        .textSize = 32},
+                                       [&friends, self, to = tab.tab] { friends.BtnNoteTabClick(self, to); });
+        button.node().get<RectTransform>()->pivot = {0.5f, 0.5f};
+        if (tab.tab == Tab::NoteRenraku) {
+            label(button.node(), "heart",
+                  {.at = {10, 16},
+                   .size = {70, 70},
+                   .text = "🤍",
+                   .textSize = 44,
+                   .bold = false,
+                   .anchor = anchor::topRight});
+        } else {
+            badge(button.node(), "05",
+                  {.at = {14, 20}, .size = {86, 66}, .text = "0", .anchor = anchor::topRight, .textSize = 32});
+        }
+        x += 470;
+    }
+    container = notebookList(book, columns, ratio);
+    roundButton(holder, "Back", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
+                [&friends, self] { friends.BtnNoteTabClick(self, Tab::NoteBack); });
+    return holder;
+}
+
+void menu(Node& root, Friends& friends) {
+    Node& menu = group(root, "EventMenu");
+    fill(menu);
+    roundButton(menu, "BtnMenuTojiru", {.at = {40, -30}, .icon = "🏠", .anchor = anchor::topLeft},
+                [&friends] { friends.BtnMenuTojiruClick(); });
+    badge(
+        menu, "Title",
+        {.at = {0, -150}, .size = {440, 100}, .text = "Friends", .icon = "💌", .anchor = anchor::top, .textSize = 46});
+    tile(menu, "BtnMenuTecho",
+         {.at = {-290, -60}, .size = {520, 420}, .text = "Friend book", .icon = "📒", .tone = Tone::Mint},
+         [&friends] { friends.BtnMenuTechoClick(); });
+    friends.BtnMenuSearch =
+        tile(menu, "BtnMenuSearch",
+             {.at = {290, -60}, .size = {520, 420}, .text = "Find friends", .icon = "🔍", .tone = Tone::Sky},
+             [&friends] { friends.BtnMenuSearchClick(); });
+    // On the tile while the parents keep the search off.
+    Node& lock = group(menu, "SearchLock", {290, -60}, {520, 420});
+    badge(lock, "Badge", {.at = {0, 30}, .size = {440, 90}, .text = "Ask a grown-up", .icon = "🔒", .textSize = 34});
+    lock.setActive(false);
+    friends.SearchLock = lock;
+    badge(menu, "renraku_ari",
+          {.at = {-290, 180}, .size = {420, 84}, .text = "New requests!", .icon = "💗", .textSize = 34});
+    mascot(menu, "Mascot", {.at = {60, 30}, .height = 230, .anchor = anchor::bottomLeft});
+    label(menu, "Hint",
+          {.at = {0, 90},
+           .size = {900, 60},
+           .text = "Make friends with the Nuvlets you meet!",
+           .textSize = 36,
+           .anchor = anchor::bottom});
+    friends.EventMenu = menu;
+}
+
+void search(Node& root, Friends& friends) {
+    Node& holder = group(root, "EventSearch");
+    fill(holder);
+    dimmer(holder, "Dimmer", 0.2f);
+    Node& window = panel(holder, "Panel", {.at = {0, -50}, .size = {1560, 880}});
+    badge(window, "Title",
+          {.at = {0, 20}, .size = {440, 96}, .text = "Find a friend", .icon = "🔍", .anchor = anchor::top})
+        .node()
+        .get<RectTransform>()
+        ->pivot = {0.5f, 0.5f};
+    friends.msearchin = field(
+        window, "InputCode",
+        {.at = {-250, -140}, .size = {560, 104}, .placeholder = "Friend code", .limit = 9, .anchor = anchor::top});
+    theme::button(window, "BtnSearchInit",
+                  {.at = {200, -142},
+                   .size = {260, 100},
+                   .text = "Clear",
+                   .icon = "🧹",
+                   .tone = Tone::Cancel,
+                   .anchor = anchor::top},
+                  [&friends] { friends.BtnSearchInitClick(); });
+    friends.BtnSearchSearch = theme::button(window, "BtnSearchSearch",
+                                            {.at = {500, -142},
+                                             .size = {300, 100},
+                                             .text = "Search",
+                                             .icon = "🔍",
+                                             .tone = Tone::Sun,
+                                             .anchor = anchor::top},
+                                            [&friends] { friends.BtnSearchSearchClick(); });
+    Node& results = list(window, "Results", {.at = {0, -110}, .size = {1460, 570}});
+    friends.SearchContainer = results;
+    roundButton(holder, "BtnSearchBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
+                [&friends] { friends.BtnSearchBackClick(); });
+    friends.EventSearch = holder;
+}
+
+// ---- Row templates.
+
+void appRow(Node& row, int index, Friends& friends) {
+    row.add<RectTransform>();
+    panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
+    charaFrame(row, {24, 40}, 220);
+    names(row, {270, 40}, {400, 160});
+    theme::button(row, "Button_sakujo",
+                  {.at = {0, 26},
+                   .size = {280, 92},
+                   .text = "Delete",
+                   .icon = "🗑️",
+                   .tone = Tone::Peach,
+                   .anchor = anchor::bottom,
+                   .textSize = 32},
+                  [&friends, index] { friends.BtnSakujoReq(index); });
+}
+
+void toyRow(Node& row, int) {
+    row.add<RectTransform>();
+    panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
+    charaFrame(row, {24, 0}, 190);
+    names(row, {240, 0}, {420, 180});
+}
+
+void applyRow(Node& row, int index, Friends& friends) {
+    row.add<RectTransform>().setAnchored(anchor::top, {1400, 220});
+    panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
+    charaFrame(row, {24, 0}, 190);
+    names(row, {240, 0}, {500, 180});
+    theme::button(row, "Button_red",
+                  {.at = {-300, 0},
+                   .size = {250, 100},
+                   .text = "Yes",
+                   .icon = "💖",
+                   .tone = Tone::Confirm,
+                   .anchor = anchor::right},
+                  [&friends, index] { friends.BtnFriendOKReq(index); });
+    theme::button(
+        row, "Button_blue",
+        {.at = {-30, 0}, .size = {250, 100}, .text = "No", .icon = "✖️", .tone = Tone::Cancel, .anchor = anchor::right},
+        [&friends, index] { friends.BtnFriendNOReq(index); });
+}
+
+void searchRow(Node& row, int index, Friends& friends) {
+    row.add<RectTransform>().setAnchored(anchor::top, {1400, 220});
+    panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
+    charaFrame(row, {24, 0}, 190);
+    names(row, {240, -20}, {500, 140});
+    badge(row, "IDbase",
+          {.at = {240, 60}, .size = {330, 70}, .text = "", .icon = "🔖", .anchor = anchor::left, .textSize = 32})
+        .node()
+        .setName("ID");
+    theme::button(row, "Button_red",
+                  {.at = {-30, 0},
+                   .size = {380, 100},
+                   .text = "Be friends?",
+                   .icon = "💌",
+                   .tone = Tone::Primary,
+                   .anchor = anchor::right},
+                  [&friends, index] { friends.BtnSearchReq(index); });
+}
+
+// ---- Panels.
+
+void confirmation(Node& root, Friends& friends) {
+    Node& window = dialog(root, "EventKakunin", {.size = {1100, 600}, .title = "Friends", .tone = Tone::Mint});
+    label(window, "Text_Arial", {.at = {0, 150}, .size = {980, 50}, .textSize = 30});
+    label(window, "Text (1)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
+    label(window, "Text (2)",
+          {.at = {0, 40},
+           .size = {980, 260},
+           .text = "No one has that code.\nCheck the code and try again.",
+           .textSize = 40});
+    auto yes = [&friends] { friends.BtnKakuninYesClick(); };
+    auto no = [&friends] { friends.BtnKakuninNoClick(); };
+    theme::button(window, "Button_red_hai", {.at = {220, -190}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm},
+                  yes);
+    theme::button(window, "Button_blue_iie", {.at = {-220, -190}, .text = "No", .icon = "✖️", .tone = Tone::Cancel}, no);
+    theme::button(window, "Button_red_okay", {.at = {220, -190}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
+                  yes);
+    theme::button(window, "Button_blue_iie2", {.at = {-220, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
+                  no);
+    theme::button(window, "Button_blue_tojiru", {.at = {0, -190}, .text = "Close", .icon = "✖️", .tone = Tone::Cancel},
+                  [&friends] { friends.BtnKakuninTojiruClick(); });
+    for (Node& part : window.children())
+        if (part.name() != "Title") part.setActive(false);
+    Node& holder = *window.parent();
+    holder.setActive(false);
+    friends.EventKakunin = holder;
+}
+
+void result(Node& root, Friends& friends) {
+    Node& window = dialog(root, "EventResult", {.size = {1100, 620}, .dim = true});
+    struct Header {
+        const char* node;
+        const char* text;
+        const char* icon;
+    };
+    for (const Header& header :
+         {Header{"0_touroku zumi", "Already friends", "🤝"}, Header{"1_shinsei shimashita", "Request sent!", "💌"},
+          Header{"2_tomodachini narimashita", "New friends!", "🎉"},
+          Header{"3_touroku dekimasen", "Cannot register", "😢"}}) {
+        badge(window, header.node,
+              {.at = {0, 30},
+               .size = {560, 100},
+               .text = header.text,
+               .icon = header.icon,
+               .anchor = anchor::top,
+               .textSize = 42})
+            .node()
+            .get<RectTransform>()
+            ->pivot = {0.5f, 0.5f};
+    }
+    label(window, "Text_Arial", {.at = {0, 170}, .size = {980, 50}, .textSize = 30});
+    for (const char* text : {"Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2", "Text 4"})
+        label(window, text, {.at = {0, 30}, .size = {1000, 300}, .textSize = 38});
+    for (Node& part : window.children()) part.setActive(false);
+    theme::button(window, "BtnResultBack", {.at = {0, -200}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
+                  [&friends] { friends.BtnResultBackClick(); });
+    window.parent()->setActive(false);
+    friends.EventResult = *window.parent();
+}
+
+}  // namespace
+
+void buildFriendsScene(engine::Scene& scene) {
+    Node& root = canvas(scene, "Canvas");
+    backdrop(root, Scenery::Meadow);
+    Friends& friends = root.add<Friends>();
+    friends.ImgHeart = {"💗", "🤍"};
+    for (int count = 0; count <= Friends::TOYFRIENDS_MAX; ++count) friends.ImgNumber.push_back(std::to_string(count));
+
+    menu(root, friends);
+    friends.EventNoteApp =
+        notebook(root, friends, "EventNoteApp", Tab::NoteApp, friends.AppFriendContainer, 2, 0.5677966f);
+    friends.EventNoteRUX2 =
+        notebook(root, friends, "EventNoteRUX2", Tab::NoteRUX2, friends.ToyFriendContainer, 2, 0.37777779f);
+    friends.EventNoteRenraku =
+        notebook(root, friends, "EventNoteRenraku", Tab::NoteRenraku, friends.ApplyContainer, 0, 0);
+    search(root, friends);
+    confirmation(root, friends);
+    result(root, friends);
+
+    friends.appRow = [&friends](Node& row, int index) { appRow(row, index, friends); };
+    friends.toyRow = toyRow;
+    friends.applyRow = [&friends](Node& row, int index) { applyRow(row, index, friends); };
+    friends.searchRow = [&friends](Node& row, int index) { searchRow(row, index, friends); };
+}
+
+}  // namespace Rux2App::Friends

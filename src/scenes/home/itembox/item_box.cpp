@@ -1,0 +1,354 @@
+#include "scenes/home/itembox/item_box.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "frame/call_label.h"
+#include "frame/game_call.h"
+#include "frame/manager_object.h"
+#include "frame/scene_label.h"
+#include "frame/view/theme/palette.h"
+#include "frame/view/widgets/reward_widgets.h"
+#include "scenes/scene_parts.h"
+
+namespace Rux2App::ItemBox {
+namespace {
+
+using Parts::part;
+using Parts::playSe;
+using Parts::setActive;
+using Parts::setText;
+
+constexpr Vec3 shownAt{0, 4, 0}, parkedAt{0, 5000, 0};
+constexpr int steps[] = {1000, 100, 10, 1};
+/// The two digit sets: plain, and red for a count too large to show in full.
+const Color SuujiBlack = theme::palette::ink;
+const Color SuujiRed = Color::hex(0xe0364f);
+
+template <class Widget>
+Widget* widget(Node* root, std::string_view path) {
+    Node* node = part(root, path);
+    return node ? node->get<Widget>() : nullptr;
+}
+
+void show(const Handle<Node>& node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+/// One digit of a count: shown or hidden, in black or red.
+void digit(Node* root, std::string_view path, int value, bool shown, Color color) {
+    Node* node = part(root, path);
+    if (!node) return;
+    node->setActive(shown);
+    if (auto* text = node->getInChildren<Text>(true)) {
+        text->setText(std::to_string(value));
+        text->color = color;
+    }
+}
+
+}  // namespace
+
+void ItemBox::receive(const engine::Values&) {
+    Log::info("ItemBox receive");
+    mstart();
+}
+
+void ItemBox::mstart() {
+    if (ManagerObject::sound) ManagerObject::sound->playBgm(1, true);
+    show(EventItemBoxMenu, true);
+    show(EventPresent, true);
+    ViewSwitch(false);
+    auto call = GameCall::create(CallLabel::GET_PRESENTS);
+    call->add(*this, [this](bool success, const engine::Value& data) {
+        if (success && data.is<Model::PresentData>()) mGetPresents(data.as<Model::PresentData>());
+    });
+    ManagerObject::connect->send(call);
+}
+
+void ItemBox::mGetPresents(const Model::PresentData& box) {
+    mPresentData = box;
+    gPointMax = box.gpt;
+    itemCountMax = int(box.items.size());
+    itemCountNow = std::min(itemCountMax, TILES_MAX);
+    setPointNow(0);
+    PresentItemBoxSet();
+    countSet();
+    pointSet();
+    mready = true;
+}
+
+void ItemBox::PresentItemBoxSet() {
+    Parts::destroyChildren(ItemContainer.get());
+    if (!ItemContainer || !WakuRUX2Prefab) return;
+    for (int i = 0; i < itemCountNow; ++i) {
+        Node& tile = ItemContainer->addChild("Waku" + std::to_string(i), [&](Node& node) { WakuRUX2Prefab(node, i); });
+        if (auto* item = widget<ItemBehaviour>(&tile, "ItemView")) item->init(mPresentData.items[std::size_t(i)]);
+    }
+}
+
+void ItemBox::countSet() {
+    Node* root = EventPresent.get();
+    // Three digits hold up to 999; a larger box shows 999 in red, as does any count above 100.
+    const int count = std::min(itemCountMax, 999);
+    const Color color = itemCountMax > 100 ? SuujiRed : SuujiBlack;
+    digit(root, "item_kazu/100", count / 100, count >= 100, color);
+    digit(root, "item_kazu/10", count / 10 % 10, count >= 10, color);
+    digit(root, "item_kazu/1", count % 10, true, color);
+}
+
+void ItemBox::pointSet() {
+    for (Node* panel : {EventPresentPoint.get(), EventTushinPoint.get()})
+        if (auto* points = widget<NuvliBehaviour>(panel, "waku/NuvliView")) points->init(gPointMax);
+}
+
+void ItemBox::setPointNow(int points) {
+    gPointNow = points;
+    pointSendSet();
+}
+
+void ItemBox::pointSendSet() {
+    static constexpr const char* places[] = {"waku/01000", "waku/00100", "waku/00010", "waku/00001"};
+    for (int i = 0; i < 4; ++i) digit(EventTushinPoint.get(), places[i], gPointNow / steps[i] % 10, true, SuujiBlack);
+}
+
+void ItemBox::ViewSwitch(bool shown) {
+    if (EventPresent) EventPresent->setLocalPosition(shown ? shownAt : parkedAt);
+}
+
+// ---- Menu and panels.
+
+void ItemBox::ButtonPresentClick() {
+    playSe(11);
+    ViewSwitch(true);
+    setPointNow(0);
+    itemNumberNow = -1;
+    sendMode = 0;
+}
+
+void ItemBox::ButtonPointClick() {
+    playSe(11);
+    show(EventPresentPoint, true);
+    show(ButtonPointBack, true);
+    setPointNow(0);
+    itemNumberNow = -1;
+    sendMode = 0;
+    show(EventTushinPoint, true);
+    startCheck();
+}
+
+void ItemBox::ButtonTojiruClick() {
+    playSe(17);
+    ManagerObject::view->change(SceneLabel::HOME, {});
+}
+
+void ItemBox::ButtonGPSClick() {
+    playSe(11);
+    ManagerObject::view->change(SceneLabel::DISCOVER, {});
+}
+
+void ItemBox::ButtonPresentBackClick() {
+    playSe(17);
+    ViewSwitch(false);
+}
+
+void ItemBox::ButtonPointBackClick() {
+    playSe(17);
+    show(EventPresentPoint, false);
+    show(EventTushinPoint, false);
+    _btnTushinCheckFlag = false;
+}
+
+void ItemBox::ButtonBackOKClick() {
+    playSe(17);
+    show(EventTushinOk, false);
+}
+
+void ItemBox::ButtonBackNotClick() {
+    playSe(17);
+    show(EventTushinNot, false);
+}
+
+void ItemBox::ButtonRetryClick() {
+    playSe(13);
+    show(EventTushinNot, false);
+    PresentSendJob2();
+}
+
+void ItemBox::ButtonErrorTojiruClick() {
+    show(EventDialogError, false);
+    setActive(EventDialogError.get(), "3", false);
+}
+
+// ---- Choosing.
+
+void ItemBox::ButtonWakuClick(int num) {
+    if (num < 0 || num >= itemCountNow) return;
+    playSe(11);
+    itemNumberNow = num;
+    sendMode |= SEND_PRESENT;
+    // The page comes to life first: a widget clears itself when it wakes.
+    showPage("waku/1");
+    if (auto* item = widget<ItemBehaviour>(EventDialogKakunin.get(), "waku/1/ItemView"))
+        item->init(mPresentData.items[std::size_t(num)]);
+}
+
+void ItemBox::ButtonTushinSendClick() {
+    playSe(11);
+    sendMode |= SEND_POINTS;
+    showPage("waku/3");
+    if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
+}
+
+void ItemBox::ButtonTushinSendAllClick() {
+    setPointNow(std::min(gPointMax, POINTS_MAX));
+    ButtonTushinSendClick();
+}
+
+void ItemBox::ButtonTushinUp(int place) {
+    playSe(11);
+    setPointNow(std::min({gPointNow + steps[place], gPointMax, POINTS_MAX}));
+}
+
+void ItemBox::ButtonTushinDown(int place) {
+    playSe(11);
+    setPointNow(std::max(gPointNow - steps[place], 0));
+}
+
+void ItemBox::ButtonTushinBackClick() {
+    playSe(17);
+    show(EventTushinPoint, false);
+    show(EventPresentPoint, false);
+    ViewSwitch(true);
+    sendMode = 0;
+    setPointNow(0);
+    _btnTushinCheckFlag = false;
+}
+
+void ItemBox::showPage(const char* page) {
+    kakuninMenuOFF();
+    show(EventDialogKakunin, true);
+    setActive(EventDialogKakunin.get(), page, true);
+}
+
+void ItemBox::kakuninMenuOFF() {
+    for (const char* page : {"waku/1", "waku/2", "waku/3", "waku/4"}) setActive(EventDialogKakunin.get(), page, false);
+}
+
+void ItemBox::ButtonKakuninYesClick() {
+    playSe(13);
+    switch (sendMode) {
+        case SEND_PRESENT:
+            kakuninMenuOFF();
+            sendMode |= ANSWERED;
+            if (gPointMax > 0) return showPage("waku/2");
+            return PresentSendJob();
+        case SEND_POINTS:
+            kakuninMenuOFF();
+            sendMode |= ANSWERED;
+            return showPage("waku/4");
+        case SEND_PRESENT | ANSWERED:
+            kakuninMenuOFF();
+            show(EventDialogKakunin, false);
+            ViewSwitch(false);
+            setPointNow(0);
+            show(EventPresentPoint, true);
+            show(EventTushinPoint, true);
+            return startCheck();
+        case SEND_POINTS | ANSWERED:
+            kakuninMenuOFF();
+            show(EventDialogKakunin, false);
+            show(EventPresentPoint, false);
+            show(EventTushinPoint, false);
+            _btnTushinCheckFlag = false;
+            ViewSwitch(true);
+            itemNumberNow = -1;
+            return;
+        default: return PresentSendJob();
+    }
+}
+
+void ItemBox::ButtonKakuninNoClick() {
+    playSe(14);
+    if (sendMode == (SEND_PRESENT | ANSWERED) || sendMode == (SEND_POINTS | ANSWERED)) return PresentSendJob();
+    kakuninMenuOFF();
+    show(EventDialogKakunin, false);
+}
+
+// ---- Sending.
+
+void ItemBox::PresentSendJob() {
+    if (!ManagerObject::app.toys.empty()) {
+        kakuninMenuOFF();
+        show(EventDialogKakunin, false);
+        show(ToyKakunin, true);
+        return;
+    }
+    show(EventDialogError, true);
+    setActive(EventDialogError.get(), "3", true);
+    clearmenu();
+}
+
+void ItemBox::ButtonToyKakuninYesClick() {
+    playSe(13);
+    lastSend = itemNumberNow == -1 ? engine::Values{gPointNow}
+                                   : engine::Values{gPointNow, mPresentData.items[std::size_t(itemNumberNow)]};
+    PresentSendJob2();
+}
+
+void ItemBox::ButtonToyKakuninNoClick() {
+    playSe(14);
+    clearmenu();
+    sendMode = 0;
+    itemNumberNow = -1;
+    setPointNow(0);
+}
+
+void ItemBox::PresentSendJob2() {
+    auto call = GameCall::create(CallLabel::BLE_SEND_GIFT, lastSend);
+    call->add(*this, [this](bool success, const engine::Value& data) { mBleSendGift(success, data); });
+    show(EventTushinTime, true);
+    clearmenu();
+    ManagerObject::connect->send(call);
+}
+
+void ItemBox::clearmenu() {
+    kakuninMenuOFF();
+    show(EventDialogKakunin, false);
+    show(ToyKakunin, false);
+    ViewSwitch(false);
+    show(EventPresentPoint, false);
+    show(EventTushinPoint, false);
+    _btnTushinCheckFlag = false;
+}
+
+void ItemBox::mBleSendGift(bool success, const engine::Value& data) {
+    Log::info("ItemBox mBleSendGift:{},{}", success ? "True" : "False", data.toString());
+    show(EventTushinTime, false);
+    if (success && data.is<Model::PresentData>()) {
+        mGetPresents(data.as<Model::PresentData>());
+        sendMode = 0;
+        itemNumberNow = -1;
+        show(EventTushinOk, true);
+    } else {
+        show(EventTushinNot, true);
+    }
+}
+
+// ---- The stepper's send buttons follow the amount.
+
+void ItemBox::startCheck() {
+    if (_btnTushinCheckFlag) return;
+    _btnTushinCheckFlag = true;
+    startRoutine(BtnTushinCheck());
+}
+
+engine::Routine<> ItemBox::BtnTushinCheck() {
+    while (_btnTushinCheckFlag) {
+        show(ButtonTushinSend, gPointMax > 0 && gPointNow > 0);
+        show(ButtonTushinSendAll, gPointMax > 0);
+        co_await nextFrame();
+    }
+}
+
+}  // namespace Rux2App::ItemBox

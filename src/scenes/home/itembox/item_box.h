@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "frame/interfaces/scene_entry.h"
+#include "frame/model/records.h"
+#include "frame/namespaces.h"
+
+namespace Rux2App::ItemBox {
+
+/// The item box: the presents waiting on the server and the player's points, sent to the toy over Bluetooth (one
+/// present, some points, or both) once the player has said yes and a toy is linked. The box on screen is always the
+/// one the server last answered with, so a present shows until the toy and the server both have it.
+class ItemBox final : public engine::Component, public IReceiver, public IReadyable {
+public:
+    static constexpr int TILES_MAX = 100, POINTS_MAX = 9999;
+    /// `sendMode` bits.
+    static constexpr int SEND_PRESENT = 1, SEND_POINTS = 2, ANSWERED = 16;
+
+    /// Builds one present tile under the node given; a tap on it calls back with its index.
+    using TileTemplate = std::function<void(engine::Node& tile, int index)>;
+
+    // Wiring, set by the layout.
+    engine::Handle<engine::Node> EventItemBoxMenu, EventPresent, ItemContainer, EventPresentPoint, ButtonPointBack,
+        EventTushinPoint, EventDialogKakunin, ToyKakunin, EventDialogError, EventTushinTime, EventTushinOk,
+        EventTushinNot;
+    engine::Handle<engine::Node> ButtonTushinSend, ButtonTushinSendAll;
+    /// Each tile shows its item in an `ItemBehaviour` on its part "ItemView".
+    TileTemplate WakuRUX2Prefab;
+
+    void receive(const engine::Values& parameter) override;
+    bool ready() const override { return mready; }
+
+    void ButtonPresentClick();
+    void ButtonPointClick();
+    void ButtonTojiruClick();
+    void ButtonGPSClick();
+    void ButtonPresentBackClick();
+    void ButtonPointBackClick();
+    void ButtonBackOKClick();
+    void ButtonBackNotClick();
+    void ButtonRetryClick();
+    void ButtonWakuClick(int num);
+    void ButtonTushinSendClick();
+    void ButtonTushinSendAllClick();
+    void ButtonTushinBackClick();
+    /// The stepper's buttons, 0 to 3 for the thousands down to the ones.
+    void ButtonTushinUp(int place);
+    void ButtonTushinDown(int place);
+    void ButtonKakuninYesClick();
+    void ButtonKakuninNoClick();
+    void ButtonErrorTojiruClick();
+    void ButtonToyKakuninYesClick();
+    /// The toy confirmation's "No": the whole choice is dropped.
+    void ButtonToyKakuninNoClick();
+
+    int pointNow() const { return gPointNow; }
+    int pointMax() const { return gPointMax; }
+    int mode() const { return sendMode; }
+    int tiles() const { return itemCountNow; }
+
+protected:
+    void awake() override { mready = false; }
+
+private:
+    void mstart();
+    void mGetPresents(const Model::PresentData& box);
+    void mBleSendGift(bool success, const engine::Value& data);
+    void PresentItemBoxSet();
+    void ViewSwitch(bool shown);
+    /// Every change of the chosen amount goes through here, so that the stepper always shows it.
+    void setPointNow(int points);
+    void pointSet();
+    void pointSendSet();
+    void countSet();
+    void kakuninMenuOFF();
+    void showPage(const char* page);
+    void PresentSendJob();
+    void PresentSendJob2();
+    void clearmenu();
+    void startCheck();
+    engine::Routine<> BtnTushinCheck();
+
+    Model::PresentData mPresentData;
+    bool mready = false;
+    int gPointMax = 0, gPointNow = 0;
+    int itemCountMax = 0, itemCountNow = 0, itemNumberNow = -1;
+    int sendMode = 0;
+    bool _btnTushinCheckFlag = false;
+    engine::Values lastSend;
+};
+
+}  // namespace Rux2App::ItemBox

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace Rux2App::MachiCon {
+
+/// The steps of the party's main sequence. The numbers are the steps' places; the names tell their order in tens.
+enum class statusJobCount {
+    machiconJobCount000 = 0,
+    machiconJobCount010 = 1,
+    machiconJobCount020 = 2,
+    machiconJobCount030 = 3,
+    machiconJobCount040 = 4,
+    machiconJobCount050 = 5,
+    machiconJobCount060 = 6,
+    machiconJobCount070 = 7,
+    machiconJobCount080 = 8,
+    machiconJobCount090 = 9,
+    machiconJobCount100 = 10,
+    machiconJobCount110 = 11,
+    machiconJobCount120 = 12,
+    machiconJobCount130 = 13,
+    machiconJobCount140 = 14,
+    machiconJobCount150 = 15,
+    machiconJobCount160 = 16,
+    machiconJobCount170 = 17,
+    machiconJobCount180 = 18,
+    machiconJobCount190 = 19,
+    machiconJobCount200 = 20,
+    machiconJobCount210 = 21,
+    machiconJobCount220 = 22,
+    machiconJobCount230 = 23,
+    machiconJobCount240 = 24,
+    machiconJobCount250 = 25,
+    machiconJobCount260 = 26,
+    machiconJobCount270 = 27,
+    machiconJobCount280 = 28,
+    machiconJobCount290 = 29,
+    machiconJobCount300 = 30,
+    machiconJobCount310 = 31,
+    machiconJobCount315 = 32,
+    machiconJobCount320 = 33,
+    machiconJobCount330 = 34,
+    machiconJobCount340 = 35,
+    machiconJobCount350 = 36,
+    machiconJobCount360 = 37,
+    machiconJobCount370 = 38,
+    machiconJobCount380 = 39,
+    machiconJobCountInit = 40,
+};
+
+}  // namespace Rux2App::MachiCon

@@ -1,0 +1,347 @@
+// The consultation window and the free walk among the four tables.
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "frame/view/ui_function.h"
+#include "scenes/party/machicon/party_show.h"
+#include "scenes/party/machicon/party_tables.h"
+
+namespace Rux2App::MachiCon {
+namespace {
+
+constexpr int firstWoman = 4;
+constexpr int sideStep = 50, cakeSpot = 4;
+
+bool isMan(int slot) {
+    return slot < firstWoman;
+}
+
+void setText(Node* node, const std::string& text) {
+    if (Text* shown = node ? node->get<Text>() : nullptr) shown->setText(text);
+}
+
+void setSortingOrder(Node* node, int order) {
+    if (Canvas* canvas = node ? node->get<Canvas>() : nullptr) canvas->sortOrder = order;
+}
+
+}  // namespace
+
+// ---- Consultation.
+
+void PartyShow::TargetRandomSet() {
+    targetNumber = isMan(playerNumber) ? Random::range(0, 3) + firstWoman : Random::range(0, 3);
+    const UserPtr& target = userOf(targetNumber);
+    maskdatas[std::size_t(sceneNumber)] = {targetNumber, target ? target->id() : 0, 2};
+}
+
+void PartyShow::EventSoudanNameSet() {
+    if (EventSoudanNuvegoNameNew)
+        setText(EventSoudanNuvegoNameNew->find("text"), cnameIndexAdd(charaName(targetNumber), targetNumber));
+    if (EventSoudanAvaterNameNew) setText(EventSoudanAvaterNameNew->find("text"), "");
+}
+
+void PartyShow::EventSoudanPartsDisp(bool flag) {
+    for (const auto* part : {&EventSoudanYesNew, &EventSoudanNoNew, &EventSoudanNuvegoNameNew, &EventSoudanKumo})
+        showNode(*part, flag);
+    if (EventSoudanNuvego)
+        if (Node* target = EventSoudanNuvego->find("target")) target->setActive(flag);
+    showNode(EventSoudanAvaterNameNew, false);
+}
+
+void PartyShow::SoudanMessageDisp() {
+    if (!MesDisp) return;
+    const bool toyLinked = muser1 && muser1->utype == UserType::RUX2;
+    SoudanMesTable kind = isMan(playerNumber) ? SoudanMesTable::SoudanMesDispMan2 : SoudanMesTable::SoudanMesDispWoman2;
+    if (toyLinked) kind = isMan(playerNumber) ? SoudanMesTable::SoudanMesDispMan1 : SoudanMesTable::SoudanMesDispWoman1;
+    const NuvCharaPtr chara = charaOf(playerNumber);
+    MesDisp->SoudanMesDisp(kind, chara ? chara->wend : "", muser1 ? muser1->toyFlag - 1 : -1);
+}
+
+void PartyShow::SoudanNuvegoCharaSet() {
+    if (!EventSoudanNuvego) return;
+    const auto copy = [this](int slot, const char* into) {
+        if (CharaNuvego[std::size_t(slot)])
+            UI::UIFunction::NuvletImageMove(*EventSoudanNuvego, *CharaNuvego[std::size_t(slot)], into);
+    };
+    copy(playerNumber, "chara/");
+    copy(targetNumber, "target/");
+}
+
+void PartyShow::LoveManWomanNumberSet(int Num) {
+    const UserPtr& target = userOf(targetNumber);
+    maskdatas[std::size_t(std::min(sceneNumber, 2))] = {targetNumber, target ? target->id() : 0, Num == 10 ? 1 : 0};
+}
+
+// ---- The floor.
+
+void PartyShow::AppealPositionChangeInit() {
+    for (int i = 0; i < memberCount; ++i) {
+        CharaNuvegoFlipChange(i, !isMan(i));
+        posNuvego[std::size_t(i)] = {tables::walkStart[std::size_t(i)], 0};
+        NuvletAnimeSet(i, MotionLabel::IDLE);
+        setSortingOrder(CharaNuvlet[std::size_t(i)].get(), 1);
+    }
+    if (EventAppeal)
+        for (int k = 1; k <= 4; ++k) setSortingOrder(EventAppeal->find("table" + std::to_string(k)), 0);
+    appealTimeCounter = 0;
+}
+
+void PartyShow::TablePositionInit() {
+    for (int k = 0; k < 4; ++k) {
+        Node* table = EventAppeal ? EventAppeal->find("table" + std::to_string(k + 1)) : nullptr;
+        const Vec3 at = table ? table->localPosition() : Vec3{0, 0, 0};
+        _tablePostionX[std::size_t(k)] = at.x;
+        _tablePostionY[std::size_t(k)] = at.y + 35;
+        posNuvegoTargetTableMan[std::size_t(k)] = {at.x + 70, at.y + 35};
+        posNuvegoTargetTableWoman[std::size_t(k)] = {at.x - 70, at.y + 35};
+    }
+}
+
+void PartyShow::NuvletIdouInit(int num, bool flag) {
+    const std::size_t n = std::size_t(num);
+    const int c = Random::range(120, 179);
+    int b = 0, d = 0;
+    if (flag) {
+        b = tables::walkPattern[std::size_t(nuvletIdouInitFlag)][n];
+        d = tables::walkFrames[std::size_t(nuvletIdouInitFlag)][n];
+    } else {
+        b = Random::range(0, 7);
+        d = c;
+    }
+    Vec2 target{0, 0};
+    if (b >= 0 && b <= 3) {
+        target = isMan(num) ? posNuvegoTargetTableMan[std::size_t(b)] : posNuvegoTargetTableWoman[std::size_t(b)];
+    } else if (b == cakeSpot) {
+        target = tables::cakeSpots[std::size_t(Random::range(0, 7))];
+    } else {
+        target = {10.f * float(Random::range(-32, 31)), 10.f * float(Random::range(-20, 1))};
+        if (b == 5 || b == 6) {
+            const int f = Random::range(0, 7);
+            if (f == 0) target = {0, 105};
+            if (f == 1) target = {80, 105};
+            if (f == 2) target = {-80, 105};
+        }
+    }
+    posNuvegoTargetType[n] = b;
+    const Vec3 at = posNuvego[n];
+    if (std::abs(target.x - at.x) < 1) target.x = at.x;
+    if (std::abs(target.y - at.y) < 1) target.y = at.y;
+    posNuvegoTargetX[n] = target.x;
+    posNuvegoTargetY[n] = target.y;
+    posNuvegoIdouXFlag[n] = target.x >= at.x;
+    posNuvegoIdouYFlag[n] = target.y >= at.y;
+    posNuvegoSpeedX[n] = std::abs(target.x - at.x) / float(d);
+    posNuvegoSpeedY[n] = std::abs(target.y - at.y) / float(d);
+}
+
+void PartyShow::NuvegoChakusekiTimeSet(int num) {
+    const std::size_t n = std::size_t(num);
+    const int kind = posNuvegoTargetType[n];
+    countTableChakusekiTime[n] = kind >= 0 && kind <= 3 ? Random::range(120, 179)
+                                 : kind == sideStep     ? 0
+                                                        : Random::range(30, 89);
+    posNuvego[n].x = posNuvegoTargetX[n];
+    posNuvego[n].y = posNuvegoTargetY[n];
+    posNuvegoSpeedX[n] = posNuvegoSpeedY[n] = 0;
+}
+
+void PartyShow::NuvletTableHitcheck(int num) {
+    const Vec3 at = posNuvego[std::size_t(num)];
+    for (int k = 0; k < 4; ++k) {
+        const float x = _tablePostionX[std::size_t(k)], y = _tablePostionY[std::size_t(k)];
+        if (x > at.x - 40 && x < at.x + 40 && y > at.y - 12 && y < at.y + 12) return HitCheckIdouSet(num, x, y);
+    }
+}
+
+void PartyShow::NuvegoHitCheck(int num) {
+    const Vec3 at = posNuvego[std::size_t(num)];
+    for (int other = 0; other < memberCount; ++other) {
+        if (other == num) continue;
+        const Vec3 there = posNuvego[std::size_t(other)];
+        if (there.x > at.x - 55 && there.x < at.x + 55 && there.y > at.y - 15 && there.y < at.y + 15)
+            return HitCheckIdouSet(num, there.x, there.y);
+    }
+}
+
+void PartyShow::HitCheckIdouSet(int num, float xPos, float yPos) {
+    const std::size_t n = std::size_t(num);
+    const Vec3 at = posNuvego[n];
+    const float r1 = Random::range(0.f, 1.f) * 30, r2 = Random::range(0.f, 1.f) * 30;
+    const float x = xPos > at.x ? at.x - r1 : at.x + r1;
+    const float y = yPos > at.y ? at.y - r2 : at.y + r2;
+    posNuvegoTargetType[n] = sideStep;
+    posNuvegoTargetX[n] = x;
+    posNuvegoTargetY[n] = y;
+    posNuvegoIdouXFlag[n] = x >= at.x;
+    posNuvegoIdouYFlag[n] = y >= at.y;
+    posNuvegoSpeedX[n] = std::abs(x - at.x) / 30;
+    posNuvegoSpeedY[n] = std::abs(y - at.y) / 30;
+}
+
+void PartyShow::NuvegoPairCheck(int num) {
+    const std::size_t n = std::size_t(num);
+    const int table = posNuvegoTargetType[n];
+    const auto seated = [this](std::size_t i) {
+        return countTableChakusekiTime[i] != 0 && posNuvegoSpeedX[i] == 0 && posNuvegoSpeedY[i] == 0 &&
+               posNuvego[i].x == posNuvegoTargetX[i] && posNuvego[i].y == posNuvegoTargetY[i];
+    };
+    if (table < 0 || table > 3 || !seated(n)) return;
+    bool found = false;
+    const int first = isMan(num) ? firstWoman : 0;
+    for (int other = first; other < first + 4; ++other) {
+        const std::size_t o = std::size_t(other);
+        if (!seated(o) || posNuvegoTargetType[o] != table) continue;
+        found = true;
+        for (int who : {num, other})
+            if (CharaBehaviour* view = viewOf(who); view && view->nowlabel() != std::optional<std::string>("glad1"))
+                NuvletAnimeSet(who, MotionLabel::GLAD1);
+        const int shorter = std::min(countTableChakusekiTime[n], countTableChakusekiTime[o]);
+        if (shorter != 0) countTableChakusekiTime[n] = countTableChakusekiTime[o] = shorter;
+    }
+    if (found && EventAppeal)
+        if (Node* heart = EventAppeal->find("table" + std::to_string(table + 1) + "/heart")) heart->setActive(true);
+}
+
+void PartyShow::NuvegoCakeCheck(int num) {
+    const std::size_t n = std::size_t(num);
+    if (posNuvegoTargetType[n] != cakeSpot || countTableChakusekiTime[n] == 0) return;
+    if (posNuvego[n].x != posNuvegoTargetX[n] || posNuvego[n].y != posNuvegoTargetY[n]) return;
+    NuvletFukidashiSet(num, nuvletFukidashiType::CAKE);
+    fukidashiNuvegoWait[n] = countTableChakusekiTime[n];
+}
+
+void PartyShow::EventAppealTableHeartClear() {
+    if (!EventAppeal) return;
+    for (int k = 1; k <= 4; ++k)
+        if (Node* heart = EventAppeal->find("table" + std::to_string(k) + "/heart")) heart->setActive(false);
+}
+
+void PartyShow::ApplealPositionChangeMain() {
+    if (appealTimeCounter == 0) {
+        nuvletIdouInitFlag = Random::range(0, 3);
+        for (int i = 0; i < memberCount; ++i) NuvletIdouInit(i, true);
+    }
+    for (int i = 0; i < memberCount; ++i) {
+        int& wait = fukidashiNuvegoWait[std::size_t(i)];
+        if (--wait == 0) {
+            wait = Random::range(45, 74);
+            NuvletFukidashiSet(i, Random::range(0, 11) == 3 ? nuvletFukidashiType::MESSAGE : nuvletFukidashiType::OFF);
+        }
+    }
+    EventAppealTableHeartClear();
+
+    for (int i = 0; i < memberCount; ++i) {
+        const std::size_t n = std::size_t(i);
+        Vec3& at = posNuvego[n];
+        const float step = Time::delta * 60;
+        if (posNuvegoSpeedX[n] != 0 || posNuvegoSpeedY[n] != 0) {
+            NuvletAnimeSet(i, MotionLabel::WALK);
+            if (posNuvegoSpeedX[n] != 0) {
+                const bool right = posNuvegoIdouXFlag[n];
+                at.x += (right ? 1 : -1) * posNuvegoSpeedX[n] * step;
+                if (right ? at.x >= posNuvegoTargetX[n] : at.x <= posNuvegoTargetX[n]) at.x = posNuvegoTargetX[n];
+                CharaNuvegoFlipChange(i, right);
+            }
+            if (posNuvegoSpeedY[n] != 0) {
+                const bool up = posNuvegoIdouYFlag[n];
+                at.y += (up ? 1 : -1) * posNuvegoSpeedY[n] * step;
+                if (up ? at.y >= posNuvegoTargetY[n] : at.y <= posNuvegoTargetY[n]) at.y = posNuvegoTargetY[n];
+            }
+            const bool arrived = posNuvegoSpeedX[n] != 0 ? at.x == posNuvegoTargetX[n] : at.y == posNuvegoTargetY[n];
+            if (arrived) NuvegoChakusekiTimeSet(i);
+            NuvletTableHitcheck(i);
+            NuvegoHitCheck(i);
+        } else if (countTableChakusekiTime[n] != 0) {
+            --countTableChakusekiTime[n];
+            NuvletAnimeSetGRIDandIDLE(i, MotionLabel::IDLE);
+            CharaNuvegoFlipChange(i, !isMan(i));
+            NuvegoPairCheck(i);
+            NuvegoCakeCheck(i);
+        } else {
+            NuvletIdouInit(i, false);
+        }
+    }
+
+    // Back to front: whatever stands higher on the floor is drawn first, the tables among the characters.
+    std::array<float, memberCount + 4> keys{};
+    for (int i = 0; i < memberCount; ++i) keys[std::size_t(i)] = posNuvego[std::size_t(i)].y;
+    for (int k = 0; k < 4; ++k) keys[std::size_t(memberCount + k)] = _tablePostionY[std::size_t(k)];
+    for (int order = 1; order <= int(keys.size()); ++order) {
+        std::size_t best = 0;
+        for (std::size_t j = 0; j < keys.size(); ++j)
+            if (keys[j] >= keys[best]) best = j;
+        keys[best] = -1000;
+        Node* node = best < std::size_t(memberCount) ? CharaNuvlet[best].get()
+                     : EventAppeal ? EventAppeal->find("table" + std::to_string(best - memberCount + 1))
+                                   : nullptr;
+        setSortingOrder(node, order);
+    }
+    ++appealTimeCounter;
+}
+
+// ---- Character helpers.
+
+Node* PartyShow::bubble(int num, const std::string& path) const {
+    if (num < 0 || num >= memberCount || !CharaNuvlet[std::size_t(num)]) return nullptr;
+    return CharaNuvlet[std::size_t(num)]->find("fukidashi/" + path);
+}
+
+void PartyShow::setBubbleText(int num, const std::string& text) const {
+    setText(bubble(num, "comment/text"), text);
+}
+
+void PartyShow::showStamp(int num, int stamp) const {
+    if (Node* image = bubble(num, "stamp/Image"))
+        if (auto* picture = image->get<Image>(); picture && stamp >= 0 && stamp < int(StampImage.size()))
+            picture->sprite = StampImage[std::size_t(stamp)];
+    if (Node* node = bubble(num, "stamp")) node->setActive(true);
+}
+
+void PartyShow::NuvletFukidashiSet(int num, nuvletFukidashiType type) {
+    if (int(type) < 0 || int(type) > 3) return;
+    const auto show = [&](const char* path, bool shown) {
+        if (Node* node = bubble(num, path)) node->setActive(shown);
+    };
+    show("cake", type == nuvletFukidashiType::CAKE);
+    show("heart", type == nuvletFukidashiType::HEART);
+    show("message", type == nuvletFukidashiType::MESSAGE);
+    show("stamp", false);
+}
+
+void PartyShow::NuvletFukidashiOff() {
+    for (int i = 0; i < memberCount; ++i) NuvletFukidashiSet(i, nuvletFukidashiType::OFF);
+}
+
+void PartyShow::NuvletAnimeSet(int num, const std::string& label) {
+    CharaBehaviour* view = viewOf(num);
+    if (view && view->nowlabel() != std::optional<std::string>(label)) view->gotoAndPlay(label, true);
+}
+
+void PartyShow::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
+    CharaBehaviour* view = viewOf(num);
+    if (!view) return;
+    const std::optional<std::string>& now = view->nowlabel();
+    if (now != std::optional<std::string>("glad1") && now != std::optional<std::string>("idle"))
+        view->gotoAndPlay(label, true);
+}
+
+void PartyShow::CharaNuvegoFlipChange(int num, bool flag) {
+    if (num < 0 || num >= memberCount || !CharaNuvego[std::size_t(num)]) return;
+    CharaNuvego[std::size_t(num)]->setLocalScale({flag ? -1.f : 1.f, 1, 1});
+}
+
+void PartyShow::FukidashiMessageSet() {
+    setBubbleText(posNumber, cnameIndexAdd(charaName(posNumber), posNumber));
+    if (!stampFlag) return;
+    const int stamp = isMan(posNumber) ? Random::pick(tables::introStampsMan) : Random::pick(tables::introStampsWoman);
+    if (Node* image = bubble(posNumber, "stamp/Image"))
+        if (auto* picture = image->get<Image>(); picture && stamp < int(StampImage.size()))
+            picture->sprite = StampImage[std::size_t(stamp)];
+}
+
+}  // namespace Rux2App::MachiCon

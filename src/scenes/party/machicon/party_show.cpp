@@ -1,0 +1,207 @@
+#include "scenes/party/machicon/party_show.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "frame/game_call.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "frame/view/ui_function.h"
+
+namespace Rux2App::MachiCon {
+namespace {
+
+constexpr int okSound = 13, noSound = 14;
+
+std::optional<int> integer(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+// ---- Members.
+
+const UserPtr& PartyShow::userOf(int slot) const {
+    static const UserPtr none;
+    if (slot < 0 || slot >= int(mpdata.members.size())) return none;
+    return mpdata.members[std::size_t(slot)].user;
+}
+
+NuvCharaPtr PartyShow::charaOf(int slot) const {
+    const UserPtr& user = userOf(slot);
+    return user ? user->GetCharaAt(mkindTable[std::size_t(slot)]) : nullptr;
+}
+
+CharaBehaviour* PartyShow::viewOf(int slot) const {
+    if (slot < 0 || slot >= memberCount) return nullptr;
+    return cbNuvegoChara[std::size_t(slot)].get();
+}
+
+std::string PartyShow::cnameIndexAdd(const std::string& baseStr, int indexnum) const {
+    if (indexnum == playerNumber) return "My Nuvlet";
+    return baseStr + " " + std::to_string(indexnum + 1);
+}
+
+std::string PartyShow::charaName(int slot) const {
+    const NuvCharaPtr chara = charaOf(slot);
+    return chara && !chara->cname().empty() ? chara->cname() : "Nuvlet";
+}
+
+// ---- Buttons.
+
+void PartyShow::ButtneYesClick() {
+    ManagerObject::sound->playSe(okSound);
+    LoveManWomanNumberSet(10);
+    buttonFlag = true;
+}
+
+void PartyShow::ButtonNoClick() {
+    ManagerObject::sound->playSe(noSound);
+    LoveManWomanNumberSet(-10);
+    buttonFlag = true;
+}
+
+void PartyShow::ButtonFutagoChara1() {
+    ManagerObject::sound->playSe(okSound);
+    buttonFutagoFlag = true;
+    buttonFutagoNumber = 0;
+}
+
+void PartyShow::ButtonFutagoChara2() {
+    ManagerObject::sound->playSe(okSound);
+    buttonFutagoFlag = true;
+    buttonFutagoNumber = 1;
+}
+
+void PartyShow::ButtonKakuninYesClick() {
+    ManagerObject::sound->playSe(okSound);
+    eventKakuninFlag = true;
+}
+
+void PartyShow::ButtonKakuninNoClick() {
+    ManagerObject::sound->playSe(noSound);
+    eventKakuninFlag = true;
+    playerResultFlag = false;
+}
+
+// ---- Shared steps.
+
+void PartyShow::showNode(const Handle<Node>& node, bool shown) const {
+    if (node) node->setActive(shown);
+}
+
+bool PartyShow::EventCurtainPositionChange(float speed) {
+    if (!EventCurtain) return true;
+    constexpr float open = 1220;
+    Vec3 at = EventCurtain->localPosition();
+    at.y += Time::delta * 60 * speed;
+    const bool done = speed > 0 ? at.y >= open : at.y <= 0;
+    if (done) at.y = speed > 0 ? open : 0;
+    EventCurtain->setLocalPosition(at);
+    return done;
+}
+
+void PartyShow::EventTitleLightDisp(bool flag) {
+    if (!EventTitle) return;
+    for (const char* light : {"Light1", "Light2"})
+        if (Node* node = EventTitle->find(light))
+            if (auto* image = node->get<Image>()) image->setEnabled(flag);
+}
+
+void PartyShow::NuvletAnimeAllSetIDLE() {
+    for (int i = 0; i < memberCount; ++i)
+        if (CharaBehaviour* view = viewOf(i)) view->gotoAndPlay(MotionLabel::IDLE, true);
+}
+
+void PartyShow::applyFloor() {
+    for (int i = 0; i < memberCount; ++i)
+        if (CharaNuvlet[std::size_t(i)]) CharaNuvlet[std::size_t(i)]->setLocalPosition(posNuvego[std::size_t(i)]);
+}
+
+engine::Animator* PartyShow::animatorOf(const Handle<Node>& node) const {
+    return node ? node->get<Animator>() : nullptr;
+}
+
+bool PartyShow::animationDone(const Handle<Node>& node) const {
+    const Animator* animator = animatorOf(node);
+    return !animator || animator->normalizedTime(0) >= 1;
+}
+
+void PartyShow::host(JikkyouMesTable line) {
+    if (MesDisp) MesDisp->JikkyouMesDisp(line);
+}
+
+void PartyShow::sendRoomResult() {
+    mresultRequested = true;
+    std::vector<AskData> asks(maskdatas.begin(), maskdatas.end());
+    auto call = GameCall::create("GetRoomResult", {mpdata, asks});
+    call->add(*this, [this](bool success, const Value& data) { mgetroomres(success, data); });
+    ManagerObject::connect->send(call);
+}
+
+void PartyShow::mgetroomres(bool success, const Value& data) {
+    if (success) {
+        if (const auto* result = data.tryAs<PartyResultData>()) {
+            prdata = *result;
+            mresult = true;
+            return;
+        }
+    }
+    alert(data.tryAs<int>() ? *data.tryAs<int>() : 1);
+}
+
+void PartyShow::alert(int code) {
+    Log::info("MachiCon.alert:{}", code);
+    ManagerObject::view->dialog("alert", {std::string("machicon"), code}, [self = Handle<PartyShow>(this)](int) {
+        if (self) ManagerObject::view->change("Town", {});
+    });
+}
+
+std::pair<std::string, Values> PartyShow::handOff() const {
+    if (!playerResultFlag) {
+        Log::info("ぬぶタウンへ・・・");
+        return {"Town", {}};
+    }
+    Log::info("ユーザーの結婚フラグ：{}", mpMember1.canMarried ? "True" : "False");
+    Log::info("告白相手の結婚フラグ：{}", mpMember2.canMarried ? "True" : "False");
+    const bool marry = mpMember1.canMarried && mpMember2.canMarried;
+    if (marry)
+        Log::info("結婚イベントへ・・・");
+    else
+        Log::info("デートイベントへ・・・");
+    return {marry ? "Marriage" : "MarriageDate", {mkind, muser1, mkind1, muser2, mkind2}};
+}
+
+void PartyShow::dreceive(const std::string& command, const std::vector<std::string>& parameter) {
+    if (command != "fk" || parameter.size() != 4) return;
+    std::array<int, 4> value{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::optional<int> read = integer(parameter[i]);
+        if (!read) return;
+        value[i] = *read;
+    }
+    forcekokuhaku(value[0], value[1], value[2], value[3]);
+}
+
+void PartyShow::forcekokuhaku(int t1, int a1, int t2, int a2) {
+    if (!mayForce()) return;
+    const auto known = [this](int slot) { return slot >= 0 && slot < memberCount && userOf(slot); };
+    if (!known(t1) || !known(t2)) return;
+    Log::info("forcekokuhaku");
+    maskdatas[0] = {t1, userOf(t1)->id(), a1};
+    maskdatas[1] = {t2, userOf(t2)->id(), a2};
+    stopAllRoutines();
+    forcedJump();
+}
+
+void PartyShow::onDestroy() {
+    _nuvletWalkSEFlag = false;
+    Log::info("MachiCon.OnDestroy");
+}
+
+}  // namespace Rux2App::MachiCon

@@ -1,0 +1,266 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/math.h"
+#include "engine/draw/sprite.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "frame/interfaces/debugger.h"
+#include "frame/interfaces/scene_entry.h"
+#include "frame/model/records.h"
+#include "frame/namespaces.h"
+#include "frame/view/chara/chara_behaviour.h"
+#include "frame/view/chara/motion_label.h"
+#include "scenes/party/machicon/kokuhaku_count.h"
+#include "scenes/party/machicon/party_host.h"
+
+namespace Rux2App::MachiCon {
+
+/// The bubbles over a character on the floor.
+enum class nuvletFukidashiType { CAKE = 0, HEART = 1, MESSAGE = 2, OFF = 3 };
+
+/// The show that every matchmaking party stages: eight characters on one floor, the consultation window, the free
+/// walk among four tables, the confession round with its rivals and flying heart, and the staging routines that
+/// move them. A party scene's controller derives from it, runs its own main sequence over these steps, and changes
+/// what its variant says or shows through the hooks below.
+///
+/// The routines report back only through the flags named with them, which the main sequence polls each frame.
+class PartyShow : public engine::Component, public IReceiver, public IDebugReceiver {
+public:
+    static constexpr int memberCount = 8;
+    static constexpr float APPEAL_LIMIT_TIME = 5;
+
+    // ---- Scene objects, set by the layout.
+    engine::Handle<PartyHost> MesDisp;
+    engine::Handle<engine::Node> MainCamera;
+    engine::Handle<engine::Node> EventCurtain;
+    engine::Handle<engine::Node> EventTitle, EventTitleClock, EventTitleText;
+    std::vector<engine::SpritePtr> EventTitleSprite;
+    /// The character views; the sign of a view's x scale is its facing.
+    std::array<engine::Handle<engine::Node>, memberCount> CharaNuvego;
+    /// Each character's place on the floor, with its canvas (drawing order) and its "fukidashi" bubbles.
+    std::array<engine::Handle<engine::Node>, memberCount> CharaNuvlet;
+    engine::Handle<engine::Node> EventPhase, EventPhaseRing, EventPhasePTStar, EventPhaseCount;
+    std::vector<engine::SpritePtr> EventPhaseSprite;
+    engine::Handle<engine::Node> EventSoudan, EventSoudanNuvego, EventSoudanNuvegoNameNew, EventSoudanAvaterNameNew;
+    engine::Handle<engine::Node> EventSoudanYesNew, EventSoudanNoNew, EventSoudanKumo;
+    engine::Handle<engine::Node> EventAppeal, EventKokuhaku, EventWaitStop, EventResult, EventLastResult;
+    engine::Handle<engine::Node> EventEnd, EventEndMarriage, EventKakunin;
+    engine::Handle<engine::Node> EventFutago;
+    std::array<engine::Handle<engine::Node>, 2> EventFutagoButton, CharaFutago, CharaFutagoImage, CharaFutagoName;
+    engine::Handle<engine::Node> NuvegoEffect, PrgCanvas;
+    std::vector<engine::SpritePtr> StampImage;
+
+    // ---- Buttons.
+    void ButtneYesClick();
+    void ButtonNoClick();
+    void ButtonFutagoChara1();
+    void ButtonFutagoChara2();
+    void ButtonKakuninYesClick();
+    void ButtonKakuninNoClick();
+
+    /// "fk" with four integers forces the two answers; anything else is ignored.
+    void dreceive(const std::string& command, const std::vector<std::string>& parameter) override;
+
+    // ---- What a test or a developer can read of the show.
+    const PartyData& room() const { return mpdata; }
+    const PartyResultData& result() const { return prdata; }
+    const std::array<AskData, 3>& answers() const { return maskdatas; }
+    bool paired() const { return playerResultFlag; }
+    int partnerSlot() const { return mpartner; }
+    engine::Vec3 floorPosition(int slot) const { return posNuvego[std::size_t(slot)]; }
+    statusKokuhakuCount confessionStep() const { return kokuhakuTimeLoopCount; }
+
+protected:
+    // ---- Hooks of the variants.
+    /// Moves the main sequence on to `state`, for the routines that end a step.
+    virtual void setJob(int state) = 0;
+    /// Whether `forcekokuhaku` may act now.
+    virtual bool mayForce() const = 0;
+    /// What `forcekokuhaku` does once the answers are written: jump to the confession and ask for the result.
+    virtual void forcedJump() = 0;
+    /// Picks the character the player is asked about this round.
+    virtual void TargetRandomSet();
+    /// The names in the consultation window.
+    virtual void EventSoudanNameSet();
+    /// Fills the introduction bubble of member `posNumber`.
+    virtual void FukidashiMessageSet();
+    /// How a character calls out to `targetNum` in the confession round.
+    virtual std::string kokuhakuCall(int targetNum) const;
+    /// A man's confession line, picked before the round.
+    virtual std::string confessionLine(int man);
+    /// The woman's reply bubble.
+    virtual std::string replyLine(int woman, bool accepted);
+    /// The heart that flies for this couple, and its full size.
+    virtual engine::Node* heartOf(int man, int woman, float& fullSize) const;
+
+    // ---- Members.
+    NuvCharaPtr charaOf(int slot) const;
+    const UserPtr& userOf(int slot) const;
+    CharaBehaviour* viewOf(int slot) const;
+    /// "My Nuvlet" for the player's slot, otherwise the name and the slot counted from 1.
+    std::string cnameIndexAdd(const std::string& baseStr, int indexnum) const;
+    /// The character's name, "Nuvlet" when it has none.
+    std::string charaName(int slot) const;
+
+    // ---- Shared steps of the main sequences.
+    void showNode(const engine::Handle<engine::Node>& node, bool shown) const;
+    /// One frame of the curtain; true once it is fully open (speed > 0) or closed.
+    bool EventCurtainPositionChange(float speed);
+    void EventTitleLightDisp(bool flag);
+    void NuvletAnimeAllSetIDLE();
+    /// Puts every member at its floor place, mirrors the view and keeps the bubbles unmirrored.
+    void applyFloor();
+    void sendRoomInfo(int kind, int eventId);
+    void sendRoomResult();
+    void mgetroomres(bool success, const engine::Value& data);
+    /// The party cannot go on: tell the player why, then back to the town.
+    void alert(int code);
+    /// Where the party leaves for, and with what.
+    std::pair<std::string, engine::Values> handOff() const;
+    void forcekokuhaku(int t1, int a1, int t2, int a2);
+    engine::Animator* animatorOf(const engine::Handle<engine::Node>& node) const;
+    bool animationDone(const engine::Handle<engine::Node>& node) const;
+
+    // ---- Consultation and floor.
+    void EventSoudanPartsDisp(bool flag);
+    void SoudanMessageDisp();
+    void SoudanNuvegoCharaSet();
+    void LoveManWomanNumberSet(int Num);
+    void AppealPositionChangeInit();
+    void TablePositionInit();
+    void ApplealPositionChangeMain();
+    void NuvletIdouInit(int num, bool flag);
+    void NuvegoChakusekiTimeSet(int num);
+    void NuvletTableHitcheck(int num);
+    void NuvegoHitCheck(int num);
+    void HitCheckIdouSet(int num, float xPos, float yPos);
+    void NuvegoPairCheck(int num);
+    void NuvegoCakeCheck(int num);
+    void EventAppealTableHeartClear();
+    void NuvletFukidashiSet(int num, nuvletFukidashiType type);
+    void NuvletFukidashiOff();
+    void NuvletAnimeSet(int num, const std::string& label);
+    void NuvletAnimeSetGRIDandIDLE(int num, const std::string& label);
+    void CharaNuvegoFlipChange(int num, bool flag);
+    engine::Node* bubble(int num, const std::string& path) const;
+    void setBubbleText(int num, const std::string& text) const;
+    void showStamp(int num, int stamp) const;
+
+    // ---- Confession round.
+    void KokuhakuPositionInit();
+    void KokuhakuTimeInit();
+    void KokuhakuTimeMain();
+    int KokuhakuRivalCheck() const;
+    void KokuhakuRivalWaitStop(int num, bool flag);
+    bool KokuhakuWaitStopAnimeEnd();
+    void LoveParamCheck();
+    void LoveResultDisp(bool flag);
+    bool LoveResultDispHeart();
+    void NuvletPatanChange(int patanNum, int nuvegoNum);
+    void KokuhakuMessageDisp(int num, bool flag);
+    void KokuhakuMessageDispStamp(int num, bool flag);
+    void FukidashiMessageSetKokuhaku(int num, int targetNum);
+    void FukidashiMessageSetKokuhakuWoman(int num, int targetNum);
+    void FukidashiMessageKokuhakuReturn(int num, bool msgFlag);
+    int currentWoman() const;
+
+    // ---- Staging routines.
+    engine::Routine<> NuvletWalkSEPlay();
+    engine::Routine<> OpenningNuvegoIdou();
+    engine::Routine<> OpenningNuvegoSort();
+    engine::Routine<> MessageDispOff(float time);
+    engine::Routine<> SoudanTextDisp(int num);
+    engine::Routine<> SoudanNuvegoFlameIn();
+    engine::Routine<> AppealTimeWait();
+    engine::Routine<> kokuhakuNuvegoSort();
+    engine::Routine<> KokuhakuAttackIdou(int _num, bool _sex, bool _mode);
+    engine::Routine<> KokuhakuAttackIdou2(int _num);
+    engine::Routine<> NuvletRivalJump(int num);
+    engine::Routine<> KokuhakuHartIdou();
+    engine::Routine<> KokuhakuHaertJump();
+    engine::Routine<> KokuhakuReturnIdou();
+    engine::Routine<> KokuhakuWomanReturn();
+    engine::Routine<> KokuhakuManGotoWoman();
+    engine::Routine<> KokuhakuManReturn();
+    /// Steps member `num` straight toward `target` at `speed` units a second until the coordinate arrives
+    /// (0 x, 1 y, 2 both).
+    engine::Routine<> stepToward(int num, engine::Vec2 target, float speed, int until);
+    engine::Routine<> hop(int num, float height, float speed);
+    /// Orders the members' canvases by height on the floor, every frame until `stop` is raised.
+    engine::Routine<> depthSort(const bool* stop);
+    void host(JikkyouMesTable line);
+
+    void onDestroy() override;
+
+    // ---- State.
+    bool mready = false;
+    PartyData mpdata;
+    std::array<AskData, 3> maskdatas{};
+    bool mresultinit = false;
+    bool mresult = false;
+    /// "GetRoomResult" has been sent; the result cannot be asked for twice.
+    bool mresultRequested = false;
+    PartyResultData prdata;
+    int playerNumber = 0;
+    std::array<int, memberCount> mkindTable{};
+    std::array<engine::Handle<CharaBehaviour>, memberCount> cbNuvegoChara;
+    std::array<engine::Handle<CharaBehaviour>, 2> cbFutagoChara;
+    UserPtr muser1, muser2;
+    int mkind1 = 0, mkind2 = 0, mkind = 0;
+    PartyMember mpMember1, mpMember2;
+    int mpartner = -1;
+    bool playerResultFlag = false;
+    int sceneNumber = 0;
+    bool buttonFlag = false;
+    bool startEndFutagoFlag = false, buttonFutagoFlag = false;
+    int buttonFutagoNumber = 0;
+    bool eventKakuninFlag = false;
+    bool stampFlag = false;
+    int posNumber = 0;
+    std::array<engine::Vec3, memberCount> posNuvego{};
+
+    // Floor.
+    int targetNumber = 0;
+    std::array<float, memberCount> posNuvegoTargetX{}, posNuvegoTargetY{};
+    std::array<float, memberCount> posNuvegoSpeedX{}, posNuvegoSpeedY{};
+    std::array<bool, memberCount> posNuvegoIdouXFlag{}, posNuvegoIdouYFlag{};
+    std::array<int, memberCount> posNuvegoTargetType{};
+    std::array<int, memberCount> countTableChakusekiTime{};
+    std::array<int, memberCount> fukidashiNuvegoWait{};
+    std::array<float, 4> _tablePostionX{}, _tablePostionY{};
+    std::array<engine::Vec2, 4> posNuvegoTargetTableMan{}, posNuvegoTargetTableWoman{};
+    int nuvletIdouInitFlag = 0;
+    int appealTimeCounter = 0;
+    float applealWaitTime = 0;
+
+    // Confession.
+    statusKokuhakuCount kokuhakuTimeLoopCount = statusKokuhakuCount::kokuhakuCount000;
+    std::array<int, 4> KokuhakuManToWomanTable{0, 1, 2, 3};
+    std::array<int, 4> KokuhakuSeikouNumber{-1, -1, -1, -1};
+    std::array<int, 4> kokuhakuManTable{0, 1, 2, 3};
+    int kokuhakuManNumber = 0;
+    int kokuhakuRivalNumber = 0;
+    int kokuhakuWaitTime = 0;
+    bool kokuhakuOkFlag = false;
+    std::array<std::string, 4> kokuhakuManMessage;
+    bool loveParamFlag = true;
+    int loveParamManNumber = -1;
+    std::array<bool, 4> loveParamManCryFlag{};
+    float heartSize = 0;
+
+    // Routine signals.
+    bool _nuvletWalkSEFlag = false;
+    bool _eventAppealSetActiveFlag = false;
+    bool _openningNuvegoIdouFlag = false;
+    bool _KokuhakuAttackIdouFlag = false, _KokuhakuReturnIdouFlag = false, _kokuhakuHeartJumpFlag = false;
+    bool _kokuhakuWomanReturnFlag = false, _kokuhakuManGotoWomanFlag = false, _kokuhakuManReturnFlag = false;
+    bool kokuhakuTimeEndFlag = true, kokuhakuNuvegoSortFlag = false;
+};
+
+}  // namespace Rux2App::MachiCon

@@ -1,0 +1,76 @@
+#include "tests/play/games_player.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "toy/data/chara_management.h"
+
+namespace nuvlet::testing {
+
+bool shows(Harness& play, const std::string& name) {
+    engine::Node* node = play.find(name);
+    return node && node->activeInHierarchy();
+}
+
+bool played(Harness& play, const std::string& clip) {
+    for (const auto& sound : play.sounds())
+        if (sound.clip == clip) return true;
+    return false;
+}
+
+bool reachHome(AppPlayer& app) {
+    Harness& play = app.launch();
+    if (!play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button") || !play.tap("doui")) return false;
+    if (!play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the tap prompt") || !play.tap("View2"))
+        return false;
+    return app.reach("Home");
+}
+
+void giveCharacters(int first, int twin) {
+    auto& player = *Rux2App::Lib::ManagerObject::player;
+    player.chara1 = Rux2App::CharaManagement::GetPureChara(first);
+    player.chara2 = twin >= 0 ? Rux2App::CharaManagement::GetPureChara(twin) : nullptr;
+}
+
+bool openScene(AppPlayer& app, const std::string& label, engine::Values parameter) {
+    Rux2App::Lib::ManagerObject::view->change(label, std::move(parameter));
+    return app.reach(label);
+}
+
+void closeOverlays(Harness& play) {
+    if (shows(play, "Register/Busy") || shows(play, "Register/SystemError")) return;
+    // The earned awards come one by one; between two the dialog is parked above the screen.
+    engine::Node* clear = play.find("Canvas/clear_dialog/base");
+    if (clear && clear->activeInHierarchy() && clear->localPosition().y == 0)
+        play.tap("Canvas/clear_dialog/base/Button_blue_tojiru");
+    if (shows(play, "Canvas/Achieve_list/Button_blue_tojiru") && shows(play, "Canvas/Dimmer"))
+        play.tap("Canvas/Achieve_list/Button_blue_tojiru");
+}
+
+bool overlaysGone(Harness& play) {
+    return !play.engine().scenes().find("Achieve_Clear") && !play.engine().scenes().find("Achieve2");
+}
+
+int orderShown(Harness& play, bool right) {
+    engine::Node* asked = play.find("Canvas/game/fukidashi/menu");
+    if (!asked || !asked->activeInHierarchy()) return -1;
+    const engine::SpritePtr treat = asked->get<engine::Image>()->sprite;
+    int other = -1;
+    for (int item = 0; item < 8; ++item) {
+        engine::Node* button = play.find("Canvas/game/menu/menu" + std::to_string(item + 1));
+        if (!button || !button->activeInHierarchy()) continue;
+        if ((button->get<engine::Image>()->sprite == treat) == right) return item;
+        other = item;
+    }
+    return right ? -1 : other;
+}
+
+void tapCanvasX(Harness& play, float x) {
+    const engine::Screen& screen = play.engine().screen();
+    const float scale = float(screen.height) / 1024.f;
+    play.tapAt({float(screen.width) / 2 + x * scale, float(screen.height) / 2});
+}
+
+}  // namespace nuvlet::testing

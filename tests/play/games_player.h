@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/value.h"
+#include "engine/scene/node.h"
+#include "tests/play/app_player.h"
+
+namespace nuvlet::testing {
+
+/// Plays through the first start to Home, tapping as a player would; false, with a failure, when it cannot.
+bool reachHome(AppPlayer& app);
+/// Gives the player the characters a linked toy would bring: one, or twins when `twin` names a second.
+void giveCharacters(int first, int twin = -1);
+/// Opens a scene through the view service, as a town house or a menu does, and waits until it is ready to play.
+bool openScene(AppPlayer& app, const std::string& label, engine::Values parameter = {});
+/// Whether the object is there and shows.
+bool shows(Harness& play, const std::string& name);
+/// Whether the clip has played since the engine started.
+bool played(Harness& play, const std::string& clip);
+/// Closes the award overlays that a game's result may bring, once each is up and nothing covers it.
+void closeOverlays(Harness& play);
+/// Whether no award overlay is loaded over the scene.
+bool overlaysGone(Harness& play);
+/// The order game's menu button of the treat the guest's bubble asks for (or, with `right` false, of another one),
+/// or -1 while there is no order to read.
+int orderShown(Harness& play, bool right);
+/// Taps the screen at the x of a canvas position, halfway up, as a finger steering the pet would.
+void tapCanvasX(Harness& play, float x);
+
+}  // namespace nuvlet::testing

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text.h"
+#include "scenes/home/itembox/item_box.h"
+#include "scenes/home/itembox/item_box_layout.h"
+#include "scenes/scene_parts.h"
+#include "tests/scenes/scene_fixture.h"
+
+namespace Rux2App::testing {
+namespace {
+
+Model::ItemData item(int id, const std::string& title) {
+    return {.id = id, .code = "nv01" + std::to_string(id), .version = "nv01", .title = title};
+}
+
+/// The item box over a connector that keeps a present box and hands out what the toy was sent.
+class ItemBoxTest : public SceneTest {
+protected:
+    ItemBoxTest() {
+        box.items = {item(1, "Cake"), item(2, "Ribbon")};
+        box.gpt = 500;
+        ManagerObject::app.toys = {{1, "AA:BB", "My Nuvlet"}};
+        serve("GetPresents", [this](GameCall& call) { call.answer(true, box); });
+        serve("BLESendGift", [this](GameCall& call) {
+            std::string gift = std::to_string(call.parameter()[0].as<int>());
+            if (call.parameter().size() > 1) gift += "+" + call.parameter()[1].as<Model::ItemData>().title;
+            gifts.push_back(gift);
+            if (!toyReachable) return call.answer(false, 7);
+            box.gpt -= call.parameter()[0].as<int>();
+            if (call.parameter().size() > 1) {
+                const int id = call.parameter()[1].as<Model::ItemData>().id;
+                std::erase_if(box.items, [id](const Model::ItemData& one) { return one.id == id; });
+            }
+            call.answer(true, box);
+        });
+    }
+    void enter() { open("ItemBox", ItemBox::buildItemBoxScene); }
+    ItemBox::ItemBox& controller() { return *play.find("Canvas")->get<ItemBox::ItemBox>(); }
+    std::string shownText(const std::string& path) {
+        engine::Node* node = Parts::part(play.find("Canvas"), path);
+        auto* text = node ? node->getInChildren<Text>(true) : nullptr;
+        return text && node->activeInHierarchy() ? text->text() : "-";
+    }
+    std::string amount() {
+        std::string digits;
+        for (const char* place : {"01000", "00100", "00010", "00001"}) digits += shownText(place);
+        return digits;
+    }
+
+    Model::PresentData box;
+    std::vector<std::string> gifts;
+    bool toyReachable = true;
+};
+
+TEST_F(ItemBoxTest, SendsAPresentWithPointsAfterTheToyIsConfirmed) {
+    enter();
+    play.screenshot("ItemBox");
+    ASSERT_TRUE(play.tap("ButtonPresent"));
+    play.step(2);
+    EXPECT_EQ(shownText("item_kazu/1"), "2");
+    EXPECT_EQ(shownText("item_kazu/10"), "-") << "a count below ten shows one digit";
+    EXPECT_TRUE(play.showsText("Ribbon"));
+    ASSERT_TRUE(play.tap("Waku1"));
+    EXPECT_TRUE(play.showsText("Send this present to your toy?"));
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    EXPECT_TRUE(play.showsText("Send some points with it?"));
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    // The stepper: +1000 stops at what the player has; the send button waits for an amount.
+    play.step(2);
+    EXPECT_FALSE(play.find("ButtonTushinSend")->activeSelf());
+    EXPECT_TRUE(play.find("ButtonTushinSendAll")->activeSelf());
+    ASSERT_TRUE(play.tap("ButtonTushinUp0"));
+    EXPECT_EQ(amount(), "0500");
+    ASSERT_TRUE(play.tap("ButtonTushinDown1"));
+    ASSERT_TRUE(play.tap("ButtonTushinDown3"));
+    EXPECT_EQ(amount(), "0399");
+    play.screenshot("ItemBox-points");
+    ASSERT_TRUE(play.tap("ButtonTushinSend"));
+    EXPECT_TRUE(play.showsText("Send these points to your toy?"));
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    EXPECT_TRUE(play.showsText("hold\nyour toy close"));
+    ASSERT_TRUE(play.tap("ButtonToyKakuninYes"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Your toy got it!"); }, 120, "the toy's answer"));
+    EXPECT_EQ(gifts, std::vector<std::string>{"399+Ribbon"});
+    ASSERT_TRUE(play.tap("ButtonBackOK"));
+    EXPECT_EQ(controller().tiles(), 1);
+    EXPECT_EQ(controller().pointMax(), 101);
+}
+
+TEST_F(ItemBoxTest, AFailedSendIsRetriedWithTheSameChoice) {
+    enter();
+    toyReachable = false;
+    ASSERT_TRUE(play.tap("ButtonPoint"));
+    ASSERT_TRUE(play.tap("ButtonTushinSendAll"));
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    EXPECT_TRUE(play.showsText("Send a present with them?"));
+    ASSERT_TRUE(play.tap("ButtonKakuninNo"));
+    ASSERT_TRUE(play.tap("ButtonToyKakuninYes"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Could not reach your toy."); }, 120, "the failure"));
+    EXPECT_EQ(controller().pointMax(), 500) << "nothing was booked";
+    toyReachable = true;
+    ASSERT_TRUE(play.tap("Button_mouichido"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Your toy got it!"); }, 120, "the toy's answer"));
+    EXPECT_EQ(gifts, (std::vector<std::string>{"500", "500"}));
+    EXPECT_EQ(controller().pointMax(), 0);
+}
+
+TEST_F(ItemBoxTest, NoAtTheToyDropsTheChoiceAndWithoutAToyNothingIsSent) {
+    enter();
+    ASSERT_TRUE(play.tap("ButtonPoint"));
+    ASSERT_TRUE(play.tap("ButtonTushinUp2"));
+    ASSERT_TRUE(play.tap("ButtonTushinSend"));
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    ASSERT_TRUE(play.tap("ButtonKakuninNo"));
+    ASSERT_TRUE(play.tap("ButtonToyKakuninNo"));
+    EXPECT_EQ(controller().mode(), 0);
+    EXPECT_EQ(controller().pointNow(), 0);
+    // The stepper opens again showing the dropped amount as zero.
+    ASSERT_TRUE(play.tap("ButtonPoint"));
+    EXPECT_EQ(amount(), "0000");
+
+    ManagerObject::app.toys.clear();
+    ASSERT_TRUE(play.tap("ButtonTushinUp3"));
+    ASSERT_TRUE(play.tap("ButtonTushinSend"));
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    ASSERT_TRUE(play.tap("ButtonKakuninNo"));
+    EXPECT_TRUE(play.showsText("Link your toy first"));
+    ASSERT_TRUE(play.tap("ButtonErrorTojiru"));
+    EXPECT_TRUE(gifts.empty());
+}
+
+TEST_F(ItemBoxTest, CountsThatOutgrowTheDigitsShowInRed) {
+    struct Case {
+        int presents;
+        int tiles;
+        std::string digits;
+        bool red;
+    };
+    for (const Case& count :
+         {Case{100, 100, "100", false}, Case{150, 100, "150", true}, Case{1200, 100, "999", true}}) {
+        box.items.clear();
+        for (int i = 0; i < count.presents; ++i) box.items.push_back(item(i, "Gift"));
+        enter();
+        EXPECT_EQ(controller().tiles(), count.tiles);
+        EXPECT_EQ(shownText("item_kazu/100") + shownText("item_kazu/10") + shownText("item_kazu/1"), count.digits);
+        const Color colour = Parts::part(play.find("Canvas"), "item_kazu/1")->getInChildren<Text>(true)->color;
+        EXPECT_EQ(colour.r > 0.8f && colour.g < 0.4f, count.red) << count.presents;
+    }
+    box.gpt = 12345;
+    enter();
+    ASSERT_TRUE(play.tap("ButtonPoint"));
+    ASSERT_TRUE(play.tap("ButtonTushinSendAll"));
+    EXPECT_EQ(controller().pointNow(), 9999);
+}
+
+}  // namespace
+}  // namespace Rux2App::testing

@@ -1,0 +1,230 @@
+// The catch game, played by taps against the stand-in server: a player who chases the prizes, one who stands still,
+// one who grabs the bomb, a second game after the first, and an arcade that is closed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "frame/manager_object.h"
+#include "scenes/games/minigame1/minigame1.h"
+#include "tests/play/games_player.h"
+
+namespace nuvlet::testing {
+namespace {
+
+using Rux2App::Arcade::statusJobCount;
+using Rux2App::Arcade::statusResult;
+using Rux2App::MiniGame1::MiniGame1;
+
+MiniGame1* game(Harness& play) {
+    engine::Scene* scene = play.engine().scenes().find("Minigame1");
+    engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
+    return canvas ? canvas->get<MiniGame1>() : nullptr;
+}
+
+/// The prizes in the air, by their x, lowest first; the bad ones apart.
+struct Sky {
+    std::vector<engine::Vec3> good, bad;
+};
+
+Sky look(Harness& play) {
+    Sky sky;
+    engine::Node* items = play.find("Canvas/base/game/Items");
+    engine::Node* bomb = play.find("Canvas/base/game/item_5");
+    if (!items || !bomb) return sky;
+    const engine::SpritePtr bad = bomb->get<engine::Image>()->sprite;
+    for (engine::Node& item : items->children()) {
+        const engine::Vec3 at = item.localPosition();
+        // Caught prizes stay where they were caught, and missed ones bounce on the floor.
+        if (at.y <= -345 || at.y > 560) continue;
+        (item.get<engine::Image>()->sprite == bad ? sky.bad : sky.good).push_back(at);
+    }
+    const auto lowest = [](const engine::Vec3& a, const engine::Vec3& b) { return a.y < b.y; };
+    std::sort(sky.good.begin(), sky.good.end(), lowest);
+    std::sort(sky.bad.begin(), sky.bad.end(), lowest);
+    return sky;
+}
+
+/// Where a good player sends the pet: under the lowest prize it can reach, and away from a bomb about to land on it.
+std::optional<float> chase(Harness& play, float petX) {
+    const Sky sky = look(play);
+    for (const engine::Vec3& bomb : sky.bad)
+        if (bomb.y < 0 && std::abs(bomb.x - petX) < 220) return bomb.x > petX ? bomb.x - 400 : bomb.x + 400;
+    for (const engine::Vec3& prize : sky.good) {
+        // The pet walks 264 units a second; a prize falls at least 1000 units in 6 seconds.
+        const float seconds = (prize.y + 320) / 250.f;
+        if (std::abs(prize.x - petX) / 264.f < seconds + 0.2f) return prize.x;
+    }
+    return std::nullopt;
+}
+
+float petX(Harness& play) {
+    engine::Node* pet = play.find("Canvas/base/game/nuvego/chara");
+    return pet ? pet->localPosition().x : 0;
+}
+
+constexpr const char* closeReward = "Canvas/base/itemget/Button_blue_tojiru";
+
+class CatchGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(reachHome(app));
+        giveCharacters(12);
+        ASSERT_TRUE(openScene(app, "Minigame1"));
+        mini = game(app.play());
+        ASSERT_NE(mini, nullptr);
+        ASSERT_TRUE(play().waitFor([this] { return shows(play(), "Button_red_start"); }, 600, "the title"));
+    }
+    Harness& play() { return app.play(); }
+
+    void start() {
+        ASSERT_TRUE(play().tap("Button_red_start"));
+        ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
+    }
+    /// Waits for the result show to stand at the back button, closing what comes up on the way.
+    bool finishShow() {
+        return play().waitFor(
+            [this] {
+                closeOverlays(play());
+                if (mini->resultStep() == statusResult::AwaitClose && overlaysGone(play()) &&
+                    shows(play(), closeReward))
+                    play().tap(closeReward);
+                return mini->resultStep() == statusResult::AwaitBack && overlaysGone(play()) &&
+                       shows(play(), "Button_blue_modoru");
+            },
+            60 * 60, "the result's back button");
+    }
+
+    AppPlayer app;
+    MiniGame1* mini = nullptr;
+};
+
+TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean) {
+    play().screenshot("Minigame1-title");
+    ASSERT_TRUE(play().tap("Button_red_start"));
+    ASSERT_TRUE(play().waitFor([this] { return shows(play(), "Canvas/base/start/Ready"); }, 600, "the start"));
+    play().step(30);
+    play().screenshot("Minigame1-start");
+    ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
+    EXPECT_TRUE(played(play(), "bgm21")) << "the game's music";
+    int frames = 0;
+    while (mini->state() == statusJobCount::Play && frames < 60 * 60) {
+        if (frames % 16 == 0)
+            if (const auto target = chase(play(), petX(play()))) tapCanvasX(play(), *target);
+        play().step();
+        if (++frames == 60 * 12) play().screenshot("Minigame1-play");
+    }
+    ASSERT_NE(mini->state(), statusJobCount::Play) << "the clock ends the game";
+    const int scored = mini->score();
+    EXPECT_GE(scored, 200) << "a player who chases the prizes scores";
+    EXPECT_TRUE(played(play(), "se25")) << "the catch's sound";
+
+    ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Result; }, 600, "the result"));
+    const auto sent = app.commands();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 35), sent.end()) << "the score goes to the server";
+    EXPECT_TRUE(mini->result().rewardFlag);
+    EXPECT_EQ(mini->result().score, scored);
+
+    // A rewarded game drops the chest, opens it and shows the prize.
+    ASSERT_TRUE(play().waitFor(
+        [this] {
+            closeOverlays(play());
+            return shows(play(), "treasure_open");
+        },
+        60 * 30, "the open chest"));
+    play().step(20);
+    play().screenshot("Minigame1-result");
+    ASSERT_TRUE(play().waitFor(
+        [this] {
+            closeOverlays(play());
+            return shows(play(), "Button_red_takuhai");
+        },
+        60 * 30, "the reward panel"));
+    EXPECT_TRUE(played(play(), "se23"));
+    play().step(30);
+    play().screenshot("Minigame1-reward");
+    ASSERT_TRUE(finishShow());
+    EXPECT_TRUE(play().showsText(std::to_string(scored)));
+    ASSERT_TRUE(play().tap("Button_blue_modoru"));
+
+    // The second game: a full clock, no score, nothing left lying from the first.
+    ASSERT_TRUE(play().waitFor([this] { return shows(play(), "Button_red_start"); }, 120, "the title again"));
+    start();
+    EXPECT_EQ(mini->score(), 0);
+    EXPECT_EQ(mini->timeLeft(), 50);
+    EXPECT_LE(play().find("Canvas/base/game/Items")->childCount(), 1);
+}
+
+TEST_F(CatchGame, APlayerWhoGivesUpAtOnceScoresNothingAndGetsNoChest) {
+    start();
+    ASSERT_TRUE(play().tap("Button_yameru"));
+    play().step(2);
+    EXPECT_NE(mini->state(), statusJobCount::Play) << "the quit button ends the game at once";
+    EXPECT_EQ(mini->score(), 0);
+    ASSERT_TRUE(finishShow());
+    EXPECT_EQ(mini->result().score, 0) << "the score so far is sent";
+    EXPECT_FALSE(played(play(), "se30")) << "no chest lands";
+    EXPECT_FALSE(shows(play(), "Canvas/base/itemget")) << "nor is a prize shown";
+}
+
+TEST_F(CatchGame, TheBombEndsTheGameBeforeTheClockAndTakesNothingOff) {
+    start();
+    // Catch everything until the bombs come, then run under one.
+    int frames = 0;
+    while (mini->state() == statusJobCount::Play && frames < 60 * 60) {
+        if (frames % 16 == 0) {
+            const Sky sky = look(play());
+            if (!sky.bad.empty())
+                tapCanvasX(play(), sky.bad.front().x);
+            else if (const auto target = chase(play(), petX(play())))
+                tapCanvasX(play(), *target);
+        }
+        play().step();
+        ++frames;
+    }
+    EXPECT_LT(frames, 60 * 50) << "the bomb ended the game before the clock";
+    EXPECT_TRUE(played(play(), "se26")) << "the bomb's sound";
+    const int scored = mini->score();
+    ASSERT_TRUE(finishShow());
+    EXPECT_EQ(mini->result().score, scored) << "the bomb takes nothing off";
+}
+
+TEST(CatchGameTwins, TwinsWalkTheWayOfATargetJustLeftOfThePetAndDoNotLeapThere) {
+    AppPlayer app;
+    ASSERT_TRUE(reachHome(app));
+    giveCharacters(12, 13);
+    ASSERT_TRUE(openScene(app, "Minigame1"));
+    Harness& play = app.play();
+    MiniGame1* mini = game(play);
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the title"));
+    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_TRUE(play.waitFor([&] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
+    engine::Node* pet = play.find("Canvas/base/game/nuvego/chara");
+    engine::Node* twin = play.find("Canvas/base/game/nuvego/charaF");
+    ASSERT_EQ(pet->localPosition().x, 75) << "the pair stands around the middle";
+    // The pair's middle is to go 50 to the left: the pet's target is then just 50 left of the pet itself.
+    tapCanvasX(play, -50);
+    EXPECT_EQ(mini->target(), 25);
+    EXPECT_LT(pet->localPosition().x, 75) << "it walks left";
+    EXPECT_GT(pet->localPosition().x, 60) << "it walks, and does not leap";
+    EXPECT_EQ(pet->localScale().x, 2) << "it faces left";
+    play.step(30);
+    EXPECT_EQ(pet->localPosition().x, 25);
+    EXPECT_EQ(twin->localPosition().x, 25 - 150);
+}
+
+TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {
+    AppPlayer app({.games = {2, 3}});
+    ASSERT_TRUE(reachHome(app));
+    Rux2App::Lib::ManagerObject::view->change("Minigame1", {});
+    Harness& play = app.play();
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Arcade is presently closed."); }, 600, "the alert"));
+    play.step(20);
+    ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
+    EXPECT_TRUE(app.reach("Town"));
+}
+
+}  // namespace
+}  // namespace nuvlet::testing

@@ -1,0 +1,92 @@
+// The prototype party, opened as `--scene Macicon` opens it: no server, no services, played to its ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "scenes/party/prototype/macicon_controller.h"
+#include "scenes/party/prototype/macicon_scripts.h"
+#include "tests/scenes/devtools_fixture.h"
+
+namespace Rux2App::testing {
+namespace {
+
+using Prototype::Macicon_controller;
+
+struct Choices {
+    std::array<int, 4> men;
+    /// Who confesses, in order, and how many rivals cut in over the whole party.
+    std::vector<int> confessors;
+    int coupleShotAt = -1, heartShotAt = -1;
+    int rivals;
+};
+
+class PrototypeParty : public DevToolsTest, public ::testing::WithParamInterface<Choices> {
+protected:
+    PrototypeParty() : DevToolsTest("Macicon") {}
+    Macicon_controller* controller() {
+        engine::Node* node = play.find("Macicon");
+        return node ? node->get<Macicon_controller>() : nullptr;
+    }
+    std::vector<std::string> lines;
+    engine::Log::Tap tap{[this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); }};
+    int count(std::string_view prefix) const {
+        return int(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); }));
+    }
+};
+
+TEST_P(PrototypeParty, PlaysToItsEnding) {
+    const Choices& choices = GetParam();
+    play.step(2);
+    Macicon_controller* party = controller();
+    ASSERT_TRUE(party);
+    // The countdown is still running, so the men's choices can be set before anything depends on them.
+    party->target_n_m = choices.men;
+    EXPECT_EQ(count("matikonnTrue"), 1);
+    ASSERT_TRUE(play.waitFor([&] { return party->phasecount == 0 && party->appealflag; }, 60 * 120, "appeal time"));
+    EXPECT_EQ(count("jikkyou"), 8) << "each character is introduced once";
+    if (choices.confessors.size() == 3) play.screenshot("prototype_party_appeal");
+
+    auto* ending = play.find("Evend")->get<Prototype::Evend>();
+    std::vector<int> confessors;
+    int coupleShotAt = -1, heartShotAt = -1;
+    ASSERT_TRUE(play.waitFor(
+        [&] {
+            if (int k = party->kokuhakucount; confessors.empty() || confessors.back() != k)
+                if (party->kokuflag[std::size_t(k)] && (confessors.empty() || k < confessors.back()))
+                    confessors.push_back(k);
+            if (choices.confessors.size() == 3 && count("Distance:") == 1 && count("osimai") == 0 &&
+                ++heartShotAt == 60)
+                play.screenshot("prototype_party_heart");
+            // The first couple, once their banner has popped in.
+            if (choices.confessors.size() == 3 && count("osimai") == 1 && ++coupleShotAt == 40)
+                play.screenshot("prototype_party_couple");
+            return ending->ended();
+        },
+        60 * 240, "the ending"));
+    EXPECT_EQ(count("phase/"), 2) << "three rounds before the confessions";
+    EXPECT_EQ(confessors, choices.confessors);
+    EXPECT_EQ(count("cutinend"), choices.rivals);
+    EXPECT_EQ(count("osimai"), int(choices.confessors.size())) << "every confession ends in a couple";
+    EXPECT_TRUE(std::all_of(party->kokuflag.begin(), party->kokuflag.end(), [](bool b) { return b; }));
+    EXPECT_TRUE(play.showsText("The party is over"));
+    play.step(150);
+    if (choices.confessors.size() == 3) play.screenshot("prototype_party_end");
+
+    // The ending stays: nothing restarts however long the scene runs, and the fireworks go up again and again.
+    play.step(600);
+    EXPECT_TRUE(ending->ended());
+    EXPECT_GE(count("fireworks: burst over"), 3);
+    EXPECT_EQ(count("osimai"), int(choices.confessors.size()));
+}
+
+const Choices cases[] = {
+    {.men = {2, 2, 2, 2}, .confessors = {3}, .rivals = 3},        // one confession, three rivals
+    {.men = {0, 1, 2, 2}, .confessors = {3, 1, 0}, .rivals = 1},  // one rival, then two plain confessions
+};
+INSTANTIATE_TEST_SUITE_P(Choices, PrototypeParty, ::testing::ValuesIn(cases));
+
+}  // namespace
+}  // namespace Rux2App::testing

@@ -1,0 +1,91 @@
+// The developers' test scenes, opened as `--scene` opens them, with no game server anywhere.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "scenes/games/test_scenes/test_main.h"
+#include "tests/scenes/devtools_fixture.h"
+
+namespace Rux2App::testing {
+namespace {
+
+using namespace Lib;
+
+class TestMainScene : public DevToolsTest {
+protected:
+    TestMainScene() {
+        waitForServices();
+        play.waitFor([this] { return test() && test()->started(); }, 600, "the preview");
+        play.step(30);
+    }
+    ::Rux2App::Test::TestMain* test() {
+        engine::Node* canvas = play.find("Canvas");
+        return canvas ? canvas->get<::Rux2App::Test::TestMain>() : nullptr;
+    }
+};
+
+TEST_F(TestMainScene, PreviewsTheFixturePlayerWithoutAServer) {
+    EXPECT_EQ(ManagerObject::app.build, "local");
+    EXPECT_EQ(ManagerObject::app.debugCode, 255);
+    EXPECT_EQ(ManagerObject::player->chara1->id(), 16);
+    EXPECT_TRUE(play.showsText("Preview"));
+    EXPECT_FALSE(play.find("WaitPanel")->activeInHierarchy());
+    EXPECT_TRUE(test()->chara->ready());
+    EXPECT_TRUE(test()->pet->ready());
+    play.screenshot("test_main");
+}
+
+TEST_F(TestMainScene, TheFieldsChangeWhatShows) {
+    ASSERT_TRUE(play.tap("Field_chara"));
+    ASSERT_TRUE(play.type("1,22,22,22,22,1,1,1,0,31,0"));
+    ASSERT_TRUE(play.tap("Button_chara"));
+    play.step(30);
+    ASSERT_TRUE(play.tap("Button_walk"));
+    play.step(10);
+    EXPECT_EQ(test()->chara->nowlabel().value_or(""), "walk");
+
+    ASSERT_TRUE(play.tap("Field_item"));
+    ASSERT_TRUE(play.type("nv18_as16053_1"));
+    ASSERT_TRUE(play.tap("Button_item"));
+    play.step(60);
+    EXPECT_TRUE(play.showsText("add94=")) << "the item's data file is read from item_en/nv18";
+    play.screenshot("test_main_item");
+
+    // A malformed field says what it wants instead of failing.
+    ASSERT_TRUE(play.tap("Field_pet"));
+    ASSERT_TRUE(play.type("seven"));
+    ASSERT_TRUE(play.tap("Button_pet"));
+    EXPECT_TRUE(play.showsText("a pet id"));
+    ASSERT_TRUE(play.tap("Field_item"));
+    ASSERT_TRUE(play.type("x"));
+    ASSERT_TRUE(play.tap("Button_item"));
+    play.step(60);
+    EXPECT_TRUE(play.showsText("no data file"));
+
+    ASSERT_TRUE(play.tap("Button_load"));
+    play.step(60);
+    EXPECT_TRUE(play.showsText("package scenes_en/town/season1:"));
+}
+
+class SmallTestScene : public DevToolsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    SmallTestScene() : DevToolsTest(GetParam()) {}
+};
+
+TEST_P(SmallTestScene, RunsAndWritesItsLines) {
+    std::vector<std::string> lines;
+    engine::Log::Tap tap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    waitForServices();
+    play.step(10);
+    EXPECT_TRUE(play.showsText(std::string(GetParam()) == "AvatarTest" ? "Avatar test" : "Sprite bounds"));
+    const char* wanted = std::string(GetParam()) == "AvatarTest" ? "True" : "bounds size=";
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(wanted); }));
+    play.screenshot(std::string("test_scene_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(DeveloperScenes, SmallTestScene, ::testing::Values("AvatarTest", "TestB"));
+
+}  // namespace
+}  // namespace Rux2App::testing
