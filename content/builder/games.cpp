@@ -82,10 +82,10 @@ engine::Package::Entries cafePackage(int game, const std::string& title, const s
 }
 
 json eventSettings() {
-    return {{"id", kEventId},       {"build", 1},
+    return {{"id", kEventId},     {"build", 1},
             {"title", kEventKey}, {"town_flag", false},
-            {"game_flag", true},    {"game_sp_uids", kVisitors},
-            {"shop_flag", true},    {"shop_guest_cids", kGuests},
+            {"game_flag", true},  {"game_sp_uids", kVisitors},
+            {"shop_flag", true},  {"shop_guest_cids", kGuests},
             {"party_flag", false}};
 }
 

@@ -45,6 +45,30 @@ TEST(StartNotices, EachEndsInItsOwnNoticeWithAWayOn) {
     }
 }
 
+TEST(StartNotices, DataMovedToAnotherPhoneSaysSoAndStartsAfresh) {
+    AppPlayer app;
+    // The server tells a phone whose account has gone to another phone by the login's moving flag.
+    app.store("UserId", 4242);
+    app.script = [](int command) -> std::optional<std::string> {
+        if (command != 11) return std::nullopt;
+        return R"({"ResultCode":0,"c":11,"ResultDetail":0,"UserId":0,"UserKind":0,"AppCode":"","AppVersion":"1.0.0",
+            "TermsCount":1,"AssetVersion":"7","MovingFlag":"1","LoginCode":"","InfoHtml":"news","EventInfoHtml":"bbs",
+            "YzidFlag":"OFF","YzidName":"","MenteFlag":"0","UserLang":"1"})";
+    };
+    Harness& play = app.launch();
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button"));
+    ASSERT_TRUE(play.tap("doui"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the title"));
+    ASSERT_TRUE(play.tap("View2"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "View5"); }, 60 * 60, "the moved-data notice"));
+    EXPECT_TRUE(play.showsText("Your data moved"));
+    play.step(30);
+    play.screenshot("Notice data moved");
+    EXPECT_EQ(play.host().settings().getInt("UserId", 0), 0) << "this phone starts afresh";
+    EXPECT_TRUE(play.tap("Canvas/View5/Dialog/Panel/reboot"));
+    EXPECT_EQ(play.engine().scenes().find("Home"), nullptr);
+}
+
 TEST(StartNotices, TermsThatDoNotLoadStopAtThePanelAndCountForNothing) {
     AppPlayer app;
     Harness& play = app.launch();

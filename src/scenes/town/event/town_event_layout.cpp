@@ -76,8 +76,8 @@ Node& storyTemplate(Node& canvas, const EventVariant& variant, const Story& stor
         for (const MirrorPair& pair : *pairs) at(base, pair.from);
     for (const std::string& path : story.pictureSources) pictureOn(at(base, path), {10, 10});
     for (const std::string& path : story.colourSources) pictureOn(at(base, path), {10, 10});
-    for (const BubbleSpec& spec : variant.bubbles)
-        for (const std::string& marker : spec.markers) at(base, marker);
+    for (const BubbleSpec& wanted : variant.bubbles)
+        for (const std::string& marker : wanted.markers) at(base, marker);
     for (const MarkerText& marker : story.markerTexts) {
         auto& words = at(base, marker.path).add<engine::Text>(marker.text);
         words.setAlignment(marker.align);
@@ -144,7 +144,7 @@ void townEventLayout(Scene& scene, const std::string& event) {
     main.CharaNuvego[0] = Lib::View::makeCharaView(charas, "Nuvego1", look).node();
     main.CharaNuvego[1] = Lib::View::makeCharaView(charas, "Nuvego2", look).node();
     main.CharaNuvego[1]->setLocalPosition({-200, 20, 0});
-    for (const StageBubble& spec : story.bubbles) bubble(stage, spec);
+    for (const StageBubble& shape : story.bubbles) bubble(stage, shape);
 
     if (variant) main.EventBase = storyTemplate(canvas, *variant, story);
     rewardWindow(canvas, main);
