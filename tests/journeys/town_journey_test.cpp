@@ -207,6 +207,19 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     play.screenshot("Town-stamp");
     const auto sent = app.commands();
     EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
+
+    // A squarer and a wider screen show more of the street round the same picture, the buttons in their corners.
+    for (const auto& [width, name] : {std::pair{1366, "Town-4x3"}, std::pair{2389, "Town-21x9"}}) {
+        play.engine().resize(width, 1024);
+        play.step(30);
+        play.screenshot(name);
+        ASSERT_TRUE(play.tap("Button_notify")) << name;
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list")) << name;
+        play.step(20);
+        play.screenshot(std::string(name) + "-notifications");
+        ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close")) << name;
+        ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 30, "the town to take taps again")) << name;
+    }
 }
 
 /// Answers the town's polls from `polls` while it holds any, and says the tutorial was done; the rest goes to the

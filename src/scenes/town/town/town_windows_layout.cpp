@@ -40,6 +40,12 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
     list.handler = bus;
     list.window = notify;
     list.listBase = theme::list(notify, "listBase", {.at = {0, -10}, .size = {1000, 520}});
+    list.emptyNote = label(notify, "emptyNote",
+                           {.at = {0, 20},
+                            .size = {900, 200},
+                            .text = "Nothing new yet.\nLikes, visits and friends' news show up here!",
+                            .textSize = 36})
+                         .node();
     list.InfoItemPrefab = [](Node& parent) -> Node& {
         Node& row = panel(parent, "InfoItem", {.size = {960, 150}});
         auto& act = row.add<InfoAct>();
