@@ -359,7 +359,7 @@ TEST_F(PartyJourney, APartyThatIsNotHeldKeepsThePlayerInTheTown) {
     ASSERT_TRUE(play().waitFor([&] { return play().showsText("There is no party"); }, 60 * 20, "the notice"));
     play().step(30);
     play().screenshot("Town-no-party");
-    ASSERT_TRUE(play().tap("Canvas/TownAlert/TownAlert window/Panel/close"));
+    ASSERT_TRUE(play().tap("Canvas/Windows/TownAlert/TownAlert window/Panel/close"));
     ASSERT_TRUE(play().waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
     EXPECT_EQ(play().engine().scenes().find("MachiCon"), nullptr);
     EXPECT_TRUE(app->requests(59).empty());

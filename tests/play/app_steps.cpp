@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "toy/scene/toy_link_main.h"
@@ -146,6 +152,56 @@ void toTown(AppPlayer& app) {
         play.step(10);
     }
     ASSERT_TRUE(play.waitFor(ready, 60 * 30, "the town to take taps"));
+}
+
+void tapInTown(AppPlayer& app, const std::string& path) {
+    Harness& play = app.play();
+    Rux2App::Town::TownMain* main = town(play);
+    engine::Node* piece = play.find(path);
+    auto* box = piece ? piece->get<engine::BoxCollider>() : nullptr;
+    ASSERT_TRUE(main && main->cb && main->cb->cam && box) << "no " << path << " in the town";
+    const engine::Camera& camera = *main->cb->cam;
+    const float width = float(play.engine().screen().width), height = float(play.engine().screen().height);
+    // The upper part of the picture first, over the heads of those who walk past.
+    const auto spots = [&] {
+        const engine::Bounds bounds = box->bounds();
+        std::vector<engine::Vec2> at;
+        for (float up : {0.75f, 0.55f, 0.9f})
+            for (float across : {0.5f, 0.3f, 0.7f}) {
+                const engine::Vec3 point{bounds.min.x + (bounds.max.x - bounds.min.x) * across,
+                                         bounds.min.y + (bounds.max.y - bounds.min.y) * up, bounds.centre().z};
+                at.push_back(camera.worldToScreenPoint(point));
+            }
+        return at;
+    };
+    for (int drag = 0; drag < 30; ++drag) {
+        const float x = camera.worldToScreenPoint(box->bounds().centre()).x;
+        if (x > width * 0.2f && x < width * 0.8f) break;
+        // A finger on the pavement swipes the street along: far off briskly, near gently, so as not to overshoot.
+        const float swipe = std::abs(x - width / 2) > width * 0.7f ? 240.f : 140.f;
+        play.dragAt({width / 2, height * 0.72f}, {x < width / 2 ? swipe : -swipe, 0}, 6);
+        play.step(60);
+    }
+    play.step(30);
+    std::optional<engine::Vec2> free;
+    ASSERT_TRUE(play.waitFor(
+        [&] {
+            engine::InterfaceFrame frame;
+            frame.build(play.engine());
+            for (const engine::Vec2 at : spots()) {
+                if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height || !frame.hitTest(at).empty()) continue;
+                const auto hit = engine::Physics::raycast(play.engine(), camera.screenPointToRay(at),
+                                                          Rux2App::Town::CameraBehaviour::kRayLength,
+                                                          1u << Rux2App::Town::CameraBehaviour::kTapLayer);
+                if (hit && &hit->collider->node() == piece) {
+                    free = at;
+                    return true;
+                }
+            }
+            return false;
+        },
+        60 * 10, path + " in sight and clear"));
+    play.tapAt(*free);
 }
 
 }  // namespace nuvlet::testing::steps

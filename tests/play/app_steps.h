@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tests/play/app_player.h"
@@ -16,5 +17,9 @@ void linkToy(AppPlayer& app, int index);
 /// From Home into the town: through the gate for a guest, then through any tutorial the town opens, until the town
 /// takes taps.
 void toTown(AppPlayer& app);
+
+/// In the town: drags the street along until the piece whose collider stands at `path` (a house front, a board)
+/// shows, waits until no walker stands in front of it, and taps its picture where the town's buttons leave it free.
+void tapInTown(AppPlayer& app, const std::string& path);
 
 }  // namespace nuvlet::testing::steps

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/value.h"
 #include "engine/scene/node.h"
@@ -25,6 +27,16 @@ bool overlaysGone(Harness& play);
 /// The order game's menu button of the treat the guest's bubble asks for (or, with `right` false, of another one),
 /// or -1 while there is no order to read.
 int orderShown(Harness& play, bool right);
+/// The catch game's prizes in the air, by their canvas position, lowest first; the bad ones apart.
+struct CatchSky {
+    std::vector<engine::Vec3> good, bad;
+};
+CatchSky catchSky(Harness& play);
+/// Where a good catcher sends the pet standing at `petX`: under the lowest prize it can reach, and away from a bomb
+/// about to land on it; nothing when no prize is in reach.
+std::optional<float> catchTarget(Harness& play, float petX);
+/// The catch game's pet's x on the canvas.
+float catchPetX(Harness& play);
 /// Taps the screen at the x of a canvas position, halfway up, as a finger steering the pet would.
 void tapCanvasX(Harness& play, float x);
 
