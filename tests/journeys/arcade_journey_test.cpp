@@ -102,22 +102,9 @@ TEST(ArcadeJourney, ANewPhoneFindsTheArcadeAndTheShopAlongTheStreet) {
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the arcade's title"));
     ASSERT_TRUE(play.tap("Button_red_start"));
     ASSERT_TRUE(play.waitFor([&] { return arcade->state() == statusJobCount::Play; }, 600, "the play"));
-    for (int frame = 0; arcade->state() == statusJobCount::Play && frame < 60 * 60; ++frame) {
-        if (frame % 16 == 0)
-            if (const auto target = catchTarget(play, catchPetX(play))) tapCanvasX(play, *target);
-        play.step();
-    }
+    catchWell(play, *arcade);
     EXPECT_GT(arcade->score(), 0) << "a child who chases the prizes scores";
-    ASSERT_TRUE(play.waitFor(
-        [&] {
-            closeOverlays(play);
-            if (arcade->resultStep() == statusResult::AwaitClose && overlaysGone(play) &&
-                shows(play, "Canvas/base/itemget/Button_blue_tojiru"))
-                play.tap("Canvas/base/itemget/Button_blue_tojiru");
-            return arcade->resultStep() == statusResult::AwaitBack && overlaysGone(play) &&
-                   shows(play, "Button_blue_modoru");
-        },
-        60 * 60, "the result's back button"));
+    ASSERT_TRUE(finishResult(play, *arcade, "Canvas/base/itemget/Button_blue_tojiru"));
     EXPECT_EQ(arcade->result().score, arcade->score()) << "the score went to the server";
     ASSERT_TRUE(play.tap("Button_blue_modoru"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_close"); }, 600, "the arcade's title again"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bytes.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -33,12 +34,6 @@ Rux2App::ToyLink::ToyLinkMain* toyLink(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("ToyLink");
     engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
     return canvas ? canvas->get<Rux2App::ToyLink::ToyLinkMain>() : nullptr;
-}
-
-Rux2App::Town::TownMain* town(Harness& play) {
-    engine::Scene* scene = play.engine().scenes().find("Town");
-    engine::Node* root = scene ? scene->find("Town") : nullptr;
-    return root ? root->get<Rux2App::Town::TownMain>() : nullptr;
 }
 
 bool pressable(Harness& play, std::string_view name) {
@@ -71,11 +66,30 @@ void settleHome(Harness& play) {
     ASSERT_TRUE(play.waitFor(finished, 600, "Home's pop-ups"));
 }
 
+/// Closes the how-to page that a scene opens on entry until its box is ticked, when it comes.
+void closeHowTo(Harness& play) {
+    const std::string window = "Register/Dialog webview/Window/";
+    if (!play.host().stepUntil([&] { return shows(play, window); }, 60)) return;
+    play.step(10);
+    for (const char* close : {"Buttons_howto/Button_modoru_home", "Buttons_howto/Button_modoru", "Button_back"})
+        if (shows(play, window + close)) {
+            ASSERT_TRUE(play.tap(window + close));
+            break;
+        }
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, window); }, 120, "the how-to page to close"));
+}
+
 }  // namespace
 
 bool shows(Harness& play, std::string_view name) {
     engine::Node* node = play.find(name);
     return node && node->activeInHierarchy();
+}
+
+Rux2App::Town::TownMain* town(Harness& play) {
+    engine::Scene* scene = play.engine().scenes().find("Town");
+    engine::Node* root = scene ? scene->find("Town") : nullptr;
+    return root ? root->get<Rux2App::Town::TownMain>() : nullptr;
 }
 
 void toHome(AppPlayer& app) {
@@ -103,20 +117,56 @@ void linkToy(AppPlayer& app, int index) {
             "toy-link view " + std::to_string(number));
     };
     ASSERT_TRUE(view(3));
+    ASSERT_NO_FATAL_FAILURE(closeHowTo(play));
     play.step(10);
     ASSERT_TRUE(play.tap("Canvas/View3/Card/Panel/tsushin"));
     ASSERT_TRUE(view(13));
     play.step(30);
     ASSERT_TRUE(play.tap("Canvas/View13/Card/Panel/yes"));
-    ASSERT_TRUE(play.waitFor([&] { return toyLink(play)->kstate() == 8; }, 60 * 30, "the new toy's question"));
-    play.step(20);
-    ASSERT_TRUE(play.tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    // Only a toy this phone has never met asks whether to link it.
+    ASSERT_TRUE(play.waitFor([&] { return toyLink(play)->kstate() == 8 || toyLink(play)->state() == 5; }, 60 * 30,
+                             "the toy's characters or the new toy's question"));
+    if (toyLink(play)->kstate() == 8) {
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    }
     ASSERT_TRUE(view(5));
     play.step(30);
     ASSERT_TRUE(play.tap("Canvas/View5/Card/Panel/home"));
     ASSERT_TRUE(app.reach("Home"));
     // Coming back, Home opens no pop-ups.
     ASSERT_TRUE(play.waitFor([&] { return home(play) && home(play)->ready(); }, 600, "Home"));
+}
+
+void befriend(AppPlayer& app, const std::string& code) {
+    Harness& play = app.play();
+    const auto free = [&] { return play.waitFor([&] { return !shows(play, "Busy"); }, 600, "the busy cover to go"); };
+    ASSERT_TRUE(play.tap("Friends"));
+    ASSERT_TRUE(app.reach("Friends"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Find friends"); }, 300, "the friends menu"));
+    ASSERT_TRUE(play.tap("BtnMenuSearch"));
+    ASSERT_TRUE(play.tap("InputCode"));
+    play.type(code);
+    play.step(2);
+    ASSERT_TRUE(play.tap("BtnSearchSearch"));
+    ASSERT_TRUE(play.waitFor([&] { return play.find("friendSearch0") != nullptr; }, 600, code + " in the results"));
+    ASSERT_TRUE(free());
+    play.step(60);
+    ASSERT_TRUE(play.tap(play.find("friendSearch0")->find("Button_red")->path()));
+    ASSERT_TRUE(play.tap("Button_red_hai"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("has been contacted."); }, 600, "the request to be sent"));
+    ASSERT_TRUE(free());
+    ASSERT_TRUE(play.tap("BtnResultBack"));
+    ASSERT_TRUE(play.tap("BtnSearchBack"));
+    ASSERT_TRUE(play.tap("BtnMenuTojiru"));
+    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_TRUE(play.waitFor([&] { return home(play) && home(play)->ready(); }, 600, "Home"));
+}
+
+AppPlayer::Phone childWithToy(AppPlayer& app, const Rux2App::ToyRecord& record) {
+    const AppPlayer::Phone phone = app.join();
+    app.send(phone, 43, {{"k", 4}, {"d", engine::toBase64Url(Rux2App::buildToyRecord(record))}});
+    return phone;
 }
 
 void toTown(AppPlayer& app) {

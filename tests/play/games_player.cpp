@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/minigame2/minigame2.h"
 #include "toy/data/chara_management.h"
 
 namespace nuvlet::testing {
@@ -109,6 +111,38 @@ void tapCanvasX(Harness& play, float x) {
     const engine::Screen& screen = play.engine().screen();
     const float scale = float(screen.height) / 1024.f;
     play.tapAt({float(screen.width) / 2 + x * scale, float(screen.height) / 2});
+}
+
+void catchWell(Harness& play, const Rux2App::Arcade::ArcadeGame& game) {
+    for (int frame = 0; game.state() == Rux2App::Arcade::statusJobCount::Play && frame < 60 * 60; ++frame) {
+        if (frame % 16 == 0)
+            if (const auto target = catchTarget(play, catchPetX(play))) tapCanvasX(play, *target);
+        play.step();
+    }
+}
+
+void serveWell(Harness& play, const Rux2App::MiniGame2::MiniGame2& game) {
+    for (int frame = 0; game.state() == Rux2App::Arcade::statusJobCount::Play && frame < 70 * 60; ++frame) {
+        if (game.gameState() == Rux2App::MiniGame2::statusGameCount::AwaitTap)
+            if (const int item = orderShown(play, true); item >= 0) {
+                play.tap("Canvas/game/menu/menu" + std::to_string(item + 1));
+                continue;
+            }
+        play.step();
+    }
+}
+
+bool finishResult(Harness& play, const Rux2App::Arcade::ArcadeGame& game, const std::string& closeReward) {
+    using Rux2App::Arcade::statusResult;
+    return play.waitFor(
+        [&] {
+            closeOverlays(play);
+            if (game.resultStep() == statusResult::AwaitClose && overlaysGone(play) && shows(play, closeReward))
+                play.tap(closeReward);
+            return game.resultStep() == statusResult::AwaitBack && overlaysGone(play) &&
+                   shows(play, "Button_blue_modoru");
+        },
+        60 * 60, "the result's back button");
 }
 
 }  // namespace nuvlet::testing

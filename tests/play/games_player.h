@@ -8,6 +8,13 @@
 #include "engine/scene/node.h"
 #include "tests/play/app_player.h"
 
+namespace Rux2App::Arcade {
+class ArcadeGame;
+}
+namespace Rux2App::MiniGame2 {
+class MiniGame2;
+}
+
 namespace nuvlet::testing {
 
 /// Plays through the first start to Home, tapping as a player would; false, with a failure, when it cannot.
@@ -39,5 +46,12 @@ std::optional<float> catchTarget(Harness& play, float petX);
 float catchPetX(Harness& play);
 /// Taps the screen at the x of a canvas position, halfway up, as a finger steering the pet would.
 void tapCanvasX(Harness& play, float x);
+/// Steers the catch game's pet as a child who chases the prizes would, until the play ends.
+void catchWell(Harness& play, const Rux2App::Arcade::ArcadeGame& game);
+/// Serves the order game's guests the treat each asks for, as soon as the order can be read, until the play ends.
+void serveWell(Harness& play, const Rux2App::MiniGame2::MiniGame2& game);
+/// Plays the result show on, closing its awards and its reward panel (the button `closeReward`), until its back button
+/// is offered; false, with a failure, when it never is.
+bool finishResult(Harness& play, const Rux2App::Arcade::ArcadeGame& game, const std::string& closeReward);
 
 }  // namespace nuvlet::testing

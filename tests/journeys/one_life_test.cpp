@@ -1,0 +1,238 @@
+// A child's whole life with the app on one phone, by taps alone: the first start, a toy, a friend, the town, a party,
+// a wedding whose egg hatches in the toy, the child brought into the app, both games, a gift sent to the toy, and a
+// new launch on the same phone that finds all of it still there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "frame/manager_object.h"
+#include "frame/model/player.h"
+#include "scenes/games/minigame1/minigame1.h"
+#include "scenes/games/minigame2/minigame2.h"
+#include "scenes/home/itembox/item_box.h"
+#include "scenes/town/town/town_main.h"
+#include "tests/play/app_steps.h"
+#include "tests/play/games_player.h"
+#include "tests/play/party_steps.h"
+#include "tests/play/wedding_steps.h"
+
+namespace nuvlet::testing {
+namespace {
+
+using Rux2App::Arcade::statusJobCount;
+using Rux2App::Lib::ManagerObject;
+
+constexpr int BookItem = 33;
+
+template <class Controller>
+Controller* controller(Harness& play, const char* scene) {
+    engine::Scene* found = play.engine().scenes().find(scene);
+    engine::Node* canvas = found ? found->find("Canvas") : nullptr;
+    return canvas ? canvas->get<Controller>() : nullptr;
+}
+
+/// Whether the app's character is the one the toy holds.
+bool sameParts(const Rux2App::Lib::Model::NuvCharaPtr& chara, const Rux2App::ToyRecordCharacter& held) {
+    return chara && chara->parts == std::vector<int>(held.parts.begin(), held.parts.end());
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+/// The town at rest again, taking taps.
+void backInTown(AppPlayer& app) {
+    ASSERT_TRUE(app.reach("Town"));
+    ASSERT_TRUE(app.play().waitFor([&] { return steps::town(app.play()) && steps::town(app.play())->ttstep == 100; },
+                                   60 * 30, "the town to take taps"));
+}
+
+void firstStart(AppPlayer& app) {
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+    EXPECT_TRUE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
+    EXPECT_TRUE(played(app.play(), "bgm01")) << "the title's music";
+    EXPECT_EQ(app.play().host().settings().getInt("TermsCount", 0), 1);
+}
+
+void linkTheToy(AppPlayer& app) {
+    ASSERT_NO_FATAL_FAILURE(steps::linkToy(app, 0));
+    const auto& player = *ManagerObject::player;
+    ASSERT_NE(player.chara1, nullptr);
+    EXPECT_TRUE(sameParts(player.chara1, app.radio().toys()[0].record.chara1)) << "the toy's character came in";
+    EXPECT_FALSE(app.requests(43).empty()) << "and went up to the server";
+}
+
+void makeAFriend(AppPlayer& app) {
+    ASSERT_NO_FATAL_FAILURE(steps::befriend(app, "betty2468"));
+    EXPECT_EQ(ManagerObject::player->friends1.size(), 1u) << "residents accept at once";
+}
+
+void aPartyToItsEnd(AppPlayer& app) {
+    ASSERT_NO_FATAL_FAILURE(steps::enterParty(app));
+    ASSERT_NO_FATAL_FAILURE(steps::answerConsultation(app.play(), 1));
+    ASSERT_NO_FATAL_FAILURE(steps::answerConsultation(app.play(), 1));
+    // Paired or not, a child who says no to the wedding's question goes back to the street.
+    EXPECT_EQ(steps::partyEnding(app.play(), false).scene, "Town");
+    EXPECT_EQ(app.requests(61).size(), 1u) << "both answers went to the server";
+    ASSERT_NO_FATAL_FAILURE(backInTown(app));
+}
+
+void aWedding(AppPlayer& app) {
+    Rux2App::ToyRecord groom{.english = true, .nickname = "ＬＥＯ", .random1 = 808, .sex = 0};
+    groom.chara1 = {.parts = {20, 20, 20, 20}, .palettes = {4, 4, 4}, .name = "ＴＡＲＯ"};
+    const int generation = app.radio().toys()[0].record.gene;
+    ASSERT_NO_FATAL_FAILURE(steps::proposeInTown(app, steps::childWithToy(app, groom)));
+    ASSERT_NO_FATAL_FAILURE(steps::playWedding(app));
+    const standin::toy::SimulatedToy& toy = app.radio().toys()[0];
+    EXPECT_EQ(toy.children, 1) << "the toy got the marriage";
+    EXPECT_EQ(toy.record.gene, generation + 1) << "and holds the child";
+    EXPECT_TRUE(played(app.play(), "bgm20")) << "the wedding's music";
+}
+
+/// The parents went into the toy with the egg, and the app's player is a guest again; linking the toy brings in
+/// the child that hatched there.
+void linkTheChild(AppPlayer& app) {
+    EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::GEST);
+    ASSERT_NO_FATAL_FAILURE(steps::linkToy(app, 0));
+    const auto& player = *ManagerObject::player;
+    ASSERT_NE(player.chara1, nullptr);
+    EXPECT_TRUE(sameParts(player.chara1, app.radio().toys()[0].record.chara1)) << "the child came in";
+    EXPECT_TRUE(shows(app.play(), "Canvas/Stage/Chara1/View")) << "and stands at Home";
+}
+
+void theFriendIsInTheBook(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_TRUE(play.tap("Friends"));
+    ASSERT_TRUE(app.reach("Friends"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Find friends"); }, 300, "the friends menu"));
+    ASSERT_TRUE(play.tap("BtnMenuTecho"));
+    ASSERT_TRUE(play.waitFor([&] { return play.find("friendApp0") != nullptr; }, 600, "the friend"));
+    EXPECT_EQ(ManagerObject::player->friends1.size(), 1u);
+}
+
+void theArcade(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/Street/gamecenter/House"));
+    ASSERT_TRUE(app.reach("Minigame1"));
+    auto* game = controller<Rux2App::MiniGame1::MiniGame1>(play, "Minigame1");
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the arcade's title"));
+    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_TRUE(play.waitFor([&] { return game->state() == statusJobCount::Play; }, 600, "the play"));
+    catchWell(play, *game);
+    EXPECT_GT(game->score(), 0);
+    ASSERT_TRUE(finishResult(play, *game, "Canvas/base/itemget/Button_blue_tojiru"));
+    EXPECT_EQ(game->result().score, game->score()) << "the score went to the server";
+    ASSERT_TRUE(play.tap("Button_blue_modoru"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_close"); }, 600, "the arcade's title again"));
+    ASSERT_TRUE(play.tap("Button_red_close"));
+    ASSERT_NO_FATAL_FAILURE(backInTown(app));
+}
+
+void theCafe(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/Street/coraboshop/House"));
+    ASSERT_TRUE(app.reach("Minigame2"));
+    auto* game = controller<Rux2App::MiniGame2::MiniGame2>(play, "Minigame2");
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Canvas/colaboshop/Button_red_b_game"); }, 600, "the café"));
+    ASSERT_TRUE(play.tap("Canvas/colaboshop/Button_red_b_game"));
+    ASSERT_TRUE(play.waitFor([&] { return game->state() == statusJobCount::Play; }, 600, "the play"));
+    serveWell(play, *game);
+    EXPECT_GT(game->score(), 0);
+    ASSERT_TRUE(finishResult(play, *game, "Canvas/itemget/Button_blue_tojiru"));
+    ASSERT_TRUE(play.tap("Button_blue_modoru"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Canvas/colaboshop/Button_blue_close"); }, 600, "the café"));
+    ASSERT_TRUE(play.tap("Canvas/colaboshop/Button_blue_close"));
+    ASSERT_NO_FATAL_FAILURE(backInTown(app));
+    ASSERT_TRUE(play.tap("Button_home"));
+    ASSERT_TRUE(app.reach("Home"));
+}
+
+/// What the item box holds once it is ready.
+struct Box {
+    int presents = 0, points = 0;
+};
+
+Box openItemBox(AppPlayer& app) {
+    Harness& play = app.play();
+    EXPECT_TRUE(play.waitFor([&] { return !shows(play, "Busy"); }, 600, "the busy cover to go"));
+    EXPECT_TRUE(play.tap("ItemBox"));
+    EXPECT_TRUE(app.reach("ItemBox"));
+    auto* box = controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox");
+    EXPECT_TRUE(play.waitFor([&] { return box && box->ready(); }, 600, "the item box"));
+    return box ? Box{box->tiles(), box->pointMax()} : Box{};
+}
+
+void aGiftToTheToy(AppPlayer& app, Box& left) {
+    Harness& play = app.play();
+    const Box before = openItemBox(app);
+    ASSERT_GE(before.presents, 1) << "the games gave a present";
+    ASSERT_TRUE(play.tap("ButtonPresent"));
+    play.step(60);
+    ASSERT_TRUE(play.tap(play.find("Waku0")->path() + "/ItemView"));
+    play.step(60);
+    ASSERT_TRUE(play.tap("ButtonKakuninYes"));
+    ASSERT_TRUE(play.tap("ButtonKakuninNo"));
+    ASSERT_TRUE(play.tap("ButtonToyKakuninYes"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "EventTushinOk"); }, 60 * 30, "the toy's answer"));
+    EXPECT_EQ(app.radio().toys()[0].items.size(), 1u) << "the toy has the present";
+    EXPECT_EQ(std::ranges::count(app.commands(), BookItem), 1) << "and only then it left the server's books";
+    left = {controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox")->tiles(), before.points};
+    EXPECT_EQ(left.presents, before.presents - 1);
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, "Busy"); }, 600, "the busy cover to go"));
+    ASSERT_TRUE(play.tap("ButtonBackOK"));
+    ASSERT_TRUE(play.tap("ButtonTojiru"));
+    ASSERT_TRUE(app.reach("Home"));
+}
+
+void louderMusic(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_TRUE(play.tap("Setting"));
+    ASSERT_TRUE(app.reach("Setting"));
+    ASSERT_TRUE(play.tap("Button_sound"));
+    ASSERT_TRUE(play.tap("Canvas/View2/Panel/BgmVolume/Level5"));
+    play.step(10);
+    EXPECT_EQ(ManagerObject::app.bgmVolume, 5);
+    ASSERT_TRUE(play.tap("Canvas/View2/Button_back"));
+    ASSERT_TRUE(play.tap("Button_close"));
+    ASSERT_TRUE(app.reach("Home"));
+}
+
+TEST(OneLife, FromTheFirstStartThroughAWeddingAndAChildToARestartThatKeepsItAll) {
+    AppPlayer app;
+    ASSERT_NO_FATAL_FAILURE(firstStart(app));
+    ASSERT_NO_FATAL_FAILURE(linkTheToy(app));
+    ASSERT_NO_FATAL_FAILURE(makeAFriend(app));
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    ASSERT_NO_FATAL_FAILURE(aPartyToItsEnd(app));
+    ASSERT_NO_FATAL_FAILURE(aWedding(app));
+    ASSERT_NO_FATAL_FAILURE(linkTheChild(app));
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    ASSERT_NO_FATAL_FAILURE(theArcade(app));
+    ASSERT_NO_FATAL_FAILURE(theCafe(app));
+    Box left;
+    ASSERT_NO_FATAL_FAILURE(aGiftToTheToy(app, left));
+    ASSERT_NO_FATAL_FAILURE(louderMusic(app));
+
+    // A new launch on the same phone. The start-up leaves toy characters in their toy, so the child is in the toy
+    // and comes back with one more link; the rest is as it was left.
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+    // Home announces what the last run earned.
+    ASSERT_TRUE(steps::closeAwards(app.play()));
+    EXPECT_FALSE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
+    EXPECT_EQ(ManagerObject::app.bgmVolume, 5) << "the settings";
+    EXPECT_EQ(ManagerObject::app.toys.size(), 1u) << "the toy";
+    const Box kept = openItemBox(app);
+    EXPECT_EQ(kept.presents, left.presents) << "the presents as booked";
+    EXPECT_EQ(kept.points, left.points) << "the points as booked";
+    ASSERT_TRUE(app.play().tap("ButtonTojiru"));
+    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_NO_FATAL_FAILURE(linkTheChild(app));
+    EXPECT_EQ(ManagerObject::app.toys.size(), 1u) << "a toy this phone knows";
+    ASSERT_NO_FATAL_FAILURE(theFriendIsInTheBook(app));
+    EXPECT_FALSE(app.panelUp());
+}
+
+}  // namespace
+}  // namespace nuvlet::testing

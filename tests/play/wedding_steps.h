@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tests/play/app_player.h"
+
+namespace nuvlet::testing::steps {
+
+/// In the town: the other phone's child comes into the player's town, the player taps its character, opens the
+/// proposal from its profile and asks; that phone answers yes as soon as its poll brings the question. Ends once the
+/// wedding has begun.
+void proposeInTown(AppPlayer& app, const AppPlayer::Phone& partner);
+/// The wedding played through by taps: both ready buttons, the whole show, the toy's egg, and Home.
+void playWedding(AppPlayer& app);
+
+}  // namespace nuvlet::testing::steps
