@@ -191,6 +191,11 @@ void planPets(Plan& plan) {
             for (int frame = 1; frame <= 3; ++frame) {
                 entries.emplace(fmt::format("nv18_b0{}_{:02}.png", body.id, frame),
                                 pngOf(toPicture(drawPetBody(body, frame), KeyPixels::Pet), {0.5f, 0}, 44));
+                // The computer-run users' list names only a pet's body, which their pets also wear as its face.
+                if (!pets->faces.empty())
+                    entries.emplace(
+                        fmt::format("nv18_m0{}_{:02}.png", body.id, frame),
+                        pngOf(toPicture(drawPetFace(pets->faces.front(), frame), KeyPixels::Pet), {0.5f, 0.5f}, 44));
             }
             return entries;
         });

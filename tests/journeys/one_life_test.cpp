@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "frame/manager_object.h"
@@ -200,6 +201,11 @@ void louderMusic(AppPlayer& app) {
 }
 
 TEST(OneLife, FromTheFirstStartThroughAWeddingAndAChildToARestartThatKeepsItAll) {
+    // An ordinary life gives the app nothing to complain of.
+    std::vector<std::string> complaints;
+    const engine::Log::Tap listening([&](engine::Log::Level level, std::string_view line) {
+        if (level != engine::Log::Level::Info) complaints.emplace_back(line);
+    });
     AppPlayer app;
     ASSERT_NO_FATAL_FAILURE(firstStart(app));
     ASSERT_NO_FATAL_FAILURE(linkTheToy(app));
@@ -232,6 +238,7 @@ TEST(OneLife, FromTheFirstStartThroughAWeddingAndAChildToARestartThatKeepsItAll)
     EXPECT_EQ(ManagerObject::app.toys.size(), 1u) << "a toy this phone knows";
     ASSERT_NO_FATAL_FAILURE(theFriendIsInTheBook(app));
     EXPECT_FALSE(app.panelUp());
+    EXPECT_TRUE(complaints.empty()) << complaints.size() << " warnings, the first: " << complaints.front();
 }
 
 }  // namespace
