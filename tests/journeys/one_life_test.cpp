@@ -55,6 +55,15 @@ void firstStart(AppPlayer& app) {
     EXPECT_TRUE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
     EXPECT_TRUE(played(app.play(), "bgm01")) << "the title's music";
     EXPECT_EQ(app.play().host().settings().getInt("TermsCount", 0), 1);
+    ASSERT_FALSE(app.commands().empty());
+    EXPECT_EQ(app.commands().front(), 11) << "the login comes after the terms";
+}
+
+void intoTheTown(AppPlayer& app) {
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    EXPECT_TRUE(app.play().engine().scenes().find("TownEvent_tutorial1") == nullptr) << "the cards are read";
+    EXPECT_FALSE(app.requests(65).empty()) << "and the server knows";
+    EXPECT_EQ(int(steps::town(app.play())->casts.size()), Rux2App::Town::TownMain::TOWN_MAX);
 }
 
 void linkTheToy(AppPlayer& app) {
@@ -85,9 +94,14 @@ void aWedding(AppPlayer& app) {
     groom.chara1 = {.parts = {20, 20, 20, 20}, .palettes = {4, 4, 4}, .name = "ＴＡＲＯ"};
     const int generation = app.radio().toys()[0].record.gene;
     ASSERT_NO_FATAL_FAILURE(steps::proposeInTown(app, steps::childWithToy(app, groom)));
+    const auto asked = std::ranges::count_if(app.requests(14), [](const auto& sent) { return sent["a"] == "4"; });
+    EXPECT_EQ(asked, 1) << "one proposal went to the server";
     ASSERT_NO_FATAL_FAILURE(steps::playWedding(app));
     const standin::toy::SimulatedToy& toy = app.radio().toys()[0];
     EXPECT_EQ(toy.children, 1) << "the toy got the marriage";
+    EXPECT_TRUE(std::ranges::any_of(app.radio().received(), [](const std::string& line) {
+        return line.find("a marriage with ＬＥＯ's character") != std::string::npos;
+    })) << "with the partner's toy's own data";
     EXPECT_EQ(toy.record.gene, generation + 1) << "and holds the child";
     EXPECT_TRUE(played(app.play(), "bgm20")) << "the wedding's music";
 }
@@ -101,6 +115,8 @@ void linkTheChild(AppPlayer& app) {
     ASSERT_NE(player.chara1, nullptr);
     EXPECT_TRUE(sameParts(player.chara1, app.radio().toys()[0].record.chara1)) << "the child came in";
     EXPECT_TRUE(shows(app.play(), "Canvas/Stage/Chara1/View")) << "and stands at Home";
+    app.play().step(30);
+    app.play().screenshot("OneLife-child");
 }
 
 void theFriendIsInTheBook(AppPlayer& app) {
@@ -177,7 +193,8 @@ void aGiftToTheToy(AppPlayer& app, Box& left) {
     ASSERT_TRUE(play.tap("ButtonKakuninNo"));
     ASSERT_TRUE(play.tap("ButtonToyKakuninYes"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "EventTushinOk"); }, 60 * 30, "the toy's answer"));
-    EXPECT_EQ(app.radio().toys()[0].items.size(), 1u) << "the toy has the present";
+    ASSERT_EQ(app.radio().toys()[0].items.size(), 1u) << "the toy has the present";
+    EXPECT_FALSE(app.radio().toys()[0].items[0].starts_with("item of")) << app.radio().toys()[0].items[0];
     EXPECT_EQ(std::ranges::count(app.commands(), BookItem), 1) << "and only then it left the server's books";
     left = {controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox")->tiles(), before.points};
     EXPECT_EQ(left.presents, before.presents - 1);
@@ -210,7 +227,7 @@ TEST(OneLife, FromTheFirstStartThroughAWeddingAndAChildToARestartThatKeepsItAll)
     ASSERT_NO_FATAL_FAILURE(firstStart(app));
     ASSERT_NO_FATAL_FAILURE(linkTheToy(app));
     ASSERT_NO_FATAL_FAILURE(makeAFriend(app));
-    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    ASSERT_NO_FATAL_FAILURE(intoTheTown(app));
     ASSERT_NO_FATAL_FAILURE(aPartyToItsEnd(app));
     ASSERT_NO_FATAL_FAILURE(aWedding(app));
     ASSERT_NO_FATAL_FAILURE(linkTheChild(app));

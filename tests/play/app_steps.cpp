@@ -36,12 +36,6 @@ Rux2App::ToyLink::ToyLinkMain* toyLink(Harness& play) {
     return canvas ? canvas->get<Rux2App::ToyLink::ToyLinkMain>() : nullptr;
 }
 
-bool pressable(Harness& play, std::string_view name) {
-    engine::Node* node = play.find(name);
-    auto* button = node ? node->get<engine::Button>() : nullptr;
-    return node && node->activeInHierarchy() && button && button->interactable;
-}
-
 /// Home once its pop-ups are done; each page a child closes with its back button.
 void settleHome(Harness& play) {
     const auto finished = [&] {
@@ -84,6 +78,25 @@ void closeHowTo(Harness& play) {
 bool shows(Harness& play, std::string_view name) {
     engine::Node* node = play.find(name);
     return node && node->activeInHierarchy();
+}
+
+bool pressable(Harness& play, std::string_view name) {
+    engine::Node* node = name.empty() ? nullptr : play.find(name);
+    auto* button = node ? node->get<engine::Button>() : nullptr;
+    return node && node->activeInHierarchy() && button && button->interactable;
+}
+
+std::string pathIn(Harness& play, std::string_view scene, const std::string& name, const std::string& under) {
+    engine::Scene* found = play.engine().scenes().find(scene);
+    std::string path;
+    if (found)
+        for (engine::Node& root : found->roots())
+            root.visit([&](const engine::Node& node) {
+                const bool inside = under.empty() || node.path().find("/" + under + "/") != std::string::npos;
+                if (path.empty() && node.name() == name && inside) path = node.path();
+                return path.empty();
+            });
+    return path;
 }
 
 Rux2App::Town::TownMain* town(Harness& play) {

@@ -14,6 +14,11 @@ namespace nuvlet::testing::steps {
 
 /// Whether the object is there and shows.
 bool shows(Harness& play, std::string_view name);
+/// Whether the object is a button that shows and takes taps.
+bool pressable(Harness& play, std::string_view name);
+/// The full path of the first object of that name in the scene (below the first one named `under`, when given), for
+/// a tap that must not meet a namesake elsewhere; "" while there is none.
+std::string pathIn(Harness& play, std::string_view scene, const std::string& name, const std::string& under = "");
 
 /// The town's controller, while the town is loaded.
 Rux2App::Town::TownMain* town(Harness& play);

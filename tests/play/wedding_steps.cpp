@@ -4,7 +4,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/model/prefs_utils.h"
@@ -20,27 +19,6 @@ namespace {
 
 using Rux2App::Lib::Model::ProposeData;
 using Rux2App::Lib::Utils::PrefsUtils;
-
-/// The full path of the first object of that name in the scene (below the first one named `under`, when given), for
-/// a tap that must not meet a namesake elsewhere; "" while there is none.
-std::string pathIn(Harness& play, const char* scene, const std::string& name, const std::string& under = "") {
-    engine::Scene* found = play.engine().scenes().find(scene);
-    std::string path;
-    if (found)
-        for (engine::Node& root : found->roots())
-            root.visit([&](const engine::Node& node) {
-                const bool inside = under.empty() || node.path().find("/" + under + "/") != std::string::npos;
-                if (path.empty() && node.name() == name && inside) path = node.path();
-                return path.empty();
-            });
-    return path;
-}
-
-bool pressable(Harness& play, const std::string& path) {
-    engine::Node* node = path.empty() ? nullptr : play.find(path);
-    auto* button = node ? node->get<engine::Button>() : nullptr;
-    return node && node->activeInHierarchy() && button && button->interactable;
-}
 
 /// What the partner's phone hears of the town, until it brings a proposal.
 std::optional<ProposeData> proposalFor(AppPlayer& app, const AppPlayer::Phone& partner) {
@@ -65,7 +43,6 @@ void proposeInTown(AppPlayer& app, const AppPlayer::Phone& partner) {
             return user && user->GetReady();
         },
         60 * 20, "the partner in the street"));
-    // While the player walks over, the partner's phone keeps up with its town as any phone would.
     Rux2App::Town::TownUser& them = *town(play)->castUser(key);
     ASSERT_NO_FATAL_FAILURE(tapInTown(app, them.charaAct->col1->path()));
     ASSERT_TRUE(play.waitFor([&] { return pressable(play, pathIn(play, "Profile_town", "Button_propose")); }, 60 * 30,
@@ -107,6 +84,7 @@ void playWedding(AppPlayer& app) {
                      60 * 240, "the wedding's end"));
     ASSERT_TRUE(pressable(play, home)) << "the wedding reached the toy";
     play.step(30);
+    EXPECT_TRUE(play.showsText("Congratulations!"));
     ASSERT_TRUE(play.tap(home));
     ASSERT_TRUE(app.reach("Home"));
 }
