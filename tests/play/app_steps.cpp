@@ -84,6 +84,12 @@ void toHome(AppPlayer& app) {
     settleHome(play);
 }
 
+/// Waits for the toy-link scene to show its view of that number, with no answer pending.
+bool linkView(Harness& play, int number) {
+    return play.waitFor([&] { return toyLink(play) && toyLink(play)->state() == number && !toyLink(play)->pending(); },
+                        60 * 60, "toy-link view " + std::to_string(number));
+}
+
 void linkToy(AppPlayer& app, int index) {
     Harness& play = app.play();
     auto& toys = app.radio().toys();
@@ -91,11 +97,7 @@ void linkToy(AppPlayer& app, int index) {
     app.radio().save();
     ASSERT_TRUE(play.tap(shows(play, "ToyLink") ? "ToyLink" : "ToyLink_new"));
     ASSERT_TRUE(app.reach("ToyLink"));
-    const auto view = [&](int number) {
-        return play.waitFor(
-            [&] { return toyLink(play) && toyLink(play)->state() == number && !toyLink(play)->pending(); }, 60 * 60,
-            "toy-link view " + std::to_string(number));
-    };
+    const auto view = [&](int number) { return linkView(play, number); };
     ASSERT_TRUE(view(3));
     play.step(10);
     ASSERT_TRUE(play.tap("Canvas/View3/Card/Panel/tsushin"));
@@ -111,6 +113,44 @@ void linkToy(AppPlayer& app, int index) {
     ASSERT_TRUE(app.reach("Home"));
     // Coming back, Home opens no pop-ups.
     ASSERT_TRUE(play.waitFor([&] { return home(play) && home(play)->ready(); }, 600, "Home"));
+}
+
+void relinkToy(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_TRUE(play.tap(shows(play, "ToyLink") ? "ToyLink" : "ToyLink_new"));
+    ASSERT_TRUE(app.reach("ToyLink"));
+    ASSERT_TRUE(
+        play.waitFor([&] { return toyLink(play) && (toyLink(play)->state() == 2 || toyLink(play)->state() == 3); },
+                     60 * 60, "the toy-link scene's first view"));
+    // Characters still in the app go home first; after a wedding the toy already holds the family.
+    if (toyLink(play)->state() == 2) {
+        play.step(10);
+        ASSERT_TRUE(play.tap("Canvas/View2/Card/Panel/returnrux2"));
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+        ASSERT_TRUE(linkView(play, 7));
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/View7/Card/Panel/yes"));
+        ASSERT_TRUE(linkView(play, 6));
+        play.step(30);
+        ASSERT_TRUE(play.tap("Canvas/View6/Card/Panel/ok"));
+    }
+    ASSERT_TRUE(linkView(play, 3));
+    play.step(10);
+    ASSERT_TRUE(play.tap("Canvas/View3/Card/Panel/tsushin"));
+    ASSERT_TRUE(linkView(play, 13));
+    play.step(20);
+    ASSERT_TRUE(play.tap("Canvas/View13/Card/Panel/yes"));
+    // A toy this phone has known may be asked about first.
+    ASSERT_TRUE(play.waitFor(
+        [&] { return toyLink(play)->kstate() == 8 || (toyLink(play)->state() == 5 && !toyLink(play)->pending()); },
+        60 * 60, "the toy's characters"));
+    if (toyLink(play)->kstate() == 8) {
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    }
+    ASSERT_TRUE(linkView(play, 5));
+    play.step(30);
 }
 
 void toTown(AppPlayer& app) {

@@ -13,6 +13,9 @@ bool shows(Harness& play, std::string_view name);
 void toHome(AppPlayer& app);
 /// From Home: links the simulated toy `index` (it alone nearby) in the toy-link scene, then back to Home.
 void linkToy(AppPlayer& app, int index);
+/// From Home with a toy linked: sends the characters home to it, then links it again, and stays on the link's
+/// greeting, which shows the characters that came from the toy.
+void relinkToy(AppPlayer& app);
 /// From Home into the town: through the gate for a guest, then through any tutorial the town opens, until the town
 /// takes taps.
 void toTown(AppPlayer& app);
