@@ -146,6 +146,8 @@ TEST_F(WeddingJourney, AnAcceptedProposalMarriesIntoTheToyWhoseNextLinkBringsThe
     ASSERT_TRUE(app.reach("Marriage", 90));
     ASSERT_NO_FATAL_FAILURE(getReady());
     ASSERT_NO_FATAL_FAILURE(watchTheShow(true));
+    ASSERT_TRUE(at(Step::marriageJobCount130, 60, "the egg screen"));
+    play().screenshot("Marriage-egg");
     ASSERT_TRUE(play().waitFor([&] { return shows(play(), "ButtonSeikou"); }, 60 * 60, "the success panel"));
     play().step(30);
     play().screenshot("Marriage-success");
