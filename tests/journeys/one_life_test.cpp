@@ -17,6 +17,7 @@
 #include "tests/play/app_steps.h"
 #include "tests/play/games_player.h"
 #include "tests/play/party_steps.h"
+#include "tests/play/town_people.h"
 #include "tests/play/wedding_steps.h"
 
 namespace nuvlet::testing {
@@ -90,10 +91,9 @@ void aPartyToItsEnd(AppPlayer& app) {
 }
 
 void aWedding(AppPlayer& app) {
-    Rux2App::ToyRecord groom{.english = true, .nickname = "ＬＥＯ", .random1 = 808, .sex = 0};
-    groom.chara1 = {.parts = {20, 20, 20, 20}, .palettes = {4, 4, 4}, .name = "ＴＡＲＯ"};
     const int generation = app.radio().toys()[0].record.gene;
-    ASSERT_NO_FATAL_FAILURE(steps::proposeInTown(app, steps::childWithToy(app, groom)));
+    const AppPlayer::Phone groom = people::inTown(app, people::grownUp("ＬＥＯ", "ＴＡＲＯ", 0, 2));
+    ASSERT_NO_FATAL_FAILURE(steps::proposeInTown(app, groom));
     const auto asked = std::ranges::count_if(app.requests(14), [](const auto& sent) { return sent["a"] == "4"; });
     EXPECT_EQ(asked, 1) << "one proposal went to the server";
     ASSERT_NO_FATAL_FAILURE(steps::playWedding(app));

@@ -15,8 +15,10 @@
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "scenes/home/date/marriage_date.h"
 #include "scenes/party/machicon/machicon.h"
 #include "scenes/town/town/camera_behaviour.h"
 #include "scenes/town/town/town_main.h"
@@ -335,6 +337,50 @@ TEST_F(PartyJourney, SeededRoomsOfPeopleAllEndAndNobodyIsPairedTwice) {
         ++endings[reached];
     }
     EXPECT_EQ(endings.size(), 2u) << "some parties end in a wedding, some in the town";
+}
+
+/// A guest's confession is answered, but a guest cannot marry: the couple goes on a date, through the fair, the beach
+/// and the garden to the field where each says goodbye, and the town comes back by itself.
+TEST_F(PartyJourney, AGuestsCoupleDatesAndPartsWithALineEachBackToTheTown) {
+    using Rux2App::MarriageDate::MarriageDate;
+    using DateStep = MarriageDate::statusJobCount;
+    ASSERT_NO_FATAL_FAILURE(start(-1));
+    ASSERT_NO_FATAL_FAILURE(fillWithPeople());
+    ASSERT_NO_FATAL_FAILURE(enterParty());
+    ASSERT_TRUE(reach(statusJobCount::machiconJobCount080));
+    const int me = party()->room().playerIndex;
+    ASSERT_NO_FATAL_FAILURE(answer(noAnswer));
+    ASSERT_NO_FATAL_FAILURE(answer(1));
+    const int chosen = party()->answers()[1].askIndex;
+    ASSERT_NO_FATAL_FAILURE(othersAnswer(othersFor(me, {chosen}, true)));
+    ASSERT_EQ(ending(), "MarriageDate");
+    ASSERT_TRUE(app->reach("MarriageDate", 30));
+
+    const auto date = [&]() -> MarriageDate* {
+        engine::Scene* scene = play().engine().scenes().find("MarriageDate");
+        engine::Node* root = scene ? scene->find("MarriageDate") : nullptr;
+        return root ? root->get<MarriageDate>() : nullptr;
+    };
+    const struct {
+        DateStep step;
+        const char* shot;
+    } sets[] = {{DateStep::marriageJobCount020, "MarriageDate-park"},
+                {DateStep::marriageJobCount050, "MarriageDate-beach"},
+                {DateStep::marriageJobCount080, "MarriageDate-garden"},
+                {DateStep::marriageJobCount110, "MarriageDate-field"}};
+    for (const auto& set : sets) {
+        ASSERT_TRUE(play().waitFor([&] { return date() && date()->step() == set.step; }, 60 * 60, set.shot));
+        play().step(60 * 3);
+        play().screenshot(set.shot);
+    }
+    // At the field each says a line of farewell in a balloon before they walk apart.
+    ASSERT_TRUE(
+        play().waitFor([&] { return partShows("EventEnd", "bg1/manChara/fukidashi"); }, 60 * 10, "the farewell lines"));
+    const std::string line =
+        play().find("man_text") ? play().find("man_text")->get<engine::Text>()->text() : std::string();
+    EXPECT_FALSE(line.empty());
+    ASSERT_TRUE(app->reach("Town", 120));
+    EXPECT_EQ(play().engine().scenes().find("MarriageDate"), nullptr);
 }
 
 }  // namespace

@@ -86,19 +86,6 @@ bool pressable(Harness& play, std::string_view name) {
     return node && node->activeInHierarchy() && button && button->interactable;
 }
 
-std::string pathIn(Harness& play, std::string_view scene, const std::string& name, const std::string& under) {
-    engine::Scene* found = play.engine().scenes().find(scene);
-    std::string path;
-    if (found)
-        for (engine::Node& root : found->roots())
-            root.visit([&](const engine::Node& node) {
-                const bool inside = under.empty() || node.path().find("/" + under + "/") != std::string::npos;
-                if (path.empty() && node.name() == name && inside) path = node.path();
-                return path.empty();
-            });
-    return path;
-}
-
 Rux2App::Town::TownMain* town(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("Town");
     engine::Node* root = scene ? scene->find("Town") : nullptr;
@@ -117,6 +104,12 @@ void toHome(AppPlayer& app) {
     settleHome(play);
 }
 
+/// Waits for the toy-link scene to show its view of that number, with no answer pending.
+bool linkView(Harness& play, int number) {
+    return play.waitFor([&] { return toyLink(play) && toyLink(play)->state() == number && !toyLink(play)->pending(); },
+                        60 * 60, "toy-link view " + std::to_string(number));
+}
+
 void linkToy(AppPlayer& app, int index) {
     Harness& play = app.play();
     auto& toys = app.radio().toys();
@@ -124,11 +117,7 @@ void linkToy(AppPlayer& app, int index) {
     app.radio().save();
     ASSERT_TRUE(play.tap(shows(play, "ToyLink") ? "ToyLink" : "ToyLink_new"));
     ASSERT_TRUE(app.reach("ToyLink"));
-    const auto view = [&](int number) {
-        return play.waitFor(
-            [&] { return toyLink(play) && toyLink(play)->state() == number && !toyLink(play)->pending(); }, 60 * 60,
-            "toy-link view " + std::to_string(number));
-    };
+    const auto view = [&](int number) { return linkView(play, number); };
     ASSERT_TRUE(view(3));
     ASSERT_NO_FATAL_FAILURE(closeHowTo(play));
     play.step(10);
@@ -178,8 +167,47 @@ void befriend(AppPlayer& app, const std::string& code) {
 
 AppPlayer::Phone childWithToy(AppPlayer& app, const Rux2App::ToyRecord& record) {
     const AppPlayer::Phone phone = app.join();
-    app.send(phone, 43, {{"k", 4}, {"d", engine::toBase64Url(Rux2App::buildToyRecord(record))}});
+    const auto uploaded = app.send(phone, 43, {{"k", 4}, {"d", engine::toBase64Url(Rux2App::buildToyRecord(record))}});
+    EXPECT_EQ(uploaded.value("ResultCode", -1), 0) << uploaded.dump();
     return phone;
+}
+
+void relinkToy(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_TRUE(play.tap(shows(play, "ToyLink") ? "ToyLink" : "ToyLink_new"));
+    ASSERT_TRUE(app.reach("ToyLink"));
+    ASSERT_TRUE(
+        play.waitFor([&] { return toyLink(play) && (toyLink(play)->state() == 2 || toyLink(play)->state() == 3); },
+                     60 * 60, "the toy-link scene's first view"));
+    // Characters still in the app go home first; after a wedding the toy already holds the family.
+    if (toyLink(play)->state() == 2) {
+        play.step(10);
+        ASSERT_TRUE(play.tap("Canvas/View2/Card/Panel/returnrux2"));
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+        ASSERT_TRUE(linkView(play, 7));
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/View7/Card/Panel/yes"));
+        ASSERT_TRUE(linkView(play, 6));
+        play.step(30);
+        ASSERT_TRUE(play.tap("Canvas/View6/Card/Panel/ok"));
+    }
+    ASSERT_TRUE(linkView(play, 3));
+    play.step(10);
+    ASSERT_TRUE(play.tap("Canvas/View3/Card/Panel/tsushin"));
+    ASSERT_TRUE(linkView(play, 13));
+    play.step(20);
+    ASSERT_TRUE(play.tap("Canvas/View13/Card/Panel/yes"));
+    // A toy this phone has known may be asked about first.
+    ASSERT_TRUE(play.waitFor(
+        [&] { return toyLink(play)->kstate() == 8 || (toyLink(play)->state() == 5 && !toyLink(play)->pending()); },
+        60 * 60, "the toy's characters"));
+    if (toyLink(play)->kstate() == 8) {
+        play.step(20);
+        ASSERT_TRUE(play.tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    }
+    ASSERT_TRUE(linkView(play, 5));
+    play.step(30);
 }
 
 void toTown(AppPlayer& app) {

@@ -16,9 +16,6 @@ namespace nuvlet::testing::steps {
 bool shows(Harness& play, std::string_view name);
 /// Whether the object is a button that shows and takes taps.
 bool pressable(Harness& play, std::string_view name);
-/// The full path of the first object of that name in the scene (below the first one named `under`, when given), for
-/// a tap that must not meet a namesake elsewhere; "" while there is none.
-std::string pathIn(Harness& play, std::string_view scene, const std::string& name, const std::string& under = "");
 
 /// The town's controller, while the town is loaded.
 Rux2App::Town::TownMain* town(Harness& play);
@@ -31,7 +28,9 @@ void linkToy(AppPlayer& app, int index);
 void befriend(AppPlayer& app, const std::string& code);
 /// Another child on a phone of its own, whose toy has sent its record up to the server.
 AppPlayer::Phone childWithToy(AppPlayer& app, const Rux2App::ToyRecord& record);
-
+/// From Home with a toy linked: sends the characters home to it, then links it again, and stays on the link's
+/// greeting, which shows the characters that came from the toy.
+void relinkToy(AppPlayer& app);
 /// From Home into the town: through the gate for a guest, then through any tutorial the town opens, until the town
 /// takes taps.
 void toTown(AppPlayer& app);

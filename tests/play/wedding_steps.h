@@ -4,8 +4,8 @@
 
 namespace nuvlet::testing::steps {
 
-/// In the town: the other phone's child comes into the player's town, the player taps its character, opens the
-/// proposal from its profile and asks; that phone answers yes as soon as its poll brings the question. Ends once the
+/// In the town, where the partner's phone stands too: the player taps the partner's character, opens the proposal
+/// from its profile and asks; that phone answers yes once its own poll has brought the question. Ends once the
 /// wedding has begun. Neither side has twins, so there is no choice of who proposes to whom.
 void proposeInTown(AppPlayer& app, const AppPlayer::Phone& partner);
 /// The wedding played through by taps: both ready buttons, the whole show, the toy's egg, and Home.
