@@ -106,14 +106,15 @@ void aWedding(AppPlayer& app) {
     EXPECT_TRUE(played(app.play(), "bgm20")) << "the wedding's music";
 }
 
-/// The parents went into the toy with the egg, and the app's player is a guest again; linking the toy brings in
-/// the child that hatched there.
+/// The toy holds the family: the parents went into it with the egg, and a start leaves toy characters in their toy,
+/// so the app's player is a guest. Linking the toy brings in the child that hatched there.
 void linkTheChild(AppPlayer& app) {
     EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::GEST);
     ASSERT_NO_FATAL_FAILURE(steps::linkToy(app, 0));
     const auto& player = *ManagerObject::player;
     ASSERT_NE(player.chara1, nullptr);
     EXPECT_TRUE(sameParts(player.chara1, app.radio().toys()[0].record.chara1)) << "the child came in";
+    EXPECT_EQ(player.chara1->generation, app.radio().toys()[0].record.gene);
     EXPECT_TRUE(shows(app.play(), "Canvas/Stage/Chara1/View")) << "and stands at Home";
     app.play().step(30);
     app.play().screenshot("OneLife-child");
@@ -166,24 +167,25 @@ void theCafe(AppPlayer& app) {
     ASSERT_TRUE(app.reach("Home"));
 }
 
-/// What the item box holds once it is ready.
-struct Box {
+/// What the child has: the item box's presents and points, and the music's loudness at the speaker.
+struct Belongings {
     int presents = 0, points = 0;
+    float music = 0;
 };
 
-Box openItemBox(AppPlayer& app) {
+Belongings openItemBox(AppPlayer& app) {
     Harness& play = app.play();
     EXPECT_TRUE(play.waitFor([&] { return !shows(play, "Busy"); }, 600, "the busy cover to go"));
     EXPECT_TRUE(play.tap("ItemBox"));
     EXPECT_TRUE(app.reach("ItemBox"));
     auto* box = controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox");
     EXPECT_TRUE(play.waitFor([&] { return box && box->ready(); }, 600, "the item box"));
-    return box ? Box{box->tiles(), box->pointMax()} : Box{};
+    return box ? Belongings{box->tiles(), box->pointMax()} : Belongings{};
 }
 
-void aGiftToTheToy(AppPlayer& app, Box& left) {
+void aGiftToTheToy(AppPlayer& app, Belongings& left) {
     Harness& play = app.play();
-    const Box before = openItemBox(app);
+    const Belongings before = openItemBox(app);
     ASSERT_GE(before.presents, 1) << "the games gave a present";
     ASSERT_TRUE(play.tap("ButtonPresent"));
     play.step(60);
@@ -196,7 +198,8 @@ void aGiftToTheToy(AppPlayer& app, Box& left) {
     ASSERT_EQ(app.radio().toys()[0].items.size(), 1u) << "the toy has the present";
     EXPECT_FALSE(app.radio().toys()[0].items[0].starts_with("item of")) << app.radio().toys()[0].items[0];
     EXPECT_EQ(std::ranges::count(app.commands(), BookItem), 1) << "and only then it left the server's books";
-    left = {controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox")->tiles(), before.points};
+    left.presents = controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox")->tiles();
+    left.points = before.points;
     EXPECT_EQ(left.presents, before.presents - 1);
     ASSERT_TRUE(play.waitFor([&] { return !shows(play, "Busy"); }, 600, "the busy cover to go"));
     ASSERT_TRUE(play.tap("ButtonBackOK"));
@@ -204,16 +207,35 @@ void aGiftToTheToy(AppPlayer& app, Box& left) {
     ASSERT_TRUE(app.reach("Home"));
 }
 
-void louderMusic(AppPlayer& app) {
+void louderMusic(AppPlayer& app, Belongings& left) {
     Harness& play = app.play();
+    const float before = play.engine().mixer().parameter("BgmVolume");
     ASSERT_TRUE(play.tap("Setting"));
     ASSERT_TRUE(app.reach("Setting"));
     ASSERT_TRUE(play.tap("Button_sound"));
     ASSERT_TRUE(play.tap("Canvas/View2/Panel/BgmVolume/Level5"));
     play.step(10);
     EXPECT_EQ(ManagerObject::app.bgmVolume, 5);
+    left.music = play.engine().mixer().parameter("BgmVolume");
+    EXPECT_GT(left.music, before) << "the speaker plays the music louder at once";
     ASSERT_TRUE(play.tap("Canvas/View2/Button_back"));
     ASSERT_TRUE(play.tap("Button_close"));
+    ASSERT_TRUE(app.reach("Home"));
+}
+
+/// A new launch on the same phone: no terms, and what the child had is as it was left.
+void aNewLaunch(AppPlayer& app, const Belongings& left) {
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+    // Home announces what the last run earned.
+    ASSERT_TRUE(steps::closeAwards(app.play()));
+    EXPECT_FALSE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
+    EXPECT_EQ(ManagerObject::app.bgmVolume, 5) << "the settings";
+    EXPECT_EQ(app.play().engine().mixer().parameter("BgmVolume"), left.music);
+    EXPECT_EQ(ManagerObject::app.toys.size(), 1u) << "the toy";
+    const Belongings kept = openItemBox(app);
+    EXPECT_EQ(kept.presents, left.presents) << "the presents as booked";
+    EXPECT_EQ(kept.points, left.points) << "the points as booked";
+    ASSERT_TRUE(app.play().tap("ButtonTojiru"));
     ASSERT_TRUE(app.reach("Home"));
 }
 
@@ -234,23 +256,10 @@ TEST(OneLife, FromTheFirstStartThroughAWeddingAndAChildToARestartThatKeepsItAll)
     ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
     ASSERT_NO_FATAL_FAILURE(theArcade(app));
     ASSERT_NO_FATAL_FAILURE(theCafe(app));
-    Box left;
+    Belongings left;
     ASSERT_NO_FATAL_FAILURE(aGiftToTheToy(app, left));
-    ASSERT_NO_FATAL_FAILURE(louderMusic(app));
-
-    // A new launch on the same phone. The start-up leaves toy characters in their toy, so the child is in the toy
-    // and comes back with one more link; the rest is as it was left.
-    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
-    // Home announces what the last run earned.
-    ASSERT_TRUE(steps::closeAwards(app.play()));
-    EXPECT_FALSE(contains(app.pages(), std::string(AppPlayer::server) + "page/en_terms.html"));
-    EXPECT_EQ(ManagerObject::app.bgmVolume, 5) << "the settings";
-    EXPECT_EQ(ManagerObject::app.toys.size(), 1u) << "the toy";
-    const Box kept = openItemBox(app);
-    EXPECT_EQ(kept.presents, left.presents) << "the presents as booked";
-    EXPECT_EQ(kept.points, left.points) << "the points as booked";
-    ASSERT_TRUE(app.play().tap("ButtonTojiru"));
-    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_NO_FATAL_FAILURE(louderMusic(app, left));
+    ASSERT_NO_FATAL_FAILURE(aNewLaunch(app, left));
     ASSERT_NO_FATAL_FAILURE(linkTheChild(app));
     EXPECT_EQ(ManagerObject::app.toys.size(), 1u) << "a toy this phone knows";
     ASSERT_NO_FATAL_FAILURE(theFriendIsInTheBook(app));
