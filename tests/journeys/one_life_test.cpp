@@ -84,6 +84,8 @@ void aPartyToItsEnd(AppPlayer& app) {
     ASSERT_NO_FATAL_FAILURE(steps::enterParty(app));
     ASSERT_NO_FATAL_FAILURE(steps::answerConsultation(app.play(), 1));
     ASSERT_NO_FATAL_FAILURE(steps::answerConsultation(app.play(), 1));
+    ASSERT_TRUE(app.play().waitFor([&] { return shows(app.play(), "EventEnd"); }, 60 * 200, "the party's end"));
+    EXPECT_TRUE(played(app.play(), "bgm13")) << "the confessions' music";
     // Paired or not, a child who says no to the wedding's question goes back to the street.
     EXPECT_EQ(steps::partyEnding(app.play(), false).scene, "Town");
     EXPECT_EQ(app.requests(61).size(), 1u) << "both answers went to the server";
