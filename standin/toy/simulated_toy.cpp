@@ -113,6 +113,7 @@ std::string writeToy(const SimulatedToy& toy) {
         {"birthday", {r.birthMonth, r.birthDay}},
         {"generation", r.gene},
         {"gene pattern", r.genePattern},
+        {"family row", r.familyRow},
         {"characters", characters},
         {"pet", r.petParts[0] > 0 ? Json{{"parts", r.petParts}, {"palette", r.petPalette}} : Json()},
     };
@@ -149,6 +150,7 @@ std::optional<SimulatedToy> readToy(const std::string& text) {
         r.birthDay = birthday[1];
         r.gene = json.value("generation", 1);
         r.genePattern = json.value("gene pattern", 0);
+        r.familyRow = json.value("family row", std::array<std::uint8_t, 44>{});
         const Json& characters = json.at("characters");
         r.chara1 = characterOf(characters.at(0));
         if (characters.size() > 1) r.chara2 = characterOf(characters.at(1));

@@ -47,6 +47,34 @@ std::string takeItem(SimulatedToy& toy, engine::ByteView packet) {
     return ", the item \"" + name + "\"";
 }
 
+/// One character of a family row: four part ids, three palettes and their version.
+void putCharacter(std::array<std::uint8_t, 44>& row, std::size_t at, std::array<int, 4> parts,
+                  std::array<int, 3> palettes) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        row[at + 2 * i] = std::uint8_t(parts[i]);
+        row[at + 2 * i + 1] = std::uint8_t(parts[i] >> 8);
+    }
+    for (std::size_t i = 0; i < 3; ++i) row[at + 8 + i] = std::uint8_t(palettes[i]);
+}
+
+/// The row the toy keeps of the wedding's generation: our character married to the partner the packet describes.
+std::array<std::uint8_t, 44> parentsRow(const Rux2App::ToyRecord& record, const Rux2App::ToyRecordCharacter& parent,
+                                        engine::ByteView packet) {
+    std::array<std::uint8_t, 44> row{};
+    row[0] = std::uint8_t(record.gene);
+    row[1] = std::uint8_t(record.gene >> 8);
+    row[2] = std::uint8_t(record.sex);
+    row[3] = 1;
+    row[4] = record.chara2 ? 1 : 0;
+    putCharacter(row, 8, parent.parts, parent.palettes);
+    std::array<int, 4> partsOfPartner{};
+    for (std::size_t i = 0; i < 4; ++i) partsOfPartner[i] = std::int16_t(u16(packet, L::kFirstCharaFields + 2 * i));
+    putCharacter(row, 20, partsOfPartner,
+                 {packet[L::kFirstPalettes], packet[L::kFirstPalettes + 1], packet[L::kFirstPalettes + 2]});
+    if (record.chara2) putCharacter(row, 32, record.chara2->parts, record.chara2->palettes);
+    return row;
+}
+
 /// The child of a marriage, grown up: its form comes from the eight genes sent, each front gene choosing whether a
 /// colour comes from our character (below 8) or from the partner (8 and above).
 std::string takeMarriage(SimulatedToy& toy, engine::ByteView packet) {
@@ -62,6 +90,7 @@ std::string takeMarriage(SimulatedToy& toy, engine::ByteView packet) {
     for (int k = 0; k < 3; ++k)
         if (genes[std::size_t(k)] >= 8) child.palettes[std::size_t(k)] = packet[std::size_t(L::kFirstPalettes + k)];
     const std::string partner = text(packet, L::kNickname, L::kNicknameSize);
+    record.familyRow = parentsRow(record, parent, packet);
     record.chara1 = child;
     record.chara2.reset();
     record.sex = packet[L::kChildSex] ? 1 : 0;

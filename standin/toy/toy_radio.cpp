@@ -214,6 +214,7 @@ void ToyRadio::onPacketEnd() {
                               link.packet.size()));
     } else {
         link.pending = toy;
+        packets_.push_back(link.packet);
         const std::string taken = take(*link.pending, link.packet);
         note(toy, fmt::format("took the data packet ({} bytes): {}", link.packet.size(), taken));
     }

@@ -41,6 +41,8 @@ public:
     void goSilent();
     /// What the toys have received, one line a packet, oldest first.
     const std::vector<std::string>& received() const { return received_; }
+    /// The data packets the toys took, whole and oldest first, for a reader that decodes them itself.
+    const std::vector<engine::Bytes>& packets() const { return packets_; }
 
 private:
     struct Link {
@@ -80,6 +82,7 @@ private:
     std::vector<std::pair<std::string, std::string>> listed_;
     std::optional<Link> link_;
     std::vector<std::string> received_;
+    std::vector<engine::Bytes> packets_;
 };
 
 }  // namespace standin::toy

@@ -74,6 +74,35 @@ TEST(Painter, SmoothTexturesBlendAndMirroringFlips) {
     EXPECT_GT(seam.g, 40);
 }
 
+TEST(Painter, APictureDrawnAtOneSizeFrameAfterFrameLooksTheSameEachTimeAndFollowsItsEdits) {
+    // Upside down and mirrored, from the top row of the texture only, scaled up: the first frame draws it scaled,
+    // the next ones from a copy kept at that size, which an edit of the texture replaces.
+    ImagePainter painter;
+    auto texture = quadrants();
+    DrawItem turned = image(texture, {{0, 0}, {100, 50}});
+    turned.source = {{0, 1}, {2, 2}};
+    turned.transform = {{-100, 0}, {0, -50}, {150.3f, 120.2f}};
+    for (int frame = 0; frame < 3; ++frame) {
+        painter.paint(canvas({turned}));
+        EXPECT_EQ(painter.pixel(60, 100), white) << frame;
+        EXPECT_EQ(painter.pixel(140, 100), blue) << frame;
+        EXPECT_EQ(painter.pixel(100, 60), (Color32{0, 0, 0, 255})) << frame;
+    }
+    texture->setPixel(1, 1, green);
+    painter.paint(canvas({turned}));
+    EXPECT_EQ(painter.pixel(60, 100), green);
+}
+
+TEST(Painter, SeeThroughPixelsBlendByTheirAlpha) {
+    ImagePainter painter;
+    auto texture = std::make_shared<Texture>(1, 1, Filter::Point);
+    texture->setPixel(0, 0, {255, 255, 255, 128});
+    painter.paint(canvas({image(texture, {{0, 0}, {100, 100}}, Color{1, 0, 0, 1})}));
+    const Color32 blended = painter.pixel(50, 50);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_EQ(blended.g, 0);
+}
+
 TEST(Painter, TintMultipliesAndAnEditedTextureIsPaintedAnew) {
     ImagePainter painter;
     auto texture = quadrants();

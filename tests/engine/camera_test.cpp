@@ -128,5 +128,43 @@ TEST_F(CameraTest, TriggersHearWhatStaysInsideOncePerFrame) {
     EXPECT_EQ(sensor.heard.size(), 2u);
 }
 
+TEST_F(CameraTest, EveryTriggerHearsEachToucherOnceAFrameAndNoneSwitchedOffMeanwhile) {
+    // Three groups in a row, each a trigger with a body: the middle one touches both ends, the ends only the middle.
+    struct Sensor : Component, TriggerListener {
+        std::vector<std::string> heard;
+        std::function<void()> onHeard;
+        void onTriggerStay(Collider&, Collider& other) override {
+            heard.push_back(other.node().name());
+            if (onHeard) onHeard();
+        }
+    };
+    std::vector<Sensor*> sensors;
+    std::vector<BoxCollider*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        Node& group = scene->create("Group" + std::to_string(i));
+        group.setLocalPosition({float(i) * 1.5f, 0, 0});
+        auto& sense = group.add<BoxCollider>();
+        sense.isTrigger = true;
+        sense.size = {2, 1, 1};
+        sensors.push_back(&group.add<Sensor>());
+        Node& body = group.addChild("Body" + std::to_string(i));
+        bodies.push_back(&body.add<BoxCollider>());
+        bodies.back()->size = {0.5f, 0.5f, 0.5f};
+    }
+    host.step();
+    EXPECT_EQ(sensors[0]->heard, (std::vector<std::string>{"Body0", "Group1"}));
+    EXPECT_EQ(sensors[1]->heard, (std::vector<std::string>{"Group0", "Body1", "Group2"}));
+    EXPECT_EQ(sensors[2]->heard, (std::vector<std::string>{"Group1", "Body2"}));
+
+    // The first listener switches the last body off: nobody hears of it any more, in this frame or the next.
+    for (Sensor* sensor : sensors) sensor->heard.clear();
+    sensors[0]->onHeard = [&] { bodies[2]->node().setActive(false); };
+    Node& last = bodies[2]->node().parent()->addChild("Near");
+    last.setLocalPosition({0.2f, 0, 0});
+    last.add<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    host.step(2);
+    EXPECT_EQ(sensors[2]->heard, (std::vector<std::string>{"Group1", "Near", "Group1", "Near"}));
+}
+
 }  // namespace
 }  // namespace engine::testing

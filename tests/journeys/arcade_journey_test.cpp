@@ -1,5 +1,5 @@
 // From Home to the arcade, and to the event café, its shop and back, then on to the town, whose café house the
-// default event opens: every step a tap, except the doors of the town's houses, which open the games as they do.
+// default event opens; and a new phone's whole way in, from the first start through the town's houses, by taps.
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
@@ -9,6 +9,7 @@
 #include "scenes/games/minigame2/minigame2.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
+#include "tests/play/app_steps.h"
 #include "tests/play/games_player.h"
 
 namespace nuvlet::testing {
@@ -76,6 +77,57 @@ TEST(ArcadeJourney, TheArcadeTheCafeAndItsShopLeadBackToTheTownWhereTheCafeIsOpe
     const auto& town = Rux2App::Town::TownMain::townInfo;
     ASSERT_TRUE(play.waitFor([&] { return town.shopFlag; }, 60 * 10, "the town's information"));
     EXPECT_EQ(town.shopId, 3);
+}
+
+/// A child on a new phone: the terms, the title and Home, the gate and the town's first cards, then along the street
+/// to the arcade's house, a game played well and back, and to the café's house, its shop and back to the street.
+TEST(ArcadeJourney, ANewPhoneFindsTheArcadeAndTheShopAlongTheStreet) {
+    AppPlayer app;
+    steps::toHome(app);
+    steps::toTown(app);
+    Harness& play = app.play();
+    const auto inTown = [&] {
+        engine::Scene* scene = play.engine().scenes().find("Town");
+        engine::Node* root = scene ? scene->find("Town") : nullptr;
+        auto* main = root ? root->get<Rux2App::Town::TownMain>() : nullptr;
+        return main && main->ttstep == 100;
+    };
+
+    steps::tapInTown(app, "Town/Street/gamecenter/House");
+    play.step(20);
+    play.screenshot("Town-to-the-arcade");
+    ASSERT_TRUE(app.reach("Minigame1"));
+    auto* arcade = controller<Rux2App::MiniGame1::MiniGame1>(play, "Minigame1");
+    ASSERT_NE(arcade, nullptr);
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the arcade's title"));
+    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_TRUE(play.waitFor([&] { return arcade->state() == statusJobCount::Play; }, 600, "the play"));
+    catchWell(play, *arcade);
+    EXPECT_GT(arcade->score(), 0) << "a child who chases the prizes scores";
+    ASSERT_TRUE(finishResult(play, *arcade, "Canvas/base/itemget/Button_blue_tojiru"));
+    EXPECT_EQ(arcade->result().score, arcade->score()) << "the score went to the server";
+    ASSERT_TRUE(play.tap("Button_blue_modoru"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_close"); }, 600, "the arcade's title again"));
+    ASSERT_TRUE(play.tap("Button_red_close"));
+    ASSERT_TRUE(app.reach("Town"));
+    ASSERT_TRUE(play.waitFor(inTown, 60 * 10, "the town again, without its cards"));
+
+    ASSERT_TRUE(Rux2App::Town::TownMain::townInfo.shopFlag) << "the default event opens the café";
+    steps::tapInTown(app, "Town/Street/coraboshop/House");
+    play.step(20);
+    play.screenshot("Town-to-the-cafe");
+    ASSERT_TRUE(app.reach("Minigame2"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Canvas/colaboshop/Button_red_b_change"); }, 600, "the café"));
+    ASSERT_TRUE(play.tap("Canvas/colaboshop/Button_red_b_change"));
+    ASSERT_TRUE(app.reach("PointShop"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Pick a prize!") && !shows(play, "Register/Busy"); }, 600,
+                             "the shop"));
+    ASSERT_TRUE(play.tap("ButtonModoru"));
+    ASSERT_TRUE(app.reach("Minigame2"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Canvas/colaboshop/Button_blue_close"); }, 600, "the café"));
+    ASSERT_TRUE(play.tap("Canvas/colaboshop/Button_blue_close"));
+    ASSERT_TRUE(app.reach("Town"));
+    ASSERT_TRUE(play.waitFor(inTown, 60 * 10, "the street once more"));
 }
 
 }  // namespace

@@ -12,16 +12,18 @@
 #include <random>
 #include <set>
 
-#include "engine/core/bytes.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "scenes/home/date/marriage_date.h"
 #include "scenes/party/machicon/machicon.h"
 #include "scenes/town/town/camera_behaviour.h"
 #include "scenes/town/town/town_main.h"
 #include "tests/play/app_steps.h"
+#include "tests/play/party_steps.h"
 #include "toy/data/toy_record_builder.h"
 
 namespace nuvlet::testing {
@@ -30,9 +32,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Rux2App::MachiCon::MachiCon;
 using Rux2App::MachiCon::statusJobCount;
+using steps::noAnswer;
 using steps::shows;
-
-constexpr int noAnswer = -1;
 
 class PartyJourney : public ::testing::Test {
 protected:
@@ -54,42 +55,22 @@ protected:
         const int men = Rux2App::Lib::ManagerObject::player->chara1->sex == 0 ? 3 : 4;
         for (int seat = 0; seat < 7; ++seat) {
             const int sex = seat < men ? 0 : 1;
-            const AppPlayer::Phone phone = app->join();
             Rux2App::ToyRecord record{.english = true, .nickname = "ＫＩＤ", .random1 = 300 + seat, .sex = sex};
             const char* const names[] = {"ＭＯＣＨＩ", "ＰＵＤＤＩＮ", "ＣＯＣＯ", "ＢＥＡＮ",
                                          "ＰＥＡＣＨ", "ＦＵＺＺ",     "ＬＵＬＵ"};
             record.chara1 = {.parts = {14 + seat * 3, 14 + seat * 3, 14 + seat * 3, 14 + seat * 3},
                              .palettes = {seat, seat, seat},
                              .name = names[seat]};
-            app->send(phone, 43, {{"k", 4}, {"d", engine::toBase64Url(Rux2App::buildToyRecord(record))}});
+            const AppPlayer::Phone phone = steps::childWithToy(*app, record);
             const Json entered = app->send(phone, 59, {{"g", sex}, {"f", 0}, {"n", 0}});
             ASSERT_EQ(entered.value("ResultDetail", -1), 0);
             people[phone.user] = phone;
         }
     }
 
-    /// The camera glides along the street to the party house, and a tap there walks in.
-    void enterParty() {
-        auto* main = town();
-        ASSERT_NE(main, nullptr);
-        for (int i = 0; i < 8 && main->cb->node().position().x > -18; ++i) {
-            ASSERT_TRUE(play().drag("Town/Ground", {700, 0}, 8));
-            play().step(60);
-        }
-        ASSERT_TRUE(play().tap("Town/Street/nuvmachikon/House"));
-        ASSERT_TRUE(app->reach("MachiCon", 60));
-    }
-
-    Rux2App::Town::TownMain* town() {
-        engine::Scene* scene = play().engine().scenes().find("Town");
-        engine::Node* root = scene ? scene->find("Town") : nullptr;
-        return root ? root->get<Rux2App::Town::TownMain>() : nullptr;
-    }
-    MachiCon* party() {
-        engine::Scene* scene = play().engine().scenes().find("MachiCon");
-        engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
-        return canvas ? canvas->get<MachiCon>() : nullptr;
-    }
+    void enterParty() { steps::enterParty(*app); }
+    Rux2App::Town::TownMain* town() { return steps::town(play()); }
+    MachiCon* party() { return steps::party(play()); }
     bool reach(statusJobCount state, int seconds = 200) {
         return play().waitFor([&] { return party() && party()->jobCount == state; }, seconds * 60,
                               fmt::format("party state {}", int(state)));
@@ -102,16 +83,7 @@ protected:
     }
     int userAt(int slot) { return party()->room().members.at(std::size_t(slot)).user->id(); }
 
-    /// Answers this round's consultation with a tap on yes or no, or lets its time run out.
-    void answer(int choice, const std::string& shot = "") {
-        ASSERT_TRUE(play().waitFor([&] { return shows(play(), "EventSoudanYesNew"); }, 60 * 150, "the consultation"));
-        play().step(10);
-        if (!shot.empty()) play().screenshot(shot);
-        if (choice == noAnswer)
-            play().step(60 * 6);
-        else
-            ASSERT_TRUE(play().tap(choice ? "EventSoudanYesNew" : "EventSoudanNoNew"));
-    }
+    void answer(int choice, const std::string& shot = "") { steps::answerConsultation(play(), choice, shot); }
     /// Each other member answers yes to the member of the seat `yesTo` gives it, or nothing when that is -1.
     void othersAnswer(const std::function<int(int slot)>& yesTo) {
         for (int slot = 0; slot < 8; ++slot) {
@@ -128,46 +100,14 @@ protected:
         const auto sent = app->requests(61);
         return sent.empty() ? "" : sent.back()["d"].get<std::string>();
     }
-    /// Whether an award shows; between two the dialog waits out of sight.
-    bool awardUp() {
-        engine::Scene* scene = play().engine().scenes().find("Achieve_Clear");
-        engine::Node* base = scene ? scene->find("Canvas/clear_dialog/base") : nullptr;
-        // Its reward's picture may still be on its way, under the busy cover.
-        return base && base->activeInHierarchy() && base->localPosition().y == 0 && !shows(play(), "Register/Busy");
-    }
-    /// Taps the award away, when one shows.
-    void tapAward() {
-        if (awardUp()) play().tap("Canvas/clear_dialog/base/Button_blue_tojiru");
-    }
-    /// Taps each award away until their overlay is gone.
-    bool closeAwards() {
-        return play().waitFor(
-            [&] {
-                tapAward();
-                return !play().engine().scenes().find("Achieve_Clear");
-            },
-            60 * 20, "the awards to close");
-    }
-    /// Steps on, closing the party's awards and answering the marriage question whenever they show, until the party
-    /// has left; the scene it left for, or "" when it never did.
+    bool awardUp() { return steps::awardUp(play()); }
+    bool closeAwards() { return steps::closeAwards(play()); }
+    /// Steps on until the party has left; the scene it left for, or "" when it never did.
     std::string ending(bool confirm = true, int seconds = 260) {
-        std::string reached;
-        play().waitFor(
-            [&] {
-                if (MachiCon* show = party()) {
-                    const char* button = confirm ? "Button_hai" : "Button_iie";
-                    if (shows(play(), "EventKakunin") && shows(play(), button)) play().tap(button);
-                    if (show->jobCount == statusJobCount::machiconJobCount315) tapAward();
-                    paired = show->paired();
-                    partner = show->partnerSlot();
-                    return false;
-                }
-                for (const char* label : {"Marriage", "MarriageDate", "Town"})
-                    if (play().engine().scenes().find(label)) reached = label;
-                return !reached.empty();
-            },
-            seconds * 60, "the party's end");
-        return reached;
+        const steps::PartyEnd end = steps::partyEnding(play(), confirm, seconds);
+        paired = end.paired;
+        partner = end.partner;
+        return end.scene;
     }
 
     std::unique_ptr<AppPlayer> app;
@@ -359,7 +299,7 @@ TEST_F(PartyJourney, APartyThatIsNotHeldKeepsThePlayerInTheTown) {
     ASSERT_TRUE(play().waitFor([&] { return play().showsText("There is no party"); }, 60 * 20, "the notice"));
     play().step(30);
     play().screenshot("Town-no-party");
-    ASSERT_TRUE(play().tap("Canvas/TownAlert/TownAlert window/Panel/close"));
+    ASSERT_TRUE(play().tap("Canvas/Windows/TownAlert/TownAlert window/Panel/close"));
     ASSERT_TRUE(play().waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
     EXPECT_EQ(play().engine().scenes().find("MachiCon"), nullptr);
     EXPECT_TRUE(app->requests(59).empty());
@@ -397,6 +337,50 @@ TEST_F(PartyJourney, SeededRoomsOfPeopleAllEndAndNobodyIsPairedTwice) {
         ++endings[reached];
     }
     EXPECT_EQ(endings.size(), 2u) << "some parties end in a wedding, some in the town";
+}
+
+/// A guest's confession is answered, but a guest cannot marry: the couple goes on a date, through the fair, the beach
+/// and the garden to the field where each says goodbye, and the town comes back by itself.
+TEST_F(PartyJourney, AGuestsCoupleDatesAndPartsWithALineEachBackToTheTown) {
+    using Rux2App::MarriageDate::MarriageDate;
+    using DateStep = MarriageDate::statusJobCount;
+    ASSERT_NO_FATAL_FAILURE(start(-1));
+    ASSERT_NO_FATAL_FAILURE(fillWithPeople());
+    ASSERT_NO_FATAL_FAILURE(enterParty());
+    ASSERT_TRUE(reach(statusJobCount::machiconJobCount080));
+    const int me = party()->room().playerIndex;
+    ASSERT_NO_FATAL_FAILURE(answer(noAnswer));
+    ASSERT_NO_FATAL_FAILURE(answer(1));
+    const int chosen = party()->answers()[1].askIndex;
+    ASSERT_NO_FATAL_FAILURE(othersAnswer(othersFor(me, {chosen}, true)));
+    ASSERT_EQ(ending(), "MarriageDate");
+    ASSERT_TRUE(app->reach("MarriageDate", 30));
+
+    const auto date = [&]() -> MarriageDate* {
+        engine::Scene* scene = play().engine().scenes().find("MarriageDate");
+        engine::Node* root = scene ? scene->find("MarriageDate") : nullptr;
+        return root ? root->get<MarriageDate>() : nullptr;
+    };
+    const struct {
+        DateStep step;
+        const char* shot;
+    } sets[] = {{DateStep::marriageJobCount020, "MarriageDate-park"},
+                {DateStep::marriageJobCount050, "MarriageDate-beach"},
+                {DateStep::marriageJobCount080, "MarriageDate-garden"},
+                {DateStep::marriageJobCount110, "MarriageDate-field"}};
+    for (const auto& set : sets) {
+        ASSERT_TRUE(play().waitFor([&] { return date() && date()->step() == set.step; }, 60 * 60, set.shot));
+        play().step(60 * 3);
+        play().screenshot(set.shot);
+    }
+    // At the field each says a line of farewell in a balloon before they walk apart.
+    ASSERT_TRUE(
+        play().waitFor([&] { return partShows("EventEnd", "bg1/manChara/fukidashi"); }, 60 * 10, "the farewell lines"));
+    const std::string line =
+        play().find("man_text") ? play().find("man_text")->get<engine::Text>()->text() : std::string();
+    EXPECT_FALSE(line.empty());
+    ASSERT_TRUE(app->reach("Town", 120));
+    EXPECT_EQ(play().engine().scenes().find("MarriageDate"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
@@ -91,6 +92,14 @@ bool tapGuest(Harness& play, TownMain& main) {
         play.step(60);
     }
     play.step(60);
+    // The town's walkers wander past the event's character; a finger waits until none stands in front of it.
+    const auto inFront = [&] {
+        const auto hit = engine::Physics::raycast(
+            play.engine(), main.cb->cam->screenPointToRay(main.cb->cam->worldToScreenPoint(node->position())),
+            Rux2App::Town::CameraBehaviour::kRayLength, 1u << Rux2App::Town::CameraBehaviour::kTapLayer);
+        return hit && &hit->collider->node() == node;
+    };
+    if (!play.waitFor(inFront, 60 * 10, "the event's character to stand clear")) return false;
     return play.tap(guest);
 }
 

@@ -66,7 +66,7 @@ std::string visitorData(const char* name) {
                    .name = std::string(name),
                    .parts = std::vector{23, 23, 19, 42},
                    .palettes = std::vector{5, 5, 5}},
-        .pet = {.id = 7, .name = std::string("Pip"), .parts = std::vector{7, 7}, .palettes = std::vector{1}},
+        .pet = {.id = 2, .name = std::string("Pip"), .parts = std::vector{2, 701}, .palettes = std::vector{1}},
         .nickname = std::string(name)};
     return Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(charas);
 }
@@ -123,7 +123,10 @@ void readTutorial(Harness& play, const std::string& set, const std::string& shot
 }
 
 TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
-    AppPlayer app;
+    // Event 11 runs, which brings the third tutorial.
+    standin::Config config;
+    config.events = {1, 11};
+    AppPlayer app(config);
     Harness& play = app.launch();
     toHome(app, play);
     ASSERT_TRUE(Rux2App::Lib::ManagerObject::player->chara1->IsNuvego()) << "a new guest has an egg";
@@ -143,6 +146,9 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
                              "the first tutorial to close"));
     // The practice hearts fly before the second set of pages: a guest gets the pages for everyone.
     readTutorial(play, "tutorial3", "Tutorial2");
+    ASSERT_TRUE(play.waitFor([&] { return play.engine().scenes().find("TownEvent_tutorial2") == nullptr; }, 60,
+                             "the second tutorial to close"));
+    readTutorial(play, "tutorial", "Tutorial3");
     TownMain* main = town(play);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 120, "the tutorial's end"));
@@ -173,6 +179,8 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
         ASSERT_TRUE(play.drag("Town/Ground", {700, 0}, 8));
         play.step(90);
     }
+    EXPECT_TRUE(shows(play, "arrowR")) << "the character is off to the right";
+    EXPECT_FALSE(shows(play, "arrowL"));
     ASSERT_TRUE(play.tap("Town/Street/News/Kanban"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog webview"); }, 120, "the event board"));
     EXPECT_TRUE(main->cb->lockFlag) << "the town waits while the page is open";
@@ -185,6 +193,7 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     play.tapAt({910, 800});
     ASSERT_TRUE(play.waitFor([&] { return main->cb->followChara; }, 60 * 10, "the camera to follow"));
     play.step(120);
+    EXPECT_FALSE(shows(play, "arrowR") || shows(play, "arrowL")) << "the character is in sight";
 
     // A tap on one's own character opens the stamps; the stamp goes up over it and to the server.
     ASSERT_TRUE(play.tap("Town/TownUsers/Player/PlayerCharas/col1"));
@@ -198,14 +207,25 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     play.screenshot("Town-stamp");
     const auto sent = app.commands();
     EXPECT_NE(std::find(sent.begin(), sent.end(), 14), sent.end());
+
+    // A squarer and a wider screen show more of the street round the same picture, the buttons in their corners.
+    for (const auto& [width, name] : {std::pair{1366, "Town-4x3"}, std::pair{2389, "Town-21x9"}}) {
+        play.engine().resize(width, 1024);
+        play.step(30);
+        play.screenshot(name);
+        ASSERT_TRUE(play.tap("Button_notify")) << name;
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list")) << name;
+        play.step(20);
+        play.screenshot(std::string(name) + "-notifications");
+        ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close")) << name;
+        ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 30, "the town to take taps again")) << name;
+    }
 }
 
-/// The town's life around a player who did the tutorial before: the server's replies to the poll are written here,
-/// while everything else goes to the stand-in server.
-TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeOutHome) {
-    AppPlayer app;
-    std::deque<std::string> polls;
-    app.script = [&](int command) -> std::optional<std::string> {
+/// Answers the town's polls from `polls` while it holds any, and says the tutorial was done; the rest goes to the
+/// stand-in server.
+void scriptPolls(AppPlayer& app, std::deque<std::string>& polls) {
+    app.script = [&polls](int command) -> std::optional<std::string> {
         if (command == 65)
             return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
         if (command != 14 || polls.empty()) return std::nullopt;
@@ -213,15 +233,59 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
         polls.pop_front();
         return reply;
     };
-    Harness& play = app.launch();
+}
+
+/// From a new phone through the gate into a town that needs no tutorial.
+TownMain* enterTown(AppPlayer& app, Harness& play) {
     toHome(app, play);
-    ASSERT_TRUE(play.tap("Town"));
-    ASSERT_TRUE(app.reach("GestGate"));
-    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
-    ASSERT_TRUE(play.tap("Button_yes"));
-    ASSERT_TRUE(app.reach("Town"));
+    EXPECT_TRUE(play.tap("Town"));
+    EXPECT_TRUE(app.reach("GestGate"));
+    EXPECT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    EXPECT_TRUE(play.tap("Button_yes"));
+    EXPECT_TRUE(app.reach("Town"));
     TownMain* main = town(play);
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"));
+    if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"))
+        return nullptr;
+    return main;
+}
+
+/// Each season dresses the town from its package, with the month's decorations over it.
+TEST(TownJourney, EverySeasonDressesTheStreet) {
+    for (int season = 1; season <= 4; ++season) {
+        standin::Config config;
+        config.season = season;
+        config.month = season * 3;
+        AppPlayer app(config);
+        app.script = [](int command) -> std::optional<std::string> {
+            if (command != 65) return std::nullopt;
+            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+        };
+        Harness& play = app.launch();
+        toHome(app, play);
+        ASSERT_TRUE(play.tap("Town"));
+        ASSERT_TRUE(app.reach("GestGate"));
+        ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+        ASSERT_TRUE(play.tap("Button_yes"));
+        ASSERT_TRUE(app.reach("Town"));
+        TownMain* main = town(play);
+        ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town"));
+        EXPECT_EQ(TownMain::townInfo.seasonId, season);
+        EXPECT_EQ(TownMain::townBgmId, TownMain::bgmids[std::size_t(season)]);
+        EXPECT_NE(play.find("Month" + std::to_string(season * 3)), nullptr) << "the month's decorations";
+        play.step(90);
+        play.screenshot("Town-season" + std::to_string(season));
+    }
+}
+
+/// The town's life around a player who did the tutorial before: the server's replies to the poll are written here,
+/// while everything else goes to the stand-in server.
+TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeOutHome) {
+    AppPlayer app;
+    std::deque<std::string> polls;
+    scriptPolls(app, polls);
+    Harness& play = app.launch();
+    TownMain* main = enterTown(app, play);
+    ASSERT_NE(main, nullptr);
     EXPECT_EQ(play.engine().scenes().find("TownEvent_tutorial1"), nullptr);
     // The server's own residents stand in this town too; computer-run characters make up the forty.
     const int npcs = main->npcCount;
@@ -250,6 +314,34 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Received LIKE !"); }, 120, "the like's balloon"));
     play.screenshot("Town-like");
 
+    // She proposes: the bell's list puts the proposal first, and the player answers no in the reply window; the
+    // proposal's overlay plays the answer out, and the town takes taps again once it has gone.
+    const int self = Rux2App::Lib::ManagerObject::player->id();
+    polls.push_back(pollReply({castEntry(4, 7001,
+                                         Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
+                                             Rux2App::Lib::Model::ProposeData{.fromuid = 7001, .touid = self}))}));
+    ASSERT_TRUE(play.waitFor([&] { return main->notifiy->GetList().size() == 2; }, 60 * 8, "the proposal"));
+    ASSERT_TRUE(play.tap("Button_notify"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list"));
+    engine::Node* proposal = play.find("InfoItem0");
+    ASSERT_NE(proposal, nullptr);
+    ASSERT_TRUE(play.tap(pathOf(*proposal) + "/btnReply"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "ReplyPropose"); }, 30, "the reply"));
+    play.step(30);
+    EXPECT_TRUE(play.showsText(" !")) << "both characters' names";
+    play.screenshot("Town-proposal");
+    // Mimi is no user of the stand-in server, which would refuse the answer: the reply is written here, together
+    // with one for a poll that may come first.
+    polls.push_back(pollReply({}));
+    polls.push_back(pollReply({}));
+    ASSERT_TRUE(play.tap("Canvas/Windows/ReplyPropose/ReplyPropose window/Panel/no"));
+    ASSERT_TRUE(play.waitFor([&] { return play.engine().scenes().find("Propose") != nullptr; }, 60 * 5, "the answer"));
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, "ReplyPropose"); }, 60 * 40, "the answer to play out"));
+    EXPECT_EQ(play.engine().scenes().find("Propose"), nullptr);
+    EXPECT_EQ(main->notifiy->GetList().size(), 1u) << "the proposal is answered";
+    ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close"));
+    ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 30, "the town to take taps again"));
+
     // She leaves, and a computer-run character takes her place again.
     polls.push_back(pollReply({castEntry(2, 7001, "")}));
     ASSERT_TRUE(play.waitFor([&] { return !main->casts.contains("c7001"); }, 60 * 8, "Mimi to leave"));
@@ -269,7 +361,7 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "TownConfirm"); }, 30, "the question"));
     play.screenshot("Town-move");
     polls.push_back(pollReply({castEntry(1, 7002, visitorData("Lulu"))}));
-    ASSERT_TRUE(play.tap("Canvas/TownConfirm/TownConfirm window/Panel/yes"));
+    ASSERT_TRUE(play.tap("Canvas/Windows/TownConfirm/TownConfirm window/Panel/yes"));
     ASSERT_TRUE(play.waitFor([&] { return town(play) && town(play) != main; }, 60 * 10, "the friend's town"));
     main = town(play);
     ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the friend's town to be ready"));
@@ -286,6 +378,43 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     play.screenshot("Town-timeout");
     ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
     ASSERT_TRUE(app.reach("Home"));
+
+    // A guest's character stays in the town: back Home, the gate comes first again.
+    engine::Node* canvas = play.engine().scenes().find("Home")->find("Canvas");
+    auto* hub = canvas->get<Rux2App::Home::HomeMain>();
+    ASSERT_TRUE(play.waitFor([&] { return hub->ready(); }, 600, "Home"));
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
+}
+
+/// What other users' apps send is not to be trusted: repeated, forged and empty actions leave the town whole.
+TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
+    AppPlayer app;
+    std::deque<std::string> polls;
+    scriptPolls(app, polls);
+    Harness& play = app.launch();
+    TownMain* main = enterTown(app, play);
+    ASSERT_NE(main, nullptr);
+    const int npcs = main->npcCount;
+    const int self = Rux2App::Lib::ManagerObject::player->id();
+    const std::string yes = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
+        Rux2App::Lib::Model::ProposeData{.fromuid = self, .touid = 7001, .result = 1});
+
+    polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(1, 7001, visitorData("Mimi")),
+                               castEntry(1, self, visitorData("Me")), castEntry(5, 7003, ""), castEntry(2, 7999, ""),
+                               castEntry(4, 7001, yes)}));
+    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
+    play.step();
+    EXPECT_EQ(main->npcCount, npcs - 1) << "one computer-run character gives way, once";
+    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    int mimis = 0;
+    for (const engine::Node& holder : play.find("Town/TownUsers")->children())
+        if (holder.name() == "c7001" && !holder.destroying()) ++mimis;
+    EXPECT_EQ(mimis, 1) << "the first Mimi is gone with her repeat";
+    EXPECT_EQ(main->castUser("c" + std::to_string(self)), main->tplayer.get()) << "the player stays the player";
+    EXPECT_TRUE(main->notifiy->GetList().empty()) << "a friend without characters and an unasked answer notify nobody";
+    EXPECT_EQ(play.engine().scenes().find("Propose"), nullptr);
+    EXPECT_FALSE(app.panelUp());
 }
 
 }  // namespace

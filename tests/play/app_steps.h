@@ -1,20 +1,42 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tests/play/app_player.h"
+#include "toy/data/toy_record_builder.h"
+
+namespace Rux2App::Town {
+class TownMain;
+}
 
 namespace nuvlet::testing::steps {
 
 /// Whether the object is there and shows.
 bool shows(Harness& play, std::string_view name);
+/// Whether the object is a button that shows and takes taps.
+bool pressable(Harness& play, std::string_view name);
+
+/// The town's controller, while the town is loaded.
+Rux2App::Town::TownMain* town(Harness& play);
 
 /// Starts the app and taps through the terms and the title to Home, and closes whatever Home opens first.
 void toHome(AppPlayer& app);
 /// From Home: links the simulated toy `index` (it alone nearby) in the toy-link scene, then back to Home.
 void linkToy(AppPlayer& app, int index);
+/// From Home: finds the user of the friend code in the friends scene and asks them, then back to Home.
+void befriend(AppPlayer& app, const std::string& code);
+/// Another child on a phone of its own, whose toy has sent its record up to the server.
+AppPlayer::Phone childWithToy(AppPlayer& app, const Rux2App::ToyRecord& record);
+/// From Home with a toy linked: sends the characters home to it, then links it again, and stays on the link's
+/// greeting, which shows the characters that came from the toy.
+void relinkToy(AppPlayer& app);
 /// From Home into the town: through the gate for a guest, then through any tutorial the town opens, until the town
 /// takes taps.
 void toTown(AppPlayer& app);
+
+/// In the town: drags the street along until the piece whose collider stands at `path` (a house front, a board)
+/// shows, waits until no walker stands in front of it, and taps its picture where the town's buttons leave it free.
+void tapInTown(AppPlayer& app, const std::string& path);
 
 }  // namespace nuvlet::testing::steps

@@ -1,10 +1,15 @@
 #include "tests/play/games_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/minigame2/minigame2.h"
 #include "toy/data/chara_management.h"
 
 namespace nuvlet::testing {
@@ -67,10 +72,77 @@ int orderShown(Harness& play, bool right) {
     return right ? -1 : other;
 }
 
+CatchSky catchSky(Harness& play) {
+    CatchSky sky;
+    engine::Node* items = play.find("Canvas/base/game/Items");
+    engine::Node* bomb = play.find("Canvas/base/game/item_5");
+    if (!items || !bomb) return sky;
+    const engine::SpritePtr bad = bomb->get<engine::Image>()->sprite;
+    for (engine::Node& item : items->children()) {
+        const engine::Vec3 at = item.localPosition();
+        // Caught prizes stay where they were caught, and missed ones bounce on the floor.
+        if (at.y <= -345 || at.y > 560) continue;
+        (item.get<engine::Image>()->sprite == bad ? sky.bad : sky.good).push_back(at);
+    }
+    const auto lowest = [](const engine::Vec3& a, const engine::Vec3& b) { return a.y < b.y; };
+    std::sort(sky.good.begin(), sky.good.end(), lowest);
+    std::sort(sky.bad.begin(), sky.bad.end(), lowest);
+    return sky;
+}
+
+std::optional<float> catchTarget(Harness& play, float petX) {
+    const CatchSky sky = catchSky(play);
+    for (const engine::Vec3& bomb : sky.bad)
+        if (bomb.y < 0 && std::abs(bomb.x - petX) < 220) return bomb.x > petX ? bomb.x - 400 : bomb.x + 400;
+    for (const engine::Vec3& prize : sky.good) {
+        // The pet walks 264 units a second; a prize falls at least 1000 units in 6 seconds.
+        const float seconds = (prize.y + 320) / 250.f;
+        if (std::abs(prize.x - petX) / 264.f < seconds + 0.2f) return prize.x;
+    }
+    return std::nullopt;
+}
+
+float catchPetX(Harness& play) {
+    engine::Node* pet = play.find("Canvas/base/game/nuvego/chara");
+    return pet ? pet->localPosition().x : 0;
+}
+
 void tapCanvasX(Harness& play, float x) {
     const engine::Screen& screen = play.engine().screen();
     const float scale = float(screen.height) / 1024.f;
     play.tapAt({float(screen.width) / 2 + x * scale, float(screen.height) / 2});
+}
+
+void catchWell(Harness& play, const Rux2App::Arcade::ArcadeGame& game) {
+    for (int frame = 0; game.state() == Rux2App::Arcade::statusJobCount::Play && frame < 60 * 60; ++frame) {
+        if (frame % 16 == 0)
+            if (const auto target = catchTarget(play, catchPetX(play))) tapCanvasX(play, *target);
+        play.step();
+    }
+}
+
+void serveWell(Harness& play, const Rux2App::MiniGame2::MiniGame2& game) {
+    for (int frame = 0; game.state() == Rux2App::Arcade::statusJobCount::Play && frame < 70 * 60; ++frame) {
+        if (game.gameState() == Rux2App::MiniGame2::statusGameCount::AwaitTap)
+            if (const int item = orderShown(play, true); item >= 0) {
+                play.tap("Canvas/game/menu/menu" + std::to_string(item + 1));
+                continue;
+            }
+        play.step();
+    }
+}
+
+bool finishResult(Harness& play, const Rux2App::Arcade::ArcadeGame& game, const std::string& closeReward) {
+    using Rux2App::Arcade::statusResult;
+    return play.waitFor(
+        [&] {
+            closeOverlays(play);
+            if (game.resultStep() == statusResult::AwaitClose && overlaysGone(play) && shows(play, closeReward))
+                play.tap(closeReward);
+            return game.resultStep() == statusResult::AwaitBack && overlaysGone(play) &&
+                   shows(play, "Button_blue_modoru");
+        },
+        60 * 60, "the result's back button");
 }
 
 }  // namespace nuvlet::testing

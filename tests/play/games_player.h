@@ -1,10 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/value.h"
 #include "engine/scene/node.h"
 #include "tests/play/app_player.h"
+
+namespace Rux2App::Arcade {
+class ArcadeGame;
+}
+namespace Rux2App::MiniGame2 {
+class MiniGame2;
+}
 
 namespace nuvlet::testing {
 
@@ -25,7 +34,24 @@ bool overlaysGone(Harness& play);
 /// The order game's menu button of the treat the guest's bubble asks for (or, with `right` false, of another one),
 /// or -1 while there is no order to read.
 int orderShown(Harness& play, bool right);
+/// The catch game's prizes in the air, by their canvas position, lowest first; the bad ones apart.
+struct CatchSky {
+    std::vector<engine::Vec3> good, bad;
+};
+CatchSky catchSky(Harness& play);
+/// Where a good catcher sends the pet standing at `petX`: under the lowest prize it can reach, and away from a bomb
+/// about to land on it; nothing when no prize is in reach.
+std::optional<float> catchTarget(Harness& play, float petX);
+/// The catch game's pet's x on the canvas.
+float catchPetX(Harness& play);
 /// Taps the screen at the x of a canvas position, halfway up, as a finger steering the pet would.
 void tapCanvasX(Harness& play, float x);
+/// Steers the catch game's pet as a child who chases the prizes would, until the play ends.
+void catchWell(Harness& play, const Rux2App::Arcade::ArcadeGame& game);
+/// Serves the order game's guests the treat each asks for, as soon as the order can be read, until the play ends.
+void serveWell(Harness& play, const Rux2App::MiniGame2::MiniGame2& game);
+/// Plays the result show on, closing its awards and its reward panel (the button `closeReward`), until its back button
+/// is offered; false, with a failure, when it never is.
+bool finishResult(Harness& play, const Rux2App::Arcade::ArcadeGame& game, const std::string& closeReward);
 
 }  // namespace nuvlet::testing

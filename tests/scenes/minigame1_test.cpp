@@ -24,47 +24,6 @@ MiniGame1* game(Harness& play) {
     return canvas ? canvas->get<MiniGame1>() : nullptr;
 }
 
-/// The prizes in the air, by their x, lowest first; the bad ones apart.
-struct Sky {
-    std::vector<engine::Vec3> good, bad;
-};
-
-Sky look(Harness& play) {
-    Sky sky;
-    engine::Node* items = play.find("Canvas/base/game/Items");
-    engine::Node* bomb = play.find("Canvas/base/game/item_5");
-    if (!items || !bomb) return sky;
-    const engine::SpritePtr bad = bomb->get<engine::Image>()->sprite;
-    for (engine::Node& item : items->children()) {
-        const engine::Vec3 at = item.localPosition();
-        // Caught prizes stay where they were caught, and missed ones bounce on the floor.
-        if (at.y <= -345 || at.y > 560) continue;
-        (item.get<engine::Image>()->sprite == bad ? sky.bad : sky.good).push_back(at);
-    }
-    const auto lowest = [](const engine::Vec3& a, const engine::Vec3& b) { return a.y < b.y; };
-    std::sort(sky.good.begin(), sky.good.end(), lowest);
-    std::sort(sky.bad.begin(), sky.bad.end(), lowest);
-    return sky;
-}
-
-/// Where a good player sends the pet: under the lowest prize it can reach, and away from a bomb about to land on it.
-std::optional<float> chase(Harness& play, float petX) {
-    const Sky sky = look(play);
-    for (const engine::Vec3& bomb : sky.bad)
-        if (bomb.y < 0 && std::abs(bomb.x - petX) < 220) return bomb.x > petX ? bomb.x - 400 : bomb.x + 400;
-    for (const engine::Vec3& prize : sky.good) {
-        // The pet walks 264 units a second; a prize falls at least 1000 units in 6 seconds.
-        const float seconds = (prize.y + 320) / 250.f;
-        if (std::abs(prize.x - petX) / 264.f < seconds + 0.2f) return prize.x;
-    }
-    return std::nullopt;
-}
-
-float petX(Harness& play) {
-    engine::Node* pet = play.find("Canvas/base/game/nuvego/chara");
-    return pet ? pet->localPosition().x : 0;
-}
-
 constexpr const char* closeReward = "Canvas/base/itemget/Button_blue_tojiru";
 
 class CatchGame : public ::testing::Test {
@@ -112,7 +71,7 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     int frames = 0;
     while (mini->state() == statusJobCount::Play && frames < 60 * 60) {
         if (frames % 16 == 0)
-            if (const auto target = chase(play(), petX(play()))) tapCanvasX(play(), *target);
+            if (const auto target = catchTarget(play(), catchPetX(play()))) tapCanvasX(play(), *target);
         play().step();
         if (++frames == 60 * 12) play().screenshot("Minigame1-play");
     }
@@ -175,10 +134,10 @@ TEST_F(CatchGame, TheBombEndsTheGameBeforeTheClockAndTakesNothingOff) {
     int frames = 0;
     while (mini->state() == statusJobCount::Play && frames < 60 * 60) {
         if (frames % 16 == 0) {
-            const Sky sky = look(play());
+            const CatchSky sky = catchSky(play());
             if (!sky.bad.empty())
                 tapCanvasX(play(), sky.bad.front().x);
-            else if (const auto target = chase(play(), petX(play())))
+            else if (const auto target = catchTarget(play(), catchPetX(play())))
                 tapCanvasX(play(), *target);
         }
         play().step();

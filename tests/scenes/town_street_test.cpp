@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "scenes/town/town/town_layout.h"
@@ -20,6 +21,11 @@ TEST(TownStreet, EveryReplaceablePieceAndEveryGateStandsOnTheStreet) {
     for (const char* name : spolist()) EXPECT_TRUE(scene->find(std::string("Town/Street/") + name)) << name;
     for (const char* gate : {"nuvmachikon", "gamecenter", "coraboshop"})
         EXPECT_TRUE(scene->find(std::string("Town/Street/") + gate + "/House")) << gate;
+    auto* pictures = scene->find("Town/Street")->get<StreetPictures>();
+    ASSERT_TRUE(play.waitFor([&] { return pictures->done(); }, 120, "the street's pictures"));
+    for (const char* name : spolist())
+        if (auto* renderer = scene->find(std::string("Town/Street/") + name)->get<engine::SpriteRenderer>())
+            EXPECT_TRUE(renderer->sprite) << name;
     scene->find("Canvas/readycover")->setActive(false);
     play.step(2);
     play.screenshot("Town-street");

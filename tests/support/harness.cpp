@@ -155,16 +155,20 @@ void Harness::tapAt(Vec2 pixel) {
 bool Harness::drag(std::string_view pathOrName, Vec2 by, int frames) {
     const auto from = aim(pathOrName);
     if (!from) return false;
-    press(engine(), engine::InputEvent::Kind::PointerDown, *from);
+    dragAt(*from, by, frames);
+    return true;
+}
+
+void Harness::dragAt(Vec2 from, Vec2 by, int frames) {
+    press(engine(), engine::InputEvent::Kind::PointerDown, from);
     step();
     frames = std::max(frames, 1);
     for (int i = 1; i <= frames; ++i) {
-        press(engine(), engine::InputEvent::Kind::PointerMove, *from + by * (float(i) / float(frames)));
+        press(engine(), engine::InputEvent::Kind::PointerMove, from + by * (float(i) / float(frames)));
         step();
     }
-    press(engine(), engine::InputEvent::Kind::PointerUp, *from + by);
+    press(engine(), engine::InputEvent::Kind::PointerUp, from + by);
     step();
-    return true;
 }
 
 bool Harness::type(std::string_view text) {

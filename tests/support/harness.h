@@ -42,6 +42,8 @@ public:
     bool tap(std::string_view pathOrName);
     /// Presses at the object's middle, moves by `by` pixels over `frames` frames, and releases.
     bool drag(std::string_view pathOrName, engine::Vec2 by, int frames = 10);
+    /// Presses at a pixel of the screen, moves by `by` pixels over `frames` frames, and releases.
+    void dragAt(engine::Vec2 from, engine::Vec2 by, int frames = 10);
     /// Presses and releases at a pixel of the screen, y running down.
     void tapAt(engine::Vec2 pixel);
     /// Types into the field that has the keyboard; fails when none has.

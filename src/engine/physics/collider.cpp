@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -63,14 +64,48 @@ void Collider::onDisable() {
     std::erase(colliders(), this);
 }
 
+namespace {
+
+/// One frame's pass of every trigger of the engine: each live collider's bounds are reckoned once, then each trigger
+/// hears, in the colliders' order, of every other one that touches it. What touches is settled before anyone hears,
+/// so that a listener may switch colliders on or off; one switched off meanwhile is not heard of.
+void senseTriggers(Engine& engine) {
+    struct Entry {
+        Collider* collider;
+        Bounds box;
+        bool ball;
+    };
+    std::vector<Entry> entries;
+    for (Collider* collider : colliders())
+        if (&collider->engine() == &engine && collider->live())
+            entries.push_back({collider, collider->bounds(), dynamic_cast<SphereCollider*>(collider) != nullptr});
+    std::vector<std::pair<Collider*, Collider*>> touching;
+    for (const Entry& trigger : entries) {
+        if (!trigger.collider->isTrigger) continue;
+        for (const Entry& other : entries) {
+            if (&other == &trigger || !trigger.box.overlaps(other.box)) continue;
+            // Balls are rounder than their boxes.
+            if ((trigger.ball || other.ball) && !trigger.collider->overlaps(*other.collider)) continue;
+            touching.emplace_back(trigger.collider, other.collider);
+        }
+    }
+    for (const auto& [trigger, other] : touching) {
+        if (!trigger->live() || !other->live()) continue;
+        for (TriggerListener* listener : trigger->node().getAll<TriggerListener>())
+            listener->onTriggerStay(*trigger, *other);
+    }
+}
+
+}  // namespace
+
 void Collider::update() {
     if (!isTrigger) return;
-    // A copy: a listener may switch colliders on or off.
-    const std::vector<Collider*> others = colliders();
-    for (Collider* other : others) {
-        if (other == this || &other->engine() != &engine() || !other->live() || !overlaps(*other)) continue;
-        for (TriggerListener* listener : node().getAll<TriggerListener>()) listener->onTriggerStay(*this, *other);
-    }
+    // The first trigger to update in a frame runs the pass for all of them.
+    static std::pair<const Engine*, std::int64_t> sensed{nullptr, -1};
+    const std::pair<const Engine*, std::int64_t> now{&engine(), Time::frame()};
+    if (sensed == now) return;
+    sensed = now;
+    senseTriggers(engine());
 }
 
 Bounds BoxCollider::bounds() const {

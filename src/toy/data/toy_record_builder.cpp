@@ -79,11 +79,14 @@ engine::Bytes buildToyRecord(const ToyRecord& record) {
     data[L::kPaletteVersion] = std::uint8_t(record.paletteVersion);
 
     putParts(data, x + L::kFirstParts, record.chara1.parts);
+    // The header repeats each character's parts among its own fields, which a marriage copies to the partner.
+    putParts(data, L::kFirstCharaFields, record.chara1.parts);
     putPalettes(data, L::kFirstPalettes, record.chara1.palettes);
     putText(data, p + L::kFirstName, L::kNameSize, record.chara1.name, record.english);
     if (record.chara2) {
         data[L::kTwins] = 1;
         putParts(data, x + L::kSecondParts, record.chara2->parts);
+        putParts(data, L::kSecondCharaFields, record.chara2->parts);
         putPalettes(data, L::kSecondPalettes, record.chara2->palettes);
         putText(data, p + L::kSecondName, L::kNameSize, record.chara2->name, record.english);
     }
@@ -96,6 +99,7 @@ engine::Bytes buildToyRecord(const ToyRecord& record) {
     data[std::size_t(p + L::kBirthMonth)] = std::uint8_t(record.birthMonth);
     data[std::size_t(p + L::kBirthDay)] = std::uint8_t(record.birthDay);
     putU16(data, p + L::kGene, std::uint16_t(record.gene));
+    putBytes(data, ToyBytes(data).u32(L::kFamilyTreeBlockAt) + L::kBlockHeaderSize, record.familyRow);
 
     putU32(data, L::kTotalLength, std::uint32_t(data.size()));
     putU16(data, std::int64_t(data.size()) - 2,

@@ -39,6 +39,8 @@ struct ToyRecord {
     int charaToyVersion = 0;  ///< The version of the toy the characters came from.
     int paletteVersion = 0;
     int genePattern = 0;  ///< 0 ordinary, 1 to 14 a special pattern that the children inherit.
+    /// The family tree's row of the parents' generation, as the toy wrote it at the wedding; blank before one.
+    std::array<std::uint8_t, 44> familyRow{};
 };
 
 /// A valid toy user record with its checksum, as a toy answers a visit: it reads back through

@@ -38,27 +38,38 @@ float alignedOffset(Align align, float room) {
     return 0;
 }
 
-// Textures keep row 0 at the bottom and straight alpha; Qt paints fastest from premultiplied rows running down.
+// Textures keep row 0 at the bottom and straight alpha; Qt paints fastest from premultiplied rows running down. One
+// pass turns the rows, tints, premultiplies and notes whether the picture is opaque, which Qt copies rather than
+// blends.
 QImage toImage(const Texture& texture, std::uint32_t tint) {
     const int width = texture.width(), height = texture.height();
-    QImage image(width, height, QImage::Format_RGBA8888);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     const auto pixels = texture.pixels();
+    const unsigned factor[3] = {tint >> 16 & 255, tint >> 8 & 255, tint & 255};
+    const bool tinted = tint != 0xffffff;
+    bool opaque = true;
     for (int y = 0; y < height; ++y) {
-        std::memcpy(image.scanLine(y), &pixels[std::size_t(height - 1 - y) * width], std::size_t(width) * 4);
-    }
-    if (tint != 0xffffff) {
-        const int factor[3] = {int(tint >> 16 & 255), int(tint >> 8 & 255), int(tint & 255)};
-        for (int y = 0; y < height; ++y) {
-            std::uint8_t* row = image.scanLine(y);
-            for (int x = 0; x < width * 4; x += 4) {
-                for (int c = 0; c < 3; ++c) row[x + c] = std::uint8_t((row[x + c] * factor[c] + 127) / 255);
+        const Color32* from = &pixels[std::size_t(height - 1 - y) * width];
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const Color32 pixel = from[x];
+            unsigned r = pixel.r, g = pixel.g, b = pixel.b;
+            const unsigned a = pixel.a;
+            if (tinted) {
+                r = (r * factor[0] + 127) / 255;
+                g = (g * factor[1] + 127) / 255;
+                b = (b * factor[2] + 127) / 255;
             }
+            if (a != 255) {
+                opaque = false;
+                r = (r * a + 127) / 255;
+                g = (g * a + 127) / 255;
+                b = (b * a + 127) / 255;
+            }
+            row[x] = a << 24 | r << 16 | g << 8 | b;
         }
     }
-    // Qt copies an opaque picture where it would have to blend one with alpha.
-    const bool opaque =
-        std::all_of(texture.pixels().begin(), texture.pixels().end(), [](Color32 pixel) { return pixel.a == 255; });
-    image.convertTo(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 
@@ -125,7 +136,15 @@ QList<QTextLayout::FormatRange> emojiFormats(const QString& text) {
 }  // namespace
 
 std::size_t ScenePainter::TextureKeyHash::operator()(const TextureKey& key) const {
-    return std::hash<const void*>()(key.texture) ^ (std::size_t(key.tint) * 0x9e3779b97f4a7c15ull);
+    return std::hash<const void*>()(key.texture) ^ (std::size_t(key.tint) * 0x9e3779b97f4a7c15ull) ^
+           std::size_t(key.flips);
+}
+
+std::size_t ScenePainter::ScaledKeyHash::operator()(const ScaledKey& key) const {
+    std::size_t hash = TextureKeyHash()(key.picture);
+    for (const int part : {key.left, key.top, key.width, key.height, key.toWidth, key.toHeight})
+        hash = hash * 0x100000001b3ull ^ std::size_t(part);
+    return hash;
 }
 
 ScenePainter::ScenePainter() {
@@ -164,17 +183,39 @@ void ScenePainter::paint(QPainter& painter, const DrawList& list) {
     if (frame_ % 60 == 0) forgetUnused();
 }
 
-const QImage* ScenePainter::image(const TexturePtr& texture, Color tint) {
-    const TextureKey key{texture.get(), rgb(tint)};
+const QImage* ScenePainter::image(const TexturePtr& texture, Color tint, int flips) {
+    const TextureKey key{texture.get(), rgb(tint), flips};
     CachedImage& cached = images_[key];
     // The address alone could be a new texture where a freed one lay.
     if (cached.texture.lock() != texture || cached.revision != texture->revision() || cached.image.isNull()) {
         cached.texture = texture;
         cached.revision = texture->revision();
         cached.image = toImage(*texture, key.tint);
+        if (flips) cached.image = cached.image.mirrored(flips & 1, flips & 2);
     }
     cached.used = frame_;
     return &cached.image;
+}
+
+const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,
+                                   const QRect& from, QSize to) {
+    const ScaledKey scaledKey{key, from.x(), from.y(), from.width(), from.height(), to.width(), to.height()};
+    auto [found, fresh] = scaled_.try_emplace(scaledKey);
+    ScaledImage& cached = found->second;
+    const bool stale = cached.texture.lock() != texture || cached.revision != texture->revision();
+    const bool again = !fresh && !stale && cached.used >= frame_ - 1;
+    if (stale) {
+        cached.texture = texture;
+        cached.revision = texture->revision();
+        cached.image = QImage();
+    }
+    // A size that changes every frame, as in a tween, is drawn scaled on the spot rather than copied each time.
+    if (cached.image.isNull() && again)
+        cached.image = picture.copy(from).scaled(
+            to, Qt::IgnoreAspectRatio,
+            texture->filter() == Filter::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+    cached.used = frame_;
+    return cached.image.isNull() ? nullptr : &cached.image;
 }
 
 void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
@@ -182,24 +223,41 @@ void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
     const Texture& texture = *item.texture;
     const Rect source = item.source.intersection({{0, 0}, {float(texture.width()), float(texture.height())}});
     if (source.empty()) return;
-    const QImage* picture = image(item.texture, item.tint);
     const Vec2 size = source.size();
-    const QRectF from(source.min.x, float(texture.height()) - source.max.y, size.x, size.y);
     const Affine& to = item.transform;
     painter.setOpacity(std::min(item.tint.a, 1.f));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, texture.filter() == Filter::Smooth);
-    // Most sprites are upright and unmirrored: drawn into a rectangle of the picture, they take Qt's quickest paths.
-    if (to.x.y == 0 && to.y.x == 0 && to.x.x > 0 && to.y.y > 0) {
+    // Most sprites are upright, some mirrored, as characters facing right are: drawn into a rectangle of the picture
+    // (from a mirrored copy, for those), they take Qt's quickest paths; and what is drawn at the same size frame
+    // after frame is scaled once and then only copied.
+    if (to.x.y == 0 && to.y.x == 0) {
+        const int flips = (to.x.x < 0 ? 1 : 0) | (to.y.y < 0 ? 2 : 0);
+        const TextureKey key{item.texture.get(), rgb(item.tint), flips};
+        const QImage* picture = image(item.texture, item.tint, flips);
+        const float left = flips & 1 ? float(texture.width()) - source.max.x : source.min.x;
+        const float top = flips & 2 ? source.min.y : float(texture.height()) - source.max.y;
+        const QRectF from(left, top, size.x, size.y);
         painter.setTransform(base_);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        const QRectF into(to.origin.x, to.origin.y, to.x.x, to.y.y);
+        const QRectF into(std::min(to.origin.x, to.origin.x + to.x.x), std::min(to.origin.y, to.origin.y + to.y.y),
+                          std::abs(to.x.x), std::abs(to.y.y));
         if (into.size() == from.size()) {
             painter.drawImage(into.topLeft(), *picture, from);
-        } else {
-            painter.drawImage(into, *picture, from);
+            return;
         }
+        // The size alone is rounded, so that a picture gliding by whole and half pixels keeps one scaled copy.
+        const QRect whole = from.toAlignedRect();
+        const QRect target(qRound(into.x()), qRound(into.y()), qRound(into.width()), qRound(into.height()));
+        if (whole == from.toRect() && !target.isEmpty())
+            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target.size())) {
+                painter.drawImage(target.topLeft(), *ready);
+                return;
+            }
+        painter.drawImage(into, *picture, from);
         return;
     }
+    const QImage* picture = image(item.texture, item.tint);
+    const QRectF from(source.min.x, float(texture.height()) - source.max.y, size.x, size.y);
     painter.setTransform(QTransform::fromScale(1 / size.x, 1 / size.y) * toQt(to) * base_);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.drawImage(QRectF(0, 0, size.x, size.y), *picture, from);
@@ -290,6 +348,9 @@ void ScenePainter::drawText(QPainter& painter, const DrawItem& item) {
 }
 
 void ScenePainter::forgetUnused() {
+    std::erase_if(scaled_, [&](const auto& entry) {
+        return entry.second.texture.expired() || frame_ - entry.second.used > keepFrames;
+    });
     std::erase_if(images_, [&](const auto& entry) {
         return entry.second.texture.expired() || frame_ - entry.second.used > keepFrames;
     });

@@ -35,6 +35,8 @@ private:
         const Texture* texture;
         /// The tint's colour, 0xRRGGBB; the alpha is painted as opacity.
         std::uint32_t tint;
+        /// Turned about the vertical axis (1), as a character facing the other way is drawn, or the horizontal (2).
+        int flips = 0;
         bool operator==(const TextureKey&) const = default;
     };
     struct TextureKeyHash {
@@ -59,7 +61,28 @@ private:
         std::int64_t used = 0;
     };
 
-    const QImage* image(const TexturePtr& texture, Color tint);
+    /// A region of a picture drawn at a size other than its own, again and again.
+    struct ScaledKey {
+        TextureKey picture;
+        int left, top, width, height;
+        int toWidth, toHeight;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& key) const;
+    };
+    struct ScaledImage {
+        std::weak_ptr<const Texture> texture;
+        std::uint64_t revision = 0;
+        /// Empty until the region has been drawn at this size in two frames running.
+        QImage image;
+        std::int64_t used = 0;
+    };
+
+    const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
+    /// The region already scaled to the size, once it is asked for in a second frame running; null before.
+    const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
+                         QSize to);
     LaidText& layout(const TextBlock& block) const;
     void drawImage(QPainter& painter, const DrawItem& item);
     void drawText(QPainter& painter, const DrawItem& item);
@@ -68,6 +91,7 @@ private:
     /// The painter's transform when the list began.
     QTransform base_;
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
+    std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
     mutable std::unordered_map<std::string, LaidText> texts_;
     mutable std::int64_t frame_ = 0;
 };

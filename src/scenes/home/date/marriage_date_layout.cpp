@@ -29,7 +29,7 @@ ClipKey at(float time, float x, float y) {
 /// balloon leans outwards, its tail on the inner side, so that the two balloons stand side by side.
 Handle<Node> farewell(Node& figure, const std::string& textName, bool right) {
     Node& balloon = picture(figure, "fukidashi", right ? "speech_tail_left" : "speech_tail_right",
-                            {right ? 110.f : -110.f, 127}, {440, 196});
+                            {right ? 110.f : -110.f, 156}, {440, 196});
     picture(balloon, "stamp", "heart", {-160, 28}, {66, 60});
     Text& line = label(balloon, textName, {.at = {38, 28}, .size = {316, 110}, .text = "", .textSize = 28});
     return line.node();
@@ -44,8 +44,10 @@ Node& field(Node& show, MarriageDate& date) {
     picture(part, "cloud", "cloud", {-420, 260}, {240, 110});
     clip.key("cloud", Channel::Position, {at(0, -420, 260), at(12, -260, 260)});
     Node& stage = part.addChild("bg1");
-    Node& man = Marriage::figureSlot(stage, "manChara", {120, -150});
-    Node& woman = Marriage::figureSlot(stage, "womanChara", {-120, -150});
+    // Drawn larger than the show's standard figure, their feet where the standard ones stood: the field is wide.
+    constexpr float kParting = 190, raise = (kParting - Marriage::kFigure) / 2;
+    Node& man = Marriage::figureSlot(stage, "manChara", {120 + raise, -150 + raise}, kParting);
+    Node& woman = Marriage::figureSlot(stage, "womanChara", {-120 - raise, -150 + raise}, kParting);
     date.man_text = farewell(man, "man_text", true);
     date.woman_text = farewell(woman, "woman_text", false);
     clip.active("bg1/manChara/fukidashi/man_text", {{0, false}, {1.2f, true}, {7, false}});

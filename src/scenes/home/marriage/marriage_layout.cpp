@@ -7,6 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
+#include "frame/view/theme/motion.h"
+#include "frame/view/theme/skin.h"
+#include "scenes/home/marriage/egg_bar.h"
 #include "scenes/home/marriage/marriage.h"
 #include "scenes/home/marriage/sets.h"
 #include "scenes/home/marriage/show.h"
@@ -81,12 +84,26 @@ void eggScreen(Node& canvas, Marriage& marriage) {
     play(egg2, std::move(clip));
     egg2.setActive(false);
 
-    Node& bar = panel(wait, "EggBarFrame", {.at = {0, -170}, .size = {520, 44}, .tone = Tone::Cream});
-    Node& fill = group(bar, "EventEggBar", {-250, 0}, {500, 24}, anchor::centre);
+    // A rounded groove that a glossy pink fill runs along while the toy listens, a heart hopping at its tip.
+    Node& track = group(wait, "EggBarFrame", {0, -170}, {540, 56});
+    track.add<Image>(skin::raised({.fill = palette::cream, .radius = 28, .outline = 5, .lip = 6, .shine = false}))
+        .type = Image::Type::Sliced;
+    Node& scaled = group(track, "EventEggBar", {-254, 3}, {508, 38});
+    scaled.get<RectTransform>()->pivot = {0, 0.5f};
+    scaled.setLocalScale({0, 1, 1});
+    marriage.EventEggBar = scaled;
+    Node& fill = group(track, "Fill", {-254, 3}, {38, 38});
     fill.get<RectTransform>()->pivot = {0, 0.5f};
-    fill.add<Image>().color = palette::pink;
-    fill.setLocalScale({0, 1, 1});
-    marriage.EventEggBar = fill;
+    fill.add<Image>(skin::raised({.fill = palette::pink, .radius = 19, .outline = 4, .lip = 5, .shine = true})).type =
+        Image::Type::Sliced;
+    Node& tip = group(track, "Tip", {-254, 36}, {70, 70});
+    icon(tip, "Heart", {.glyph = "💗", .size = 50}).node().add<Bob>().height = 8;
+    auto& look = track.add<EggBar>();
+    look.bar = scaled;
+    look.fill = fill;
+    look.tip = tip;
+    look.length = 508;
+    look.left = -254;
 }
 
 /// A prompt that fills the screen with a sunset and a card.

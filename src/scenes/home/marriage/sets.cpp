@@ -81,6 +81,16 @@ void attend(Node& stage, std::string name, Vec2 place, Vec2 feet, float side, bo
     if (Node* figure = slot.findChild(pet ? "PetImg" : "CharaImg")) figure->setLocalPosition({middle.x, middle.y, 0});
 }
 
+/// The couple walking or sitting in a set seen from further off, drawn larger than the layout's standard figure so
+/// that a child still reads their faces: `woman` and `man` are where their feet stood at the standard size, and the
+/// larger figures keep their feet there, a little further apart.
+void couple(Node& stage, Vec2 woman, Vec2 man) {
+    constexpr float kStroll = 200;
+    const float raise = (kStroll - kFigure) / 2, spread = (kStroll - kFigure) / 2;
+    figureSlot(stage, "womanChara", {woman.x - spread, woman.y + raise}, kStroll);
+    figureSlot(stage, "manChara", {man.x + spread, man.y + raise}, kStroll);
+}
+
 }  // namespace
 
 Node& grassland(Node& show) {
@@ -121,8 +131,7 @@ Node& town(Node& show) {
     rock(clip, "bird", 10, 0.4f);
     shower(part, clip, "balloon", 3, {70, 110}, 0.5f, 2.2f, 5.5f, {420, -200}, {300, 60}, {-60, 620});
     Node& strip = part.addChild("Chara");
-    figureSlot(strip, "womanChara", {-20, -185});
-    figureSlot(strip, "manChara", {100, -185});
+    couple(strip, {-20, -185}, {100, -185});
     play(part, std::move(clip));
     return part;
 }
@@ -137,8 +146,7 @@ Node& park(Node& show) {
     shower(part, clip, "balloon", 4, {70, 110}, 0.2f, 1.8f, 5.5f, {300, -220}, {400, 60}, {40, 620});
     shower(part, clip, "confetti", 8, {36, 36}, 0, 0.9f, 3.5f, {0, 380}, {1200, 40}, {-40, -520});
     Node& strip = part.addChild("Chara");
-    figureSlot(strip, "womanChara", {60, -190});
-    figureSlot(strip, "manChara", {180, -190});
+    couple(strip, {60, -190}, {180, -190});
     play(part, std::move(clip));
     return part;
 }
@@ -155,8 +163,7 @@ Node& beach(Node& show) {
     picture(part, "wave", "wave", {0, -110}, {1708, 90});
     bob(clip, "wave", {0, -110}, 14, 2.6f);
     Node& strip = part.addChild("Chara");
-    figureSlot(strip, "womanChara", {80, -210});
-    figureSlot(strip, "manChara", {200, -210});
+    couple(strip, {80, -210}, {200, -210});
     picture(part, "foam", "foam", {0, -330}, {1708, 90});
     bob(clip, "foam", {0, -330}, 18, 2.6f);
     play(part, std::move(clip));
@@ -171,8 +178,7 @@ Node& garden(Node& show) {
     clip.key("butterfly", Channel::Position, {at(0, 380, 40), at(3.5f, 260, 140), at(7, 420, 90)});
     rock(clip, "butterfly", 15, 0.6f);
     Node& stage = part.addChild("bg1");
-    figureSlot(stage, "womanChara", {-62, -90});
-    figureSlot(stage, "manChara", {62, -90});
+    couple(stage, {-62, -90}, {62, -90});
     shower(part, clip, "petal", 10, {34, 30}, 0, 0.6f, 4, {0, 400}, {1300, 40}, {-120, -640});
     play(part, std::move(clip));
     return part;

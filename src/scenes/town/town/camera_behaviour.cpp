@@ -61,7 +61,10 @@ void CameraBehaviour::update() {
             buttonpush = tapcheck = false;
             ctime = 0;
         } else if (input.pointerDown()) {
-            buttonpush = tapcheck = true;
+            // A press that began on a window is no tap on the street, even when the button it lands on closes
+            // that window before the release is looked at here.
+            buttonpush = true;
+            tapcheck = !IsPanelHit(at);
             speed = 0;
             startpos = {at.x, at.y, 0};
             ctime = 0;

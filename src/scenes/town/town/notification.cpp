@@ -115,6 +115,7 @@ void NotifyList::view(Node& target, const std::vector<NotificationData>& list) {
             row.setName("InfoItem" + std::to_string(mcnt++));
             if (auto* act = row.get<InfoAct>()) act->init(target, *entry);
         }
+    if (emptyNote) emptyNote->setActive(mcnt == 0);
 }
 
 void NotifyList::clickClose() {

@@ -62,6 +62,8 @@ class NotifyList : public engine::Component {
 public:
     engine::Handle<TownEventHandler> handler;
     engine::Handle<engine::Node> window, listBase;
+    /// Shown in place of the rows while there is nothing to list.
+    engine::Handle<engine::Node> emptyNote;
     /// Builds one row under the parent.
     std::function<engine::Node&(engine::Node& parent)> InfoItemPrefab;
     int mcnt = 0;

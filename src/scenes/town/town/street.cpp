@@ -52,12 +52,34 @@ SpritePtr townSprite(const std::string& name, const Package* package) {
     return shippedSprite("town/" + name);
 }
 
-Node& buildSceneryTree(Node& parent, const json& tree, const Package* package, Node* camera) {
+void StreetPictures::add(SpriteRenderer& renderer, std::string name) {
+    auto& waiting = waiting_[name];
+    if (waiting.empty()) names_.push_back(std::move(name));
+    waiting.emplace_back(renderer);
+}
+
+void StreetPictures::update() {
+    if (done()) return;
+    for (int loaded = 0; loaded < kPerFrame && !done(); ++loaded) {
+        const std::string& name = names_[next_++];
+        const SpritePtr picture = townSprite(name, nullptr);
+        for (const auto& renderer : waiting_[name])
+            if (renderer) renderer->sprite = picture;
+        waiting_.erase(name);
+    }
+    if (done() && onDone) onDone();
+}
+
+Node& buildSceneryTree(Node& parent, const json& tree, const Package* package, Node* camera, StreetPictures* later) {
     Node& node = parent.addChild(text(tree, "name"));
     const float x = number(tree, "x"), z = number(tree, "z");
     node.setPosition(streetPoint(x, z, number(tree, "base")));
-    if (const std::string sprite = text(tree, "sprite"); !sprite.empty())
-        node.add<SpriteRenderer>(townSprite(sprite, package));
+    if (const std::string sprite = text(tree, "sprite"); !sprite.empty()) {
+        if (later && !package)
+            later->add(node.add<SpriteRenderer>(), sprite);
+        else
+            node.add<SpriteRenderer>(townSprite(sprite, package));
+    }
     if (const float share = number(tree, "follow"); share != 0 && camera) {
         auto& follow = node.add<Follow>();
         follow.camera = *camera;
@@ -77,19 +99,19 @@ Node& buildSceneryTree(Node& parent, const json& tree, const Package* package, N
         box.center = {0, h / 2, 0};
     }
     if (const auto found = tree.find("particles"); found != tree.end() && found->is_object()) {
-        const json& described = *found;
+        const json& falling = *found;
         Node& fall = node.addChild("Falling");
-        fall.setPosition(streetPoint(0, number(described, "z"), number(described, "base")));
+        fall.setPosition(streetPoint(0, number(falling, "z"), number(falling, "base")));
         auto& effect = fall.add<ParticleSystem>();
-        effect.sprite = townSprite(text(described, "sprite"), package);
+        effect.sprite = townSprite(text(falling, "sprite"), package);
         auto& s = effect.settings;
         s.loop = true;
-        s.rate = number(described, "rate", 10);
-        s.lifetimeMin = s.lifetimeMax = number(described, "life", 10);
-        s.speedMin = number(described, "speed", 0.5f) * 0.6f;
-        s.speedMax = number(described, "speed", 0.5f);
-        s.sizeMin = s.sizeMax = number(described, "size", 0.2f);
-        s.radius = number(described, "width", 20) / 2;
+        s.rate = number(falling, "rate", 10);
+        s.lifetimeMin = s.lifetimeMax = number(falling, "life", 10);
+        s.speedMin = number(falling, "speed", 0.5f) * 0.6f;
+        s.speedMax = number(falling, "speed", 0.5f);
+        s.sizeMin = s.sizeMax = number(falling, "size", 0.2f);
+        s.radius = number(falling, "width", 20) / 2;
         s.direction = {0.2f, -1, 0};
         s.spreadDegrees = 25;
         s.maxParticles = 160;
@@ -101,20 +123,22 @@ Node& buildSceneryTree(Node& parent, const json& tree, const Package* package, N
     }
     if (const auto found = tree.find("children"); found != tree.end() && found->is_array())
         for (const json& child : *found)
-            if (child.is_object()) buildSceneryTree(node, child, package, camera);
+            if (child.is_object()) buildSceneryTree(node, child, package, camera, later);
     return node;
 }
 
-void buildStreet(Node& parent, Node& camera) {
+StreetPictures& buildStreet(Node& parent, Node& camera) {
+    auto& pictures = parent.add<StreetPictures>();
     const TextAssetPtr file = shippedText("town/street");
-    if (!file) return;
+    if (!file) return pictures;
     const json street = json::parse(file->text(), nullptr, false);
     if (!street.is_array()) {
         Log::error("the town's street file is unreadable");
-        return;
+        return pictures;
     }
     for (const json& piece : street)
-        if (piece.is_object()) buildSceneryTree(parent, piece, nullptr, &camera);
+        if (piece.is_object()) buildSceneryTree(parent, piece, nullptr, &camera, &pictures);
+    return pictures;
 }
 
 std::optional<TownSettings> TownSettings::load(const Package& package, const std::string& key) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/assets/package.h"
 #include "engine/core/math.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "frame/namespaces.h"
@@ -33,16 +36,42 @@ protected:
     void animate() override;
 };
 
+/// Gives the street its own pictures a few a frame, so that entering the town never stalls a frame on decoding them
+/// all at once.
+class StreetPictures : public engine::Component {
+public:
+    /// Pictures decoded in one frame, at most.
+    static constexpr int kPerFrame = 1;
+
+    /// The renderer gets the shipped town picture of that name in a later frame.
+    void add(engine::SpriteRenderer& renderer, std::string name);
+    /// Every picture is in place.
+    bool done() const { return next_ >= names_.size(); }
+    /// Called once, when the last picture is in place.
+    std::function<void()> onDone;
+
+protected:
+    void update() override;
+
+private:
+    /// The names in the order first asked for, and the renderers waiting for each.
+    std::vector<std::string> names_;
+    std::map<std::string, std::vector<engine::Handle<engine::SpriteRenderer>>> waiting_;
+    std::size_t next_ = 0;
+};
+
 /// A picture by name: from the package when it has one, else from the pictures that ship with the town.
 engine::SpritePtr townSprite(const std::string& name, const engine::Package* package);
 
 /// Builds a scenery tree under the parent: named pieces with a picture, a place ("x", "z", "base"), a collider
-/// ("tag", "box"), falling particles ("particles") and children. Returns its root.
+/// ("tag", "box"), falling particles ("particles") and children. Returns its root. With `later`, the shipped
+/// pictures come through it.
 engine::Node& buildSceneryTree(engine::Node& parent, const nlohmann::json& tree, const engine::Package* package,
-                               engine::Node* camera);
+                               engine::Node* camera, StreetPictures* later = nullptr);
 
-/// Builds the street from the file that ships with the town: every piece under `parent`.
-void buildStreet(engine::Node& parent, engine::Node& camera);
+/// Builds the street from the file that ships with the town: every piece under `parent`, which gets the
+/// `StreetPictures` that brings their pictures.
+StreetPictures& buildStreet(engine::Node& parent, engine::Node& camera);
 
 /// One settings asset of the town's packages, read from its JSON.
 struct TownSettings {

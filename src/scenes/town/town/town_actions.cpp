@@ -87,8 +87,7 @@ void TownMain::arrival(const Model::TownActionData& action) {
         freeSlot(npc);
         --npcCount;
     }
-    const Vec3 slot = getfreepos();
-    casts[action.castId] = createtownuser(*user, action.castId, slot.x, slot.z, true);
+    casts[action.castId] = createInSlot(*user, action.castId);
 }
 
 void TownMain::departure(const Model::TownActionData& action) {

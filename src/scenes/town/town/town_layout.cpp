@@ -109,20 +109,23 @@ void townLayout(engine::Scene& scene) {
     main.cb = cb;
 
     Node& street = world.addChild("Street");
-    buildStreet(street, cameraNode);
+    StreetPictures& pictures = buildStreet(street, cameraNode);
+    main.streetPictures = pictures;
     // The plain look's grass is green, and the pavement runs the whole street; seasons retint both.
     for (int i = 0; i < 3; ++i)
         if (Node* grass = street.findChild("grass (" + std::to_string(i) + ")"))
             if (auto* renderer = grass->get<SpriteRenderer>()) renderer->color = Color::hex(0xa9e6bb);
     // The two halves of the pavement meet end to end in the middle, where their stones run on.
-    for (int i = 0; i < 2; ++i)
-        if (Node* field = street.findChild("field (" + std::to_string(i) + ")")) {
-            constexpr float stretch = 1.65f;
-            const auto* renderer = field->get<SpriteRenderer>();
-            const float half = renderer && renderer->sprite ? renderer->sprite->size().x * stretch / 2 : 33;
-            field->setLocalScale({stretch, 1, 1});
-            field->setPosition({i == 0 ? -half : half, field->position().y, field->position().z});
-        }
+    pictures.onDone = [&street] {
+        for (int i = 0; i < 2; ++i)
+            if (Node* field = street.findChild("field (" + std::to_string(i) + ")")) {
+                constexpr float stretch = 1.65f;
+                const auto* renderer = field->get<SpriteRenderer>();
+                const float half = renderer && renderer->sprite ? renderer->sprite->size().x * stretch / 2 : 33;
+                field->setLocalScale({stretch, 1, 1});
+                field->setPosition({i == 0 ? -half : half, field->position().y, field->position().z});
+            }
+    };
     Node& ground = world.addChild("Ground");
     ground.setTag("Street");
     ground.setLayer(CameraBehaviour::kTapLayer);
@@ -202,7 +205,9 @@ void townLayout(engine::Scene& scene) {
     dim.setActive(false);
     main.blackcover = dim;
 
-    buildTownWindows(canvas, main, bus);
+    Node& windows = group(canvas, "Windows");
+    fill(windows);
+    main.buildWindows = [&windows, &main, &bus] { buildTownWindows(windows, main, bus); };
 
     Node& cover = group(canvas, "readycover");
     fill(cover);

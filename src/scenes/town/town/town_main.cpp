@@ -207,12 +207,20 @@ Node& TownMain::createtownuser(Model::UserPtr user, const std::string& label, fl
     return holder;
 }
 
+Node& TownMain::createInSlot(Model::UserPtr user, const std::string& label) {
+    const Vec3 slot = getfreepos();
+    // The event's special guests keep their corner: the others stand 5 further out. The slot itself goes back to the
+    // free list when the character leaves, so that it moves no further with each reuse.
+    float x = slot.x;
+    if (!townInfo.eventUserList.empty()) x += x > -18 ? 5 : -5;
+    Node& holder = createtownuser(std::move(user), label, x, slot.z, true);
+    if (auto* town = holder.get<TownUser>()) town->npos = {slot.x, TownUser::kGround, slot.z};
+    return holder;
+}
+
 void TownMain::createnpc(int id) {
     if (id < 1 || id > int(townInfo.npcusers.size())) return;
-    const Vec3 slot = getfreepos();
-    Node& holder =
-        createtownuser(townInfo.npcusers[std::size_t(id - 1)], "Npc" + std::to_string(id), slot.x, slot.z, true);
-    if (auto* town = holder.get<TownUser>()) town->npos = {slot.x, TownUser::kGround, slot.z};
+    Node& holder = createInSlot(townInfo.npcusers[std::size_t(id - 1)], "Npc" + std::to_string(id));
     const std::string key = "c" + std::to_string(id);
     if (Node* old = casts[key].get()) old->destroy();
     casts[key] = holder;
@@ -235,6 +243,12 @@ bool hatched(const Model::UserPtr& user) {
 }  // namespace
 
 Routine<> TownMain::townspset(std::vector<Model::TownActionData> castList) {
+    co_await until([this] { return !streetPictures || streetPictures->done(); });
+    if (auto build = std::move(buildWindows)) {
+        buildWindows = nullptr;
+        build();
+        co_await nextFrame();
+    }
     Log::info("townInfo.seasonId={}", townInfo.seasonId);
     if (townInfo.seasonId > 0 && townInfo.ab_season)
         co_await mtownupdate(townInfo.ab_season, "_s" + std::to_string(townInfo.seasonId), false);
@@ -269,9 +283,8 @@ Routine<> TownMain::townspset(std::vector<Model::TownActionData> castList) {
         const auto* user = std::any_cast<Model::UserPtr>(&action.data);
         if (!user || !hatched(*user) || action.castId == playerKey) continue;
         (*user)->ukind = Model::UserKind::ANOTHER;
-        const Vec3 slot = getfreepos();
-        if (Node* old = casts[action.castId].get()) old->destroy();
-        casts[action.castId] = createtownuser(*user, action.castId, slot.x, slot.z, true);
+        freeSlot(action.castId);
+        casts[action.castId] = createInSlot(*user, action.castId);
         co_await nextFrame();
     }
     const int npcs = std::max(TOWN_MAX - int(casts.size()), 0);

@@ -17,6 +17,7 @@
 #include "frame/model/records.h"
 #include "scenes/town/town/camera_behaviour.h"
 #include "scenes/town/town/notification.h"
+#include "scenes/town/town/street.h"
 #include "scenes/town/town/town_user.h"
 
 namespace Rux2App::Town {
@@ -46,6 +47,11 @@ public:
     engine::Handle<engine::Node> TownUserParent, root_ceffect, root_pack;
     std::vector<engine::Handle<engine::Node>> btniconlist, touchlist;
     engine::Handle<Notification> notifiy;
+    /// Brings the street's pictures; the town is dressed for its season once they are all in place.
+    engine::Handle<StreetPictures> streetPictures;
+    /// Builds the town's windows; the town does so once the street has its pictures, so that no frame of the entry
+    /// takes long.
+    std::function<void()> buildWindows;
 
     std::vector<engine::Vec3> cplist;
     int ttstep = 0;
@@ -77,6 +83,8 @@ public:
     engine::Vec3 getfreepos();
     engine::Node& createtownuser(Model::UserPtr user, const std::string& label, float rx, float rz, bool move);
     void createnpc(int id);
+    /// Creates a wandering character in a free slot, shifted away from the event's guests when there are some.
+    engine::Node& createInSlot(Model::UserPtr user, const std::string& label);
 
     void OnCallDialog(const std::string& label, const engine::Values& parameter);
     void OnDialogReturn(const std::string& label, int ret);

@@ -40,6 +40,12 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
     list.handler = bus;
     list.window = notify;
     list.listBase = theme::list(notify, "listBase", {.at = {0, -10}, .size = {1000, 520}});
+    list.emptyNote = label(notify, "emptyNote",
+                           {.at = {0, 20},
+                            .size = {900, 200},
+                            .text = "Nothing new yet.\nLikes, visits and friends' news show up here!",
+                            .textSize = 36})
+                         .node();
     list.InfoItemPrefab = [](Node& parent) -> Node& {
         Node& row = panel(parent, "InfoItem", {.size = {960, 150}});
         auto& act = row.add<InfoAct>();
@@ -122,7 +128,8 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
     main.windows[5] = rootOf(alertBody);
 
     // 6: the proposal reply.
-    Node& reply = window(canvas, "ReplyPropose", {.size = {1000, 620}, .title = "A proposal!", .tone = Tone::Pink});
+    // Large enough to cover the list of notifications it is opened from.
+    Node& reply = window(canvas, "ReplyPropose", {.size = {1300, 860}, .title = "A proposal!", .tone = Tone::Pink});
     auto& answer = rootOf(reply).add<ReplyPropose>();
     View::ViewLook look{.image = true, .size = 176};
     Node& left = group(reply, "from", {-230, 60}, {220, 220});

@@ -115,7 +115,11 @@ Routine<> TutorialMain::mStart() {
     nlohmann::json sets;
     if (package)
         if (const auto pages = package->textAsset("pages")) sets = nlohmann::json::parse(pages->text(), nullptr, false);
-    if (!sets.is_object()) Log::warning("{}: the pages are missing", label());
+    if (!sets.is_object()) {
+        // Without its pages the card still opens, with its close button, so that the town goes on.
+        Log::warning("{}: the pages are missing", label());
+        sets = nlohmann::json::object();
+    }
 
     if (number == 3) {
         if (Node* set = MainObj ? MainObj->find("tutorial") : nullptr) {
