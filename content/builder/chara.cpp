@@ -192,6 +192,14 @@ void planPets(Plan& plan) {
                 entries.emplace(fmt::format("nv18_b0{}_{:02}.png", body.id, frame),
                                 pngOf(toPicture(drawPetBody(body, frame), KeyPixels::Pet), {0.5f, 0}, 44));
             }
+            // Computer-run users and the test users name their pet's body for its face as well: the body's own
+            // package holds that face too.
+            const auto own = std::find_if(pets->faces.begin(), pets->faces.end(),
+                                          [&](const PetFace& face) { return face.id == body.face; });
+            for (int frame = 1; frame <= 3; ++frame) {
+                entries.emplace(fmt::format("nv18_m0{}_{:02}.png", body.id, frame),
+                                pngOf(toPicture(drawPetFace(*own, frame), KeyPixels::Pet), {0.5f, 0.5f}, 44));
+            }
             return entries;
         });
     }

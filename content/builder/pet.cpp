@@ -16,10 +16,12 @@ Mask oval(float cx, float cy, float rx, float ry, float degrees = 0) {
 
 Pets readPets(const std::filesystem::path& file) {
     Pets pets;
-    for (const Block& block : readBlocks(file)) {
+    const auto blocks = readBlocks(file);
+    for (const Block& block : blocks) {
         if (block.word(0) == "pet") {
-            block.allowOnly({"shape", "color"});
-            PetBody body{block.wordNumber(1), block.word(2), block.text("shape"), block.number("color")};
+            block.allowOnly({"shape", "color", "face"});
+            PetBody body{block.wordNumber(1), block.word(2), block.text("shape"), block.number("color"),
+                         block.number("face", 1)};
             if (body.shape != "chick" && body.shape != "jelly" && body.shape != "batcat")
                 block.fail("unknown pet shape " + body.shape);
             pets.bodies.push_back(body);
@@ -34,6 +36,13 @@ Pets readPets(const std::filesystem::path& file) {
         } else {
             block.fail("expected 'pet ID NAME' or 'petface ID'");
         }
+    }
+    // A body's own face is one of the faces, which may come after it.
+    for (const Block& block : blocks) {
+        if (block.word(0) != "pet") continue;
+        const int face = block.number("face", 1);
+        if (std::none_of(pets.faces.begin(), pets.faces.end(), [&](const PetFace& f) { return f.id == face; }))
+            block.fail("no petface " + std::to_string(face));
     }
     return pets;
 }

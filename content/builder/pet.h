@@ -16,6 +16,8 @@ struct PetBody {
     /// "chick", "jelly", "batcat"
     std::string shape;
     int color = 1;
+    /// The face drawn in the body's own package, for a pet whose face part is its body's id.
+    int face = 1;
 };
 
 struct PetFace {

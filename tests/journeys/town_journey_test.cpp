@@ -16,6 +16,7 @@
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "tests/play/app_player.h"
+#include "tests/play/app_steps.h"
 
 namespace nuvlet::testing {
 namespace {
@@ -66,7 +67,7 @@ std::string visitorData(const char* name) {
                    .name = std::string(name),
                    .parts = std::vector{23, 23, 19, 42},
                    .palettes = std::vector{5, 5, 5}},
-        .pet = {.id = 2, .name = std::string("Pip"), .parts = std::vector{2, 701}, .palettes = std::vector{1}},
+        .pet = {.id = 2, .name = std::string("Pip"), .parts = std::vector{701, 2}, .palettes = std::vector{1}},
         .nickname = std::string(name)};
     return Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(charas);
 }
@@ -304,6 +305,9 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     EXPECT_NE(mimi->stamp(), nullptr);
     EXPECT_TRUE(mimi->petAct->node().activeSelf()) << "her pet comes along";
     play.step(60);
+    // The player looks along the street for her.
+    steps::lookAt(app, mimi->charaAct->node().position());
+    play.step(30);
     play.screenshot("Town-visitor");
 
     // She likes the player: a heart flies over, a notification comes, and the ranking puts a badge on her.
