@@ -316,6 +316,7 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     EXPECT_NE(mimi->badge(), nullptr);
     EXPECT_EQ(main->notifiy->GetList().size(), 1u);
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Received LIKE !"); }, 120, "the like's balloon"));
+    steps::lookAt(app, mimi->charaAct->node().position());
     play.screenshot("Town-like");
 
     // She proposes: the bell's list puts the proposal first, and the player answers no in the reply window; the
