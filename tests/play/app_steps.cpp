@@ -163,10 +163,12 @@ void lookAt(AppPlayer& app, engine::Vec3 point) {
     for (int drag = 0; drag < 30; ++drag) {
         const float x = camera.worldToScreenPoint(point).x;
         if (x > width * 0.2f && x < width * 0.8f) return;
-        // A finger on the pavement swipes the street along: far off briskly, near gently, so as not to overshoot.
-        const float swipe = std::abs(x - width / 2) > width * 0.7f ? 240.f : 140.f;
+        // A finger on the pavement swipes the street along, as far as the point is away: a swipe of s pixels over a
+        // tenth of a second glides the camera about 0.00034 s² units, and the street stands still again.
+        const float units = std::abs(x - width / 2) / camera.projection().pixelsPerUnit();
+        const float swipe = std::clamp(std::sqrt(units / 0.00034f), 40.f, 300.f);
         play.dragAt({width / 2, height * 0.72f}, {x < width / 2 ? swipe : -swipe, 0}, 6);
-        play.step(60);
+        play.step(90);
     }
     ADD_FAILURE() << "the street never brought " << point.x << " into sight";
 }
