@@ -216,6 +216,7 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
         play.screenshot(name);
         ASSERT_TRUE(play.tap("Button_notify")) << name;
         ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list")) << name;
+        EXPECT_TRUE(play.showsText("Nothing new yet.")) << "an empty list says so";
         play.step(20);
         play.screenshot(std::string(name) + "-notifications");
         ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close")) << name;
@@ -328,6 +329,7 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.waitFor([&] { return main->notifiy->GetList().size() == 2; }, 60 * 8, "the proposal"));
     ASSERT_TRUE(play.tap("Button_notify"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list"));
+    EXPECT_FALSE(play.showsText("Nothing new yet."));
     engine::Node* proposal = play.find("InfoItem0");
     ASSERT_NE(proposal, nullptr);
     ASSERT_TRUE(play.tap(pathOf(*proposal) + "/btnReply"));
