@@ -55,7 +55,7 @@ void givePets(TownMain& main) {
         auto* user = holder ? holder->get<Rux2App::Town::TownUser>() : nullptr;
         if (!user || !user->user() || user->user()->pet || !user->petAct || !user->charaAct) continue;
         auto pet = std::make_shared<Rux2App::Lib::Model::NuvPet>(2);
-        pet->init({.id = 2, .name = std::string("Pip"), .parts = std::vector{2, 701}, .palettes = std::vector{1}});
+        pet->init({.id = 2, .name = std::string("Pip"), .parts = std::vector{701, 2}, .palettes = std::vector{1}});
         user->user()->pet = pet;
         user->petAct->node().setActive(true);
         user->petAct->init(user->user(), user->charaAct->node());

@@ -4,14 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/draw/camera.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "scenes/town/event/town_event_main.h"
 #include "scenes/town/town/town_main.h"
 #include "tests/journeys/at_home.h"
+#include "tests/play/app_steps.h"
 
 namespace nuvlet::testing {
 namespace {
@@ -68,39 +67,9 @@ TownMain* enterTown(AppPlayer& app, Harness& play) {
     return main;
 }
 
-/// Drags the street along, from whichever character shows (a drag that starts on a character is no tap on it),
-/// until the event's character shows well inside the screen; then taps it.
-bool tapGuest(Harness& play, TownMain& main) {
-    const std::string guest = "Town/TownUsers/SpecialUser1/Charas/col1";
-    engine::Node* node = play.find(guest);
-    engine::Node* users = play.find("Town/TownUsers");
-    if (!node || !users) return false;
-    const auto screenX = [&](const engine::Node& at) { return main.cb->cam->worldToScreenPoint(at.position()).x; };
-    for (int i = 0; i < 24; ++i) {
-        const float x = screenX(*node);
-        if (x > 300 && x < 1520) break;
-        std::string from;
-        for (engine::Node& user : users->children())
-            for (const char* charas : {"/Charas/col1", "/PlayerCharas/col1"})
-                if (engine::Node* hit = play.find("Town/TownUsers/" + user.name() + charas);
-                    from.empty() && hit && hit->activeInHierarchy() && screenX(*hit) > 100 && screenX(*hit) < 1720)
-                    from = "Town/TownUsers/" + user.name() + charas;
-        if (from.empty()) return false;
-        // Far off, a brisk drag; near, a gentle one, so that the glide does not overshoot.
-        const float far = std::abs(x - 910) > 1200 ? 240.f : 140.f;
-        play.drag(from, {x < 300 ? far : -far, 0}, 6);
-        play.step(60);
-    }
-    play.step(60);
-    // The town's walkers wander past the event's character; a finger waits until none stands in front of it.
-    const auto inFront = [&] {
-        const auto hit = engine::Physics::raycast(
-            play.engine(), main.cb->cam->screenPointToRay(main.cb->cam->worldToScreenPoint(node->position())),
-            Rux2App::Town::CameraBehaviour::kRayLength, 1u << Rux2App::Town::CameraBehaviour::kTapLayer);
-        return hit && &hit->collider->node() == node;
-    };
-    if (!play.waitFor(inFront, 60 * 10, "the event's character to stand clear")) return false;
-    return play.tap(guest);
+/// Swipes the street along until the event's character shows, and taps it once nobody walks in front of it.
+void tapGuest(AppPlayer& app) {
+    steps::tapInTown(app, "Town/TownUsers/SpecialUser1/Charas/col1");
 }
 
 TEST(TownEventsJourney, EachEventsCharacterTellsItsStoryGivesItsPresentOnceThenShowsItsPicture) {
@@ -119,7 +88,7 @@ TEST(TownEventsJourney, EachEventsCharacterTellsItsStoryGivesItsPresentOnceThenS
         ASSERT_EQ(TownMain::townInfo.eventUserList.size(), 1u);
         EXPECT_EQ(TownMain::townInfo.eventUserList[0].eventtitle, event.name);
 
-        ASSERT_TRUE(tapGuest(play, *main));
+        ASSERT_NO_FATAL_FAILURE(tapGuest(app));
         const std::string label = fmt::format("TownEvent_{}", event.name);
         ASSERT_TRUE(play.waitFor([&] { return story(play, label) && story(play, label)->ready(); }, 60 * 10,
                                  "the event's story"));
@@ -156,7 +125,7 @@ TEST(TownEventsJourney, EachEventsCharacterTellsItsStoryGivesItsPresentOnceThenS
 
         // The second visit: the present was given, so the character shows its picture.
         play.step(60);
-        ASSERT_TRUE(tapGuest(play, *main));
+        ASSERT_NO_FATAL_FAILURE(tapGuest(app));
         ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog image"); }, 600, "the picture"));
         EXPECT_EQ(play.engine().scenes().find(label), nullptr) << "no second story";
         play.step(30);

@@ -16,6 +16,7 @@
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "tests/play/app_player.h"
+#include "tests/play/app_steps.h"
 
 namespace nuvlet::testing {
 namespace {
@@ -66,7 +67,7 @@ std::string visitorData(const char* name) {
                    .name = std::string(name),
                    .parts = std::vector{23, 23, 19, 42},
                    .palettes = std::vector{5, 5, 5}},
-        .pet = {.id = 2, .name = std::string("Pip"), .parts = std::vector{2, 701}, .palettes = std::vector{1}},
+        .pet = {.id = 2, .name = std::string("Pip"), .parts = std::vector{701, 2}, .palettes = std::vector{1}},
         .nickname = std::string(name)};
     return Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(charas);
 }
@@ -215,6 +216,7 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
         play.screenshot(name);
         ASSERT_TRUE(play.tap("Button_notify")) << name;
         ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list")) << name;
+        EXPECT_TRUE(play.showsText("Nothing new yet.")) << "an empty list says so";
         play.step(20);
         play.screenshot(std::string(name) + "-notifications");
         ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close")) << name;
@@ -304,6 +306,9 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     EXPECT_NE(mimi->stamp(), nullptr);
     EXPECT_TRUE(mimi->petAct->node().activeSelf()) << "her pet comes along";
     play.step(60);
+    // The player looks along the street for her.
+    steps::lookAt(app, mimi->charaAct->node().position());
+    play.step(30);
     play.screenshot("Town-visitor");
 
     // She likes the player: a heart flies over, a notification comes, and the ranking puts a badge on her.
@@ -312,6 +317,7 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     EXPECT_NE(mimi->badge(), nullptr);
     EXPECT_EQ(main->notifiy->GetList().size(), 1u);
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Received LIKE !"); }, 120, "the like's balloon"));
+    steps::lookAt(app, mimi->charaAct->node().position());
     play.screenshot("Town-like");
 
     // She proposes: the bell's list puts the proposal first, and the player answers no in the reply window; the
@@ -323,6 +329,7 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.waitFor([&] { return main->notifiy->GetList().size() == 2; }, 60 * 8, "the proposal"));
     ASSERT_TRUE(play.tap("Button_notify"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "NotifyList"); }, 30, "the list"));
+    EXPECT_FALSE(play.showsText("Nothing new yet."));
     engine::Node* proposal = play.find("InfoItem0");
     ASSERT_NE(proposal, nullptr);
     ASSERT_TRUE(play.tap(pathOf(*proposal) + "/btnReply"));

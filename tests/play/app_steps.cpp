@@ -245,6 +245,25 @@ void toTown(AppPlayer& app) {
     ASSERT_TRUE(play.waitFor(ready, 60 * 30, "the town to take taps"));
 }
 
+void lookAt(AppPlayer& app, engine::Vec3 point) {
+    Harness& play = app.play();
+    Rux2App::Town::TownMain* main = town(play);
+    ASSERT_TRUE(main && main->cb && main->cb->cam) << "no town to look round";
+    const engine::Camera& camera = *main->cb->cam;
+    const float width = float(play.engine().screen().width), height = float(play.engine().screen().height);
+    for (int drag = 0; drag < 30; ++drag) {
+        const float x = camera.worldToScreenPoint(point).x;
+        if (x > width * 0.2f && x < width * 0.8f) return;
+        // A finger on the pavement swipes the street along, as far as the point is away: a swipe of s pixels over a
+        // tenth of a second glides the camera about 0.00034 s² units, and the street stands still again.
+        const float units = std::abs(x - width / 2) / camera.projection().pixelsPerUnit();
+        const float swipe = std::clamp(std::sqrt(units / 0.00034f), 40.f, 300.f);
+        play.dragAt({width / 2, height * 0.72f}, {x < width / 2 ? swipe : -swipe, 0}, 6);
+        play.step(90);
+    }
+    ADD_FAILURE() << "the street never brought " << point.x << " into sight";
+}
+
 void tapInTown(AppPlayer& app, const std::string& path) {
     Harness& play = app.play();
     Rux2App::Town::TownMain* main = town(play);
@@ -265,14 +284,7 @@ void tapInTown(AppPlayer& app, const std::string& path) {
             }
         return at;
     };
-    for (int drag = 0; drag < 30; ++drag) {
-        const float x = camera.worldToScreenPoint(box->bounds().centre()).x;
-        if (x > width * 0.2f && x < width * 0.8f) break;
-        // A finger on the pavement swipes the street along: far off briskly, near gently, so as not to overshoot.
-        const float swipe = std::abs(x - width / 2) > width * 0.7f ? 240.f : 140.f;
-        play.dragAt({width / 2, height * 0.72f}, {x < width / 2 ? swipe : -swipe, 0}, 6);
-        play.step(60);
-    }
+    lookAt(app, box->bounds().centre());
     play.step(30);
     std::optional<engine::Vec2> free;
     ASSERT_TRUE(play.waitFor(

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "tests/play/app_player.h"
 #include "toy/data/toy_record_builder.h"
 
@@ -35,6 +36,8 @@ void relinkToy(AppPlayer& app);
 /// takes taps.
 void toTown(AppPlayer& app);
 
+/// In the town: swipes the street along until the point of the world shows in the middle three fifths of the screen.
+void lookAt(AppPlayer& app, engine::Vec3 point);
 /// In the town: drags the street along until the piece whose collider stands at `path` (a house front, a board)
 /// shows, waits until no walker stands in front of it, and taps its picture where the town's buttons leave it free.
 void tapInTown(AppPlayer& app, const std::string& path);

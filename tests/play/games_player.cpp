@@ -109,7 +109,8 @@ float catchPetX(Harness& play) {
 
 void tapCanvasX(Harness& play, float x) {
     const engine::Screen& screen = play.engine().screen();
-    const float scale = float(screen.height) / 1024.f;
+    // The design area fills the height of a wide screen and the width of a squarer one.
+    const float scale = std::min(float(screen.height) / 1024.f, float(screen.width) / 1820.f);
     play.tapAt({float(screen.width) / 2 + x * scale, float(screen.height) / 2});
 }
 

@@ -46,21 +46,30 @@ void press(engine::Engine& engine, engine::InputEvent::Kind kind, Vec2 at) {
 }
 
 /// Where a world object shows: its collider's middle, else its own place, through the first camera of its scene that
-/// draws its layer.
-std::optional<Vec2> onCamera(const Node& node) {
+/// draws its layer; with the camera.
+std::optional<std::pair<Vec2, const engine::Camera*>> onCamera(const Node& node) {
     const engine::Scene& scene = node.scene();
-    std::optional<Vec2> found;
+    std::optional<std::pair<Vec2, const engine::Camera*>> found;
     auto look = [&](const Node& at, auto& self) -> void {
         if (found || !at.activeInHierarchy()) return;
         if (const auto* camera = at.get<engine::Camera>(); camera && camera->live() && camera->sees(node.layer())) {
             const auto* collider = node.get<engine::Collider>();
-            found = camera->worldToScreenPoint(collider ? collider->bounds().centre() : node.position());
+            found = {camera->worldToScreenPoint(collider ? collider->bounds().centre() : node.position()), camera};
             return;
         }
         for (const Node& child : at.children()) self(child, self);
     };
     for (const Node& root : scene.roots()) look(root, look);
     return found;
+}
+
+/// The collider nearer to the camera than the object's own, on the object's layer, at that pixel; null when none is.
+const Node* inFront(engine::Engine& host, const Node& node, const engine::Camera& camera, Vec2 pixel) {
+    if (!node.get<engine::Collider>()) return nullptr;
+    const auto hit = engine::Physics::raycast(host, camera.screenPointToRay(pixel), 1000, 1u << node.layer());
+    if (!hit) return nullptr;
+    const Node& struck = hit->collider->node();
+    return &struck == &node || struck.isChildOf(node) ? nullptr : &struck;
 }
 
 /// `NUVLET_SHOT_SIZE=WxH` plays every test on a 16:9 screen on a screen of that size instead, so that the shots show
@@ -112,8 +121,8 @@ std::optional<Vec2> Harness::aim(std::string_view pathOrName) {
     std::optional<Vec2> at;
     if (const auto* rect = node->get<engine::RectTransform>()) {
         at = rect->toScreen()(rect->rect().centre());
-    } else {
-        at = onCamera(*node);
+    } else if (const auto seen = onCamera(*node)) {
+        at = seen->first;
     }
     if (!at) {
         ADD_FAILURE() << pathOrName << " is on no canvas and before no camera";
@@ -141,6 +150,13 @@ std::optional<Vec2> Harness::aim(std::string_view pathOrName) {
 bool Harness::tap(std::string_view pathOrName) {
     const auto at = aim(pathOrName);
     if (!at) return false;
+    // A finger on a world object meets first whatever stands before it.
+    if (Node* node = find(pathOrName); node && !node->get<engine::RectTransform>())
+        if (const auto seen = onCamera(*node))
+            if (const Node* before = inFront(engine(), *node, *seen->second, *at)) {
+                ADD_FAILURE() << pathOrName << " stands behind " << before->path();
+                return false;
+            }
     tapAt(*at);
     return true;
 }
