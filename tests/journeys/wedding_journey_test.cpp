@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(play().tap("Button_propose"));
         ASSERT_TRUE(play().waitFor([&] { return panelUp("ProposeQuestion"); }, 60, "the question"));
         ASSERT_TRUE(play().tap("Button_red_hai"));
-        ASSERT_TRUE(play().waitFor([&] { return proposalsSent() == 1; }, 60 * 40, "the proposal to go out"));
+        ASSERT_TRUE(play().waitFor([&] { return proposalsSent() == 1; }, 60 * 10, "the proposal to go out"));
     }
     /// Whether one of the town profile's proposal panels stands in place (they wait far off screen).
     bool panelUp(std::string_view name) {
@@ -111,7 +111,6 @@ protected:
         const auto& sounds = play().sounds();
         return std::any_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.clip == clip; });
     }
-    /// The proposal overlay's line over one side, or "" while its balloon is hidden.
     bool proposalOpen() { return play().engine().scenes().find("Propose") != nullptr; }
     /// After a refusal or no answer: the overlay closes and the town goes on, with the boy's profile still open and
     /// its propose button gone, so that one visit brings one proposal.
@@ -123,6 +122,11 @@ protected:
         EXPECT_TRUE(shows(play(), "TownProfileWindow"));
         EXPECT_FALSE(shows(play(), "Button_propose"));
         EXPECT_TRUE(played(Rux2App::Lib::Sounds::SoundManager::bgmName(18))) << "the refusal's jingle";
+        const auto& sounds = play().sounds();
+        const auto music = std::find_if(sounds.rbegin(), sounds.rend(), [](const auto& s) { return s.loop; });
+        ASSERT_NE(music, sounds.rend());
+        EXPECT_EQ(music->clip, Rux2App::Lib::Sounds::SoundManager::bgmName(Rux2App::Town::TownMain::townBgmId))
+            << "the town's music again";
     }
 
     /// The marriage packets the toy took.
