@@ -252,6 +252,14 @@ TEST_F(WeddingJourney, ARefusalPlaysOutAndTheTownGoesOn) {
     play().step(20);
     play().screenshot("Propose-refusal");
     ASSERT_NO_FATAL_FAILURE(backInTheTownWithoutASecondProposal());
+
+    // Saving his profile now sets the window up afresh; the proposal it has had stays had.
+    ASSERT_TRUE(play().tap("Button_exchange"));
+    const std::string yes = people::pathUnder(play(), "ProfileExchangeDialog", "Button_yes");
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), yes); }, 60, "the question"));
+    ASSERT_TRUE(play().tap(yes));
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "Button_update"); }, 60 * 20, "the profile saved"));
+    EXPECT_FALSE(shows(play(), "Button_propose"));
 }
 
 TEST_F(WeddingJourney, AProposalNobodyAnswersEndsAfterItsWaitAsARefusal) {
