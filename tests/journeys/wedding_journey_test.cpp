@@ -204,6 +204,10 @@ TEST_F(WeddingJourney, AnAcceptedProposalMarriesIntoTheToyWhoseNextLinkBringsThe
     EXPECT_TRUE(tree[0]->LeftCharacter->node().activeSelf()) << "the boy, its spouse";
     EXPECT_EQ(tree[1]->GenerationText->text(), "My Nuv");
     EXPECT_TRUE(tree[1]->TopEdge->activeSelf()) << "the line up to the parents";
+    const auto& rowsRead = ManagerObject::player->ftrees;
+    ASSERT_TRUE(rowsRead && rowsRead->size() == 2);
+    EXPECT_EQ((*rowsRead)[0]->chara1->id(), 12) << "ＵＳＡＫＯ";
+    EXPECT_EQ((*rowsRead)[0]->chara3->id(), boy.chara1.parts[0]) << "the boy's ＴＡＲＯ";
 }
 
 TEST_F(WeddingJourney, WithBluetoothOffTheWeddingFailsAndARetryWritesItOnce) {
