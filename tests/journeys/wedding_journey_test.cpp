@@ -175,6 +175,9 @@ TEST_F(WeddingJourney, AnAcceptedProposalMarriesIntoTheToyWhoseNextLinkBringsThe
     ASSERT_TRUE(app.reach("Home"));
     ASSERT_NO_FATAL_FAILURE(steps::relinkToy(app));
     EXPECT_EQ(ManagerObject::player->chara1->generation, 2) << "the child of the second generation is home";
+    const standin::toy::SimulatedToy& toy = app.radio().toys()[kPlayersToy];
+    EXPECT_EQ(toy.children, 1);
+    EXPECT_EQ(ManagerObject::player->chara1->id(), toy.record.chara1.parts[0]) << "the toy's child, as the toy has it";
     play().screenshot("ToyLink-child");
 
     // The family tree: the parents married in the first row, their child the player's own in the next.
