@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -185,22 +187,20 @@ engine::Bytes startTable() {
 void planPets(Plan& plan) {
     const auto file = plan.source("chara/pets.txt");
     const auto pets = std::make_shared<const Pets>(readPets(file));
-    for (const PetBody& body : pets->bodies) {
-        plan.package(fmt::format("pet/nv18/c0{}", body.id), {file}, [pets, body] {
+    // Bodies and faces are both named by number, and one package holds whatever pictures bear its number.
+    std::map<int, std::pair<std::optional<PetBody>, std::optional<PetFace>>> byNumber;
+    for (const PetBody& body : pets->bodies) byNumber[body.id].first = body;
+    for (const PetFace& face : pets->faces) byNumber[face.id].second = face;
+    for (const auto& [id, parts] : byNumber) {
+        plan.package(fmt::format("pet/nv18/c0{}", id), {file}, [id, parts] {
             Entries entries;
             for (int frame = 1; frame <= 3; ++frame) {
-                entries.emplace(fmt::format("nv18_b0{}_{:02}.png", body.id, frame),
-                                pngOf(toPicture(drawPetBody(body, frame), KeyPixels::Pet), {0.5f, 0}, 44));
-            }
-            return entries;
-        });
-    }
-    for (const PetFace& face : pets->faces) {
-        plan.package(fmt::format("pet/nv18/c0{}", face.id), {file}, [pets, face] {
-            Entries entries;
-            for (int frame = 1; frame <= 3; ++frame) {
-                entries.emplace(fmt::format("nv18_m0{}_{:02}.png", face.id, frame),
-                                pngOf(toPicture(drawPetFace(face, frame), KeyPixels::Pet), {0.5f, 0.5f}, 44));
+                if (const auto& body = parts.first)
+                    entries.emplace(fmt::format("nv18_b0{}_{:02}.png", id, frame),
+                                    pngOf(toPicture(drawPetBody(*body, frame), KeyPixels::Pet), {0.5f, 0}, 44));
+                if (const auto& face = parts.second)
+                    entries.emplace(fmt::format("nv18_m0{}_{:02}.png", id, frame),
+                                    pngOf(toPicture(drawPetFace(*face, frame), KeyPixels::Pet), {0.5f, 0.5f}, 44));
             }
             return entries;
         });

@@ -1,5 +1,6 @@
 #include "content/builder/event_art.h"
 #include "content/builder/ink.h"
+#include "content/builder/sheet.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -20,38 +21,10 @@ using namespace content::ink;
 constexpr float kOutline = 9;
 constexpr float pi = std::numbers::pi_v<float>;
 
-/// A transparent picture with an antialiased painter, y running down.
-struct Sheet {
-    QImage image;
-    QPainter p;
-
-    Sheet(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
-        image.fill(Qt::transparent);
-        p.begin(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-    }
-    void ink(float width = kOutline) {
-        QPen pen(rgb(kInk), width);
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-    }
-    void noInk() { p.setPen(Qt::NoPen); }
-    void shape(const QPainterPath& path, const QBrush& brush, bool outline = true) {
-        outline ? ink() : noInk();
-        p.setBrush(brush);
-        p.drawPath(path);
-    }
-    void oval(QPointF c, float rx, float ry, const QBrush& brush, bool outline = true) {
-        outline ? ink() : noInk();
-        p.setBrush(brush);
-        p.drawEllipse(c, rx, ry);
-    }
-    void line(QPointF a, QPointF b, float width = kOutline) {
-        ink(width);
-        p.drawLine(a, b);
-    }
+/// A sheet of the events' art, with its curves in ink and lettering in a box.
+struct Sheet : ink::Sheet {
+    Sheet(int width, int height) : ink::Sheet(width, height, kOutline) {}
+    void shape(const QPainterPath& outline, const QBrush& brush, bool rimmed = true) { path(outline, brush, rimmed); }
     /// A curve from a through the control point to b, in ink.
     void arc(QPointF a, QPointF control, QPointF b, float width = kOutline) {
         QPainterPath path(a);
@@ -60,14 +33,6 @@ struct Sheet {
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
-    void emoji(QPointF c, float size, const std::string& text) {
-        QFont font("Noto Color Emoji");
-        font.setPixelSize(int(size));
-        p.setFont(font);
-        p.setPen(rgb(kInk));
-        p.drawText(QRectF(c.x() - size, c.y() - size, 2 * size, 2 * size), Qt::AlignCenter,
-                   QString::fromStdString(text));
-    }
     void words(QRectF box, float size, const std::string& text, QRgb color = kInk) {
         QFont font("M PLUS 2");
         font.setPixelSize(int(size));
@@ -75,10 +40,6 @@ struct Sheet {
         p.setFont(font);
         p.setPen(rgb(color));
         p.drawText(box, Qt::AlignCenter, QString::fromStdString(text));
-    }
-    QImage done() {
-        p.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "content/builder/games_art.h"
 #include "content/builder/ink.h"
+#include "content/builder/sheet.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -15,49 +16,10 @@ using namespace content::ink;
 
 constexpr float kOutline = 6;
 
-/// A transparent picture with a painter in its own pixels, y running down.
-struct Canvas {
-    QImage image;
-    QPainter p;
+/// A sheet of the games' art, with their fat rimmed lettering and glossy shine.
+struct Canvas : Sheet {
+    Canvas(int width, int height) : Sheet(width, height, kOutline) {}
 
-    Canvas(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied) {
-        image.fill(Qt::transparent);
-        p.begin(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-    }
-    float w() const { return float(image.width()); }
-    float h() const { return float(image.height()); }
-
-    void ink(float width = kOutline) {
-        QPen pen(rgb(kInk), width);
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-    }
-    void box(QRectF r, float radius, const QBrush& brush, bool outline = true) {
-        outline ? ink() : p.setPen(Qt::NoPen);
-        p.setBrush(brush);
-        p.drawRoundedRect(r, radius, radius);
-    }
-    void disc(QPointF c, float r, const QBrush& brush, bool outline = true) {
-        outline ? ink() : p.setPen(Qt::NoPen);
-        p.setBrush(brush);
-        p.drawEllipse(c, r, r);
-    }
-    void path(const QPainterPath& shape, const QBrush& brush, bool outline = true) {
-        outline ? ink() : p.setPen(Qt::NoPen);
-        p.setBrush(brush);
-        p.drawPath(shape);
-    }
-    void emoji(QPointF c, float size, const std::string& text) {
-        QFont font("Noto Color Emoji");
-        font.setPixelSize(int(size));
-        p.setFont(font);
-        p.setPen(rgb(kInk));
-        p.drawText(QRectF(c.x() - size, c.y() - size, 2 * size, 2 * size), Qt::AlignCenter,
-                   QString::fromStdString(text));
-    }
     /// Fat lettering with an ink rim, centred on the point.
     void words(QPointF c, float size, const std::string& text, QRgb fill, float rim = 10) {
         QFont font("M PLUS 2");
@@ -83,10 +45,6 @@ struct Canvas {
         p.drawRoundedRect(
             QRectF(r.x() + r.width() * 0.06, r.y() + r.height() * 0.08, r.width() * 0.88, r.height() * 0.34),
             radius * 0.7, radius * 0.7);
-    }
-    QImage done() {
-        p.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "content/builder/town_art.h"
 #include "content/builder/ink.h"
+#include "content/builder/sheet.h"
 
 #include <QFont>
 #include <QPainter>
@@ -16,75 +17,20 @@ using namespace content::ink;
 constexpr float U = kTownPixelsPerUnit;
 constexpr float kOutline = 5;
 
-/// A transparent picture of the size in units, with a painter whose y runs up from the bottom edge in pixels.
-struct Canvas {
-    QImage image;
-    QPainter p;
-
+/// A sheet of a street piece, its size in units, with y running up from the bottom edge in pixels.
+struct Canvas : Sheet {
     Canvas(float widthUnits, float heightUnits)
-        : image(int(std::lround(widthUnits * U)), int(std::lround(heightUnits * U)),
-                QImage::Format_ARGB32_Premultiplied) {
-        image.fill(Qt::transparent);
-        p.begin(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.translate(0, image.height());
-        p.scale(1, -1);
-    }
-    float w() const { return float(image.width()); }
-    float h() const { return float(image.height()); }
-
-    void ink(float width = kOutline) {
-        QPen pen(rgb(kInk), width);
-        pen.setJoinStyle(Qt::RoundJoin);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-    }
-    void noInk() { p.setPen(Qt::NoPen); }
+        : Sheet(int(std::lround(widthUnits * U)), int(std::lround(heightUnits * U)), kOutline, true) {}
     void fill(const QColor& color) { p.setBrush(color); }
-
-    void box(QRectF r, float radius, const QColor& color, bool outline = true) {
-        outline ? ink() : noInk();
-        fill(color);
-        p.drawRoundedRect(r, radius, radius);
-    }
-    void disc(QPointF c, float r, const QColor& color, bool outline = true) {
-        outline ? ink() : noInk();
-        fill(color);
-        p.drawEllipse(c, r, r);
-    }
-    void path(const QPainterPath& shape, const QColor& color, bool outline = true) {
-        outline ? ink() : noInk();
-        fill(color);
-        p.drawPath(shape);
-    }
-    /// Emoji or text drawn upright, centred on the point.
-    void emoji(QPointF c, float size, const std::string& text) {
-        p.save();
-        p.translate(c);
-        p.scale(1, -1);
-        QFont font("Noto Color Emoji");
-        font.setPixelSize(int(size));
-        p.setFont(font);
-        p.setPen(rgb(kInk));
-        p.drawText(QRectF(-size, -size, 2 * size, 2 * size), Qt::AlignCenter, QString::fromStdString(text));
-        p.restore();
-    }
     void words(QPointF c, float size, const std::string& text, QRgb color = kInk) {
-        p.save();
-        p.translate(c);
-        p.scale(1, -1);
-        QFont font("M PLUS 2");
-        font.setPixelSize(int(size));
-        font.setWeight(QFont::ExtraBold);
-        p.setFont(font);
-        p.setPen(rgb(color));
-        p.drawText(QRectF(-w(), -size, 2 * w(), 2 * size), Qt::AlignCenter, QString::fromStdString(text));
-        p.restore();
-    }
-    QImage done() {
-        p.end();
-        return image.convertToFormat(QImage::Format_ARGB32);
+        upright(c, [&] {
+            QFont font("M PLUS 2");
+            font.setPixelSize(int(size));
+            font.setWeight(QFont::ExtraBold);
+            p.setFont(font);
+            p.setPen(rgb(color));
+            p.drawText(QRectF(-w(), -size, 2 * w(), 2 * size), Qt::AlignCenter, QString::fromStdString(text));
+        });
     }
 };
 

@@ -90,11 +90,13 @@ Routine<> ConnectManager::logininit(Events::CallPtr call, int userId) {
         cancelAll();
     };
 
+    // Only the stored count changes: the count read at start-up stays the one to compare with, so that a second
+    // login asked for by the server judges the terms as the first did.
     if (app.termsCount == 0) {
-        app.termsCount = login.TermsCount;
+        // Saved at once: an answer that ends the start-up here must not cost the user the terms just agreed to.
         settings.setInt("TermsCount", login.TermsCount);
+        settings.save();
     } else if (login.TermsCount != app.termsCount) {
-        app.termsCount = 0;
         settings.setInt("TermsCount", 0);
         settings.save();
         co_return finish(LoginResult::TermsChanged);

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "frame/manager_object.h"
+#include "frame/view/chara/avatar_behaviour.h"
 #include "net/fetch.h"
 
 namespace Rux2App::Lib::Net {
@@ -98,6 +99,8 @@ Routine<> ResourceManager::init() {
     mablocks.clear();
     mablist.clear();
     moblist.clear();
+    // The avatar views share sprites of the packages dropped here; they must not outlive them.
+    View::AvatarBehaviour::reset();
     mabinfos.clear();
     if (ManagerObject::app.build != "local") {
         for (const char* name : flist) {

@@ -26,6 +26,7 @@ SaveCharaJson savedCharacters(const Player& player) {
 }  // namespace
 
 Routine<> ConnectManager::savecharadata(UserType type) {
+    ManagerObject::PutLog(std::string("savecharadata:") + typeName(type));
     SendParam save = request(Command::SaveChara);
     save.k = int(type);
     save.d = Utils::PrefsUtils::SerializeBase64url(savedCharacters(me()));
@@ -38,11 +39,15 @@ Routine<> ConnectManager::savecharadata(UserType type) {
 }
 
 Routine<> ConnectManager::resetcharadata() {
+    ManagerObject::PutLog("resetcharadata");
     Player& player = me();
-    if (player.utype != UserType::GEST && player.utype != UserType::YZID)
+    if (player.utype != UserType::GEST && player.utype != UserType::YZID) {
+        ManagerObject::PutLog("reset toy");
         player.resetToy();
-    else
+    } else {
+        ManagerObject::PutLog("reset chara");
         player.resetChara();
+    }
     co_await savecharadata(player.utype);
 }
 

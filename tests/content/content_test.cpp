@@ -181,8 +181,11 @@ TEST(ContentPackages, PetsAccessoriesAndToyPicturesAreComplete) {
     for (const int body : {700, 701, 702}) {
         const auto package = packages.open(fmt::format("pet/nv18/c0{}", body));
         ASSERT_NE(package, nullptr) << body;
-        for (int frame = 1; frame <= 3; ++frame)
+        // A pet made from its number alone, as the fixtures make them, asks this package for its face as well.
+        for (int frame = 1; frame <= 3; ++frame) {
             EXPECT_NE(package->texture(fmt::format("nv18_b0{}_{:02}", body, frame)), nullptr);
+            EXPECT_NE(package->texture(fmt::format("nv18_m0{}_{:02}", body, frame)), nullptr);
+        }
     }
     EXPECT_NE(packages.open("pet/nv18/c05")->texture("nv18_m05_01"), nullptr);
 

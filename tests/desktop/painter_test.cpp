@@ -122,6 +122,21 @@ TEST(Painter, WrappedTextGrowsDownAndKeepsInsideTheWidth) {
     EXPECT_GT(painter.measure(block).y, 1.5f * wrapped.y);
 }
 
+TEST(Painter, FullWidthLatinWordsWrapWhole) {
+    ImagePainter painter;
+    const auto width = [&](const char* text, float wrap = 0) {
+        TextBlock block;
+        block.runs = {{text, Color::white()}};
+        block.wrapWidth = wrap;
+        return painter.measure(block);
+    };
+    // Room for all but the last letter: the second word moves down whole, so the widest line is the first word.
+    const float all = width("ＢＥＲＲＹ　ＣＡＫＥ").x, first = width("ＢＥＲＲＹ").x;
+    const Vec2 wrapped = width("ＢＥＲＲＹ　ＣＡＫＥ", all - 2);
+    EXPECT_NEAR(wrapped.x, first, 2);
+    EXPECT_GT(wrapped.y, 1.5f * width("ＢＥＲＲＹ").y);
+}
+
 TEST(Painter, TextShowsInItsColoursWithAnOutlineAndIsAligned) {
     ImagePainter painter;
     TextStyle style{.size = 40, .bold = true, .color = Color::white(), .outline = 3, .outlineColor = Color::red()};

@@ -1,3 +1,4 @@
+#include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/ease.h"
 #include "engine/anim/particle_system.h"
@@ -64,6 +65,33 @@ TEST_F(AnimationTest, TriggerIsUsedUpByItsTransition) {
     EXPECT_LT(animator.normalizedTime(), 0.05f);  // entered again from the start
     host.step(10);
     EXPECT_GT(animator.normalizedTime(), 0.15f);  // and not again and again
+}
+
+TEST_F(AnimationTest, ALegacyClipSaysWhetherItPlaysAndStartsOverWithItsObject) {
+    auto sway = std::make_shared<AnimationClip>();
+    sway->name = "Sway";
+    sway->length = 0.5f;
+    sway->key("Panel", Channel::Rotation, {{0, {0, 0, 0, 0}}, {0.5f, {10, 0, 0, 0}}});
+    Node& holder = scene->create("Legacy");
+    Node& part = holder.addChild("Panel");
+    auto& legacy = holder.add<Animation>();
+    legacy.add(sway);
+    legacy.playAutomatically = "Sway";
+    host.step(1);
+    EXPECT_FALSE(legacy.isPlaying("Sway")) << "added after the object came to life, so nothing started it yet";
+    legacy.play("Sway");
+    EXPECT_TRUE(legacy.isPlaying("Sway"));
+    EXPECT_FALSE(legacy.isPlaying("Other"));
+    host.step(31);
+    EXPECT_FALSE(legacy.isPlaying("Sway"));
+    EXPECT_FLOAT_EQ(part.localEulerAngles().z, 10) << "held at its end";
+
+    holder.setActive(false);
+    holder.setActive(true);
+    EXPECT_TRUE(legacy.isPlaying("Sway"));
+    EXPECT_FLOAT_EQ(part.localEulerAngles().z, 0);
+    legacy.play("Missing");
+    EXPECT_TRUE(legacy.isPlaying("Sway")) << "an unknown clip changes nothing";
 }
 
 TEST_F(EngineTest, TweensLandExactlyAndChain) {

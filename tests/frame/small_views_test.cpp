@@ -209,5 +209,21 @@ TEST_F(CountdownTest, TimeAwayCountsAndAClockSetBackDoesNotRunBackwards) {
     EXPECT_LE(timer->GetCount(), 0);
 }
 
+TEST_F(CountdownTest, TimeInTheBackgroundIsMarkedInTheLogAndStillCounts) {
+    std::vector<std::string> lines;
+    const Log::Tap tap([&](Log::Level, std::string_view line) {
+        if (line.starts_with("application")) lines.emplace_back(line);
+    });
+    timer->CountStart(300);
+    host.system().setActive(false);
+    host.step(1);
+    host.clock().advance(120);
+    host.system().setActive(true);
+    host.step(60);
+    EXPECT_EQ(lines, (std::vector<std::string>{"applicationWillResignActive or onPause",
+                                               "applicationDidBecomeActive or onResume"}));
+    EXPECT_EQ(minutes(), 3);
+}
+
 }  // namespace
 }  // namespace Rux2App::testing

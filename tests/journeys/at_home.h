@@ -38,7 +38,6 @@ inline bool free(Harness& play) {
 /// Starts the app and plays it through the terms, the title and Home's pop-ups, to a Home at rest.
 inline Harness& toHome(AppPlayer& app) {
     Harness& play = app.launch();
-    play.host().engine().resize(1820, 1024);
     for (int frame = 0; frame < 600 && !shows(play, "tapstart"); ++frame) {
         if (shows(play, "doui")) play.tap("doui");
         play.step();

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/core/bytes.h"
+#include "frame/view/chara/avatar_behaviour.h"
 #include "net/resource_manager.h"
 #include "net_fixture.h"
 
@@ -101,6 +102,15 @@ TEST_F(AssetCacheTest, ACorruptKeptFileIsFetchedAgain) {
     start();
     EXPECT_EQ(downloads[store.kept.begin()->first.first], 2);
     EXPECT_EQ(downloads.size(), 2u);
+}
+
+TEST_F(AssetCacheTest, AStartForgetsTheAvatarPartsOfTheLastRun) {
+    using Lib::View::AvatarBehaviour;
+    AvatarBehaviour::mspa = std::make_shared<const std::map<std::string, SpritePtr>>();
+    AvatarBehaviour::midlist = {{{1101}}};
+    start();
+    EXPECT_FALSE(AvatarBehaviour::mspa);
+    EXPECT_TRUE(AvatarBehaviour::midlist.empty());
 }
 
 TEST_F(AssetCacheTest, UnsafeListLinesAreSkipped) {

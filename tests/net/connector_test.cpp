@@ -41,5 +41,33 @@ TEST_F(ConnectorTest, LogsInSetsTheUserUpAndFetchesTheHomeInformation) {
     EXPECT_TRUE(panel.codes.empty());
 }
 
+TEST_F(ConnectorTest, ALoginTheServerAsksToRepeatRunsTwiceBeforeTheParentalFlags) {
+    script[11] = R"({"ResultCode":0,"c":11,"UserId":100777,"UserKind":0,"AppCode":"k.0123456789abcdefXYZ",
+        "AppVersion":"1.0","TermsCount":3,"MovingFlag":"2","LoginCode":"L","UserLang":"1"})";
+    script[30] = R"({"ResultCode":0,"c":30,"ParentExcluded":0,"ParentSearch":1,"ParentStamp":0})";
+    Lib::ManagerObject::app.termsCount = 0;
+    const auto login = call("GetInit", {0, std::string("1.0.0"), std::string("")});
+    ASSERT_TRUE(login && login->success) << ::testing::PrintToString(panel.codes);
+    EXPECT_EQ(login->data.as<int>(), 0);
+    EXPECT_EQ(commands(), (std::vector<int>{11, 11, 30}));
+    EXPECT_EQ(lastSent(11)["u"], 100777) << "the second login is the new user's";
+    EXPECT_EQ(host.settings().getInt("TermsCount", 0), 3);
+    EXPECT_EQ(Lib::ManagerObject::app.termsCount, 0) << "the count read at start-up is left as it was";
+    EXPECT_EQ(Lib::ManagerObject::app.customerNo, "0123456789abcdef");
+}
+
+TEST_F(ConnectorTest, AnAppTooOldToLogInStillKeepsTheTermsTheUserAgreedTo) {
+    script[11] = R"({"ResultCode":0,"c":11,"UserId":100778,"UserKind":0,"AppCode":"k.0123456789abcdef",
+        "AppVersion":"9.0","TermsCount":3,"MovingFlag":"0","LoginCode":"L","UserLang":"1"})";
+    Lib::ManagerObject::app.termsCount = 0;
+    const int saves = host.settings().saves();
+    const auto login = call("GetInit", {0, std::string("1.0.0"), std::string("")});
+    ASSERT_TRUE(login && login->success);
+    EXPECT_EQ(login->data.as<int>(), 1);
+    EXPECT_EQ(commands(), (std::vector<int>{11}));
+    EXPECT_EQ(host.settings().getInt("TermsCount", 0), 3);
+    EXPECT_GT(host.settings().saves(), saves) << "kept on disk, not only in memory";
+}
+
 }  // namespace
 }  // namespace Rux2App::testing

@@ -57,5 +57,33 @@ TEST_F(HomeTest, TheHatchedCharactersAndThePetStandBeforeTheHouseAndIdle) {
     play.screenshot("Home_hatched");
 }
 
+TEST_F(HomeTest, AMessagingUserMeetsTheNoticeFirstAndABoardWithoutAnEventOpensOnlyByItsButton) {
+    auto& app = Lib::ManagerObject::app;
+    player->utype = Lib::Model::UserType::LINE;
+    app.checkedHelp = 1;
+    app.checkedBbs = "old";
+    open("Home", {});
+    auto* home = play.find("Canvas")->get<Home::HomeMain>();
+    ASSERT_TRUE(play.waitFor([&] { return home->state() == Home::HomeMain::PopUp::LineOpen; }, 600, "the notice"));
+    play.step(10);
+    EXPECT_TRUE(play.showsText("Welcome to Nuvlet!"));
+    play.screenshot("Home_line_notice");
+    play.step(60);
+    EXPECT_EQ(home->state(), Home::HomeMain::PopUp::LineOpen) << "the chain waits for the notice";
+    ASSERT_TRUE(play.tap("Canvas/LineView/Dialog/Panel/Button_close"));
+    ASSERT_TRUE(play.waitFor([&] { return home->state() == Home::HomeMain::PopUp::Finished; }, 60, "the chain's end"));
+    EXPECT_FALSE(shows("LineView"));
+    EXPECT_FALSE(shows("Register/Dialog webview")) << "help ticked off, news seen, and no event for the board";
+
+    // The board's own button still shows its page, and closing it there keeps the last mark.
+    ASSERT_TRUE(play.tap("Canvas/add_bbs"));
+    Node* back = play.find("Register/Dialog webview/Window/Button_back");
+    ASSERT_TRUE(play.waitFor([&] { return back && back->activeInHierarchy(); }, 600, "the board"));
+    ASSERT_TRUE(play.tap("Register/Dialog webview/Window/Button_back"));
+    play.step(30);
+    EXPECT_EQ(app.checkedBbs, "old");
+    EXPECT_EQ(play.host().settings().getString("CheckedBbs").value_or(""), "old");
+}
+
 }  // namespace
 }  // namespace Rux2App::testing

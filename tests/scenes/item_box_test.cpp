@@ -129,6 +129,40 @@ TEST_F(ItemBoxTest, NoAtTheToyDropsTheChoiceAndWithoutAToyNothingIsSent) {
     EXPECT_TRUE(gifts.empty());
 }
 
+TEST_F(ItemBoxTest, EachRoadThroughTheQuestionsSendsWhatWasChosen) {
+    struct Road {
+        const char* name;
+        int points;
+        std::vector<const char*> taps;
+        std::string sent;
+    };
+    const Road roads[] = {
+        {"a present with no points to add", 0, {"ButtonPresent", "Waku0", "ButtonKakuninYes"}, "0+Cake"},
+        {"a present, and no to adding points",
+         500,
+         {"ButtonPresent", "Waku0", "ButtonKakuninYes", "ButtonKakuninNo"},
+         "0+Cake"},
+        {"points, then a present picked after them",
+         500,
+         {"ButtonPoint", "ButtonTushinUp2", "ButtonTushinSend", "ButtonKakuninYes", "ButtonKakuninYes", "Waku1",
+          "ButtonKakuninYes"},
+         "10+Ribbon"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        box = {};
+        box.items = {item(1, "Cake"), item(2, "Ribbon")};
+        box.gpt = road.points;
+        gifts.clear();
+        enter();
+        for (const char* tap : road.taps) ASSERT_TRUE(play.tap(tap)) << tap;
+        EXPECT_TRUE(play.showsText("hold\nyour toy close"));
+        ASSERT_TRUE(play.tap("ButtonToyKakuninYes"));
+        ASSERT_TRUE(play.waitFor([&] { return play.showsText("Your toy got it!"); }, 120, "the toy's answer"));
+        EXPECT_EQ(gifts, std::vector<std::string>{road.sent});
+    }
+}
+
 TEST_F(ItemBoxTest, CountsThatOutgrowTheDigitsShowInRed) {
     struct Case {
         int presents;

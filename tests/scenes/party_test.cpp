@@ -2,8 +2,10 @@
 // dropped for idling, and many seeded parties with random answers and counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "engine/ui/image.h"
 #include "tests/scenes/party_fixture.h"
 
 namespace Rux2App::testing {
@@ -68,6 +70,40 @@ TEST_F(PartyTest, EndingsByWhoIsPairedAndWhatThePlayerSays) {
                 return scenes().find(c.ending) && !scenes().find("MachiCon");
             },
             60 * 260));
+    }
+}
+
+TEST_F(PartyTest, APlayerWithoutAToyMeetsStampsWhereALinkedOneReadsWords) {
+    // The introduction stamps: a man's and a woman's.
+    const std::set<int> menStamps{0, 2, 3, 4, 6}, womenStamps{0, 2, 3, 4, 5};
+    for (UserType type : {UserType::RUX, UserType::RUX2}) {
+        SCOPED_TRACE(int(type));
+        view->change("Home", {});
+        settle();
+        makeRoom(0, type);
+        enter();
+        ASSERT_TRUE(reach(statusJobCount::machiconJobCount060));
+        std::set<std::string> bubbles;
+        std::vector<std::string> strays;
+        const auto introduced = [&] {
+            const auto& stamps = show()->StampImage;
+            for (int i = 0; i < 8; ++i) {
+                for (const char* kind : {"stamp", "comment"}) {
+                    Node* bubble = show()->CharaNuvlet[std::size_t(i)]->find(std::string("fukidashi/") + kind);
+                    if (!bubble || !bubble->activeInHierarchy()) continue;
+                    bubbles.insert(kind);
+                    if (std::string(kind) != "stamp") continue;
+                    const auto at =
+                        std::find(stamps.begin(), stamps.end(), bubble->find("Image")->get<engine::Image>()->sprite);
+                    if (!(i < 4 ? menStamps : womenStamps).contains(int(at - stamps.begin())))
+                        strays.push_back("member " + std::to_string(i));
+                }
+            }
+            return show()->jobCount == statusJobCount::machiconJobCount090;
+        };
+        ASSERT_TRUE(host.stepUntil(introduced, 60 * 120));
+        EXPECT_EQ(bubbles, std::set<std::string>{type == UserType::RUX2 ? "comment" : "stamp"});
+        EXPECT_TRUE(strays.empty()) << strays.front();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "scenes/party/prototype/macicon_controller.h"
 #include "scenes/party/prototype/macicon_scripts.h"
@@ -20,6 +21,9 @@ struct Choices {
     std::vector<int> confessors;
     int coupleShotAt = -1, heartShotAt = -1;
     int rivals;
+    /// The button tapped in the first consultation, and how the player's figure takes it.
+    const char* answer;
+    const char* mood;
 };
 
 class PrototypeParty : public DevToolsTest, public ::testing::WithParamInterface<Choices> {
@@ -45,8 +49,21 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     // The countdown is still running, so the men's choices can be set before anything depends on them.
     party->target_n_m = choices.men;
     EXPECT_EQ(count("matikonnTrue"), 1);
-    ASSERT_TRUE(play.waitFor([&] { return party->phasecount == 0 && party->appealflag; }, 60 * 120, "appeal time"));
+
+    // The first consultation: the answer shows on the player's figure, which thinks it over, and changes nothing.
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("Do you like someone?"); }, 60 * 120, "the consultation"));
     EXPECT_EQ(count("jikkyou"), 8) << "each character is introduced once";
+    play.step(40);
+    if (choices.confessors.size() == 3) play.screenshot("prototype_party_consultation");
+    ASSERT_TRUE(play.tap(choices.answer));
+    play.step(12);
+    engine::Node* you = play.find("Front/Soudan/Panel/ch");
+    ASSERT_TRUE(you);
+    EXPECT_EQ(you->get<engine::Animator>()->currentState(), choices.mood);
+    EXPECT_TRUE(you->find("tenten")) << "a thought bubble over the figure";
+    ASSERT_TRUE(play.waitFor([&] { return party->phasecount == 0 && party->appealflag; }, 60 * 120, "appeal time"));
+    EXPECT_EQ(count("waite"), 1);
+    EXPECT_FALSE(you->find("tenten")) << "the bubble goes after a second";
     if (choices.confessors.size() == 3) play.screenshot("prototype_party_appeal");
 
     auto* ending = play.find("Evend")->get<Prototype::Evend>();
@@ -71,20 +88,48 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     EXPECT_EQ(count("cutinend"), choices.rivals);
     EXPECT_EQ(count("osimai"), int(choices.confessors.size())) << "every confession ends in a couple";
     EXPECT_TRUE(std::all_of(party->kokuflag.begin(), party->kokuflag.end(), [](bool b) { return b; }));
+    play.step(30);
     EXPECT_TRUE(play.showsText("The party is over"));
-    play.step(150);
+    play.step(120);
     if (choices.confessors.size() == 3) play.screenshot("prototype_party_end");
 
     // The ending stays: nothing restarts however long the scene runs, and the fireworks go up again and again.
     play.step(600);
     EXPECT_TRUE(ending->ended());
-    EXPECT_GE(count("fireworks: burst over"), 3);
+    EXPECT_GE(count("パーティクル終わったよ！"), 3);
     EXPECT_EQ(count("osimai"), int(choices.confessors.size()));
 }
 
+class PrototypeStage : public DevToolsTest {
+protected:
+    PrototypeStage() : DevToolsTest("Macicon") {}
+};
+
+TEST_F(PrototypeStage, TheCountdownWaitsForItsSwitchAndTheCurtainIgnoresLateStages) {
+    auto* party = play.find("Macicon")->get<Macicon_controller>();
+    party->titlescript->roop = false;
+    play.step(60 * 15);
+    EXPECT_EQ(party->titlescript->count, 10) << "no countdown without its switch";
+    EXPECT_EQ(party->jkcount, 0) << "and no party";
+
+    engine::Animator* curtain = play.find("Front/Curtain/bg")->get<engine::Animator>();
+    ASSERT_TRUE(curtain);
+    party->cartenscript->gamestart();
+    play.step(120);
+    EXPECT_EQ(curtain->currentState(), "Open");
+    party->cartenscript->faseend(4);
+    play.step(10);
+    EXPECT_EQ(curtain->currentState(), "Open");
+    party->cartenscript->faseend(3);
+    play.step(2);
+    EXPECT_EQ(curtain->currentState(), "Closing");
+}
+
 const Choices cases[] = {
-    {.men = {2, 2, 2, 2}, .confessors = {3}, .rivals = 3},        // one confession, three rivals
-    {.men = {0, 1, 2, 2}, .confessors = {3, 1, 0}, .rivals = 1},  // one rival, then two plain confessions
+    // one confession, three rivals
+    {.men = {2, 2, 2, 2}, .confessors = {3}, .rivals = 3, .answer = "Button_yes", .mood = "fun"},
+    // one rival, then two plain confessions
+    {.men = {0, 1, 2, 2}, .confessors = {3, 1, 0}, .rivals = 1, .answer = "Button_no", .mood = "cry"},
 };
 INSTANTIATE_TEST_SUITE_P(Choices, PrototypeParty, ::testing::ValuesIn(cases));
 

@@ -68,6 +68,25 @@ TEST_F(TestMainScene, TheFieldsChangeWhatShows) {
     EXPECT_TRUE(play.showsText("package scenes_en/town/season1:"));
 }
 
+TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneSaysGoodbye) {
+    std::vector<std::string> lines;
+    engine::Log::Tap tap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const auto logged = [&](std::string_view part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    ASSERT_TRUE(play.tap("Button_call"));
+    ASSERT_TRUE(play.waitFor([&] { return play.showsText("GetMinigameInfo: a package of"); }, 240, "the answer"));
+    EXPECT_FALSE(play.showsText("a package of 0 assets")) << "the first game's package comes with its answer";
+    EXPECT_TRUE(logged("Test.mcalltest: assetBundle="));
+    play.screenshot("test_main_call");
+
+    EXPECT_FALSE(logged("Test.Destroy"));
+    play.engine().scenes().unload(*play.engine().scenes().active());
+    play.step(2);
+    EXPECT_TRUE(logged("Test.Destroy"));
+}
+
 class SmallTestScene : public DevToolsTest, public ::testing::WithParamInterface<const char*> {
 protected:
     SmallTestScene() : DevToolsTest(GetParam()) {}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/draw/camera.h"
@@ -61,9 +63,22 @@ std::optional<Vec2> onCamera(const Node& node) {
     return found;
 }
 
+/// `NUVLET_SHOT_SIZE=WxH` plays every test on a 16:9 screen on a screen of that size instead, so that the shots show
+/// how each scene fits a squarer or a wider phone.
+Harness::Options resized(Harness::Options options) {
+    const char* size = std::getenv("NUVLET_SHOT_SIZE");
+    if (!size || std::abs(options.width * 9 - options.height * 16) > options.width / 50) return options;
+    int width = 0, height = 0;
+    if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width >= 320 && height >= 240) {
+        options.width = width;
+        options.height = height;
+    }
+    return options;
+}
+
 }  // namespace
 
-Harness::Harness(Options options) : host_(makePainter(painter_), std::move(options)) {}
+Harness::Harness(Options options) : host_(makePainter(painter_), resized(std::move(options))) {}
 
 bool Harness::waitFor(const std::function<bool()>& condition, int maxFrames, std::string_view what) {
     if (host_.stepUntil(condition, maxFrames)) return true;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "frame/manager_object.h"
@@ -20,8 +22,9 @@ namespace Rux2App::testing {
 struct ScratchFolder {
     std::string path = [] {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto folder = std::filesystem::temp_directory_path() /
-                      (std::string("nuvlet-toy-") + test->test_suite_name() + "-" + test->name());
+        auto folder =
+            std::filesystem::temp_directory_path() / (std::string("nuvlet-toy-") + std::to_string(::getpid()) + "-" +
+                                                      test->test_suite_name() + "-" + test->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder.string();

@@ -127,6 +127,13 @@ TEST_F(ToyLinkScene, LinkANewToySeeItsCharactersRestartAndFindItListed) {
     EXPECT_TRUE(play().showsText("Hello!"));
     play().step(60);
     play().screenshot("ToyLink-View5");
+    // They came with a cheer and a glad pose, and then settle into idling.
+    const auto& first = *scene()->view5->charas[0];
+    EXPECT_TRUE(std::any_of(play().sounds().begin(), play().sounds().end(),
+                            [](const engine::PlayedSound& sound) { return sound.clip == "se15"; }));
+    EXPECT_EQ(first.nowlabel().value_or(""), "glad1");
+    play().step(60);
+    EXPECT_EQ(first.nowlabel().value_or(""), "idle");
     EXPECT_EQ(count(app.commands(), 43), 1) << "the toy's record went up to the server";
     EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX2);
     ASSERT_EQ(ManagerObject::app.toys.size(), 1u);
@@ -314,6 +321,68 @@ TEST_F(ToyLinkScene, ALinkThatDropsOrFallsSilentEndsInTheErrorViewBooksNothingAn
         ASSERT_TRUE(waitView(9));
         ASSERT_TRUE(play().tap("Canvas/View9/Card/Panel/ok"));
     }
+}
+
+TEST_F(ToyLinkScene, BluetoothOffADeclinedToyAndWrongPassCodesEachHaveTheirNotice) {
+    start();
+    openToyLink();
+
+    // Bluetooth off: the error view with its notice; the close takes only the notice away.
+    radio().phone().bluetooth = false;
+    radio().save();
+    ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/tsushin"));
+    ASSERT_TRUE(waitView(13));
+    ASSERT_TRUE(play().tap("Canvas/View13/Card/Panel/yes"));
+    ASSERT_TRUE(waitView(8));
+    EXPECT_EQ(scene()->estate(), 1);
+    EXPECT_TRUE(play().showsText("Bluetooth is off. Switch it on in the phone's settings, then try again."));
+    ASSERT_TRUE(play().tap("Canvas/Error/Dialog/Panel/Buttons/ok"));
+    EXPECT_EQ(scene()->estate(), 0);
+    EXPECT_EQ(scene()->state(), 8);
+
+    // Switched on, the retry finds a new toy; a no leaves it unlinked.
+    radio().phone().bluetooth = true;
+    radio().save();
+    ASSERT_TRUE(play().tap("Canvas/View8/Card/Panel/Retry"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->kstate() == 8; }, 60 * 30, "the new toy's question"));
+    ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/no"));
+    ASSERT_TRUE(waitView(3));
+    EXPECT_TRUE(ManagerObject::app.toys.empty());
+
+    // Sixteen plain letters are no card's code and go nowhere; a card's alphabet the server does not know is refused.
+    ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/callrux1"));
+    ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons2/yes"));
+    const auto typeCode = [&](const char* const(&parts)[4]) {
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/Input" + std::to_string(i + 1)));
+            ASSERT_TRUE(play().type(parts[i]));
+            play().step(2);
+        }
+    };
+    typeCode({"ABCD", "EFGH", "JKLM", "NPQR"});
+    ASSERT_TRUE(scene()->view12->btns[1]->interactable);
+    ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/ptouroku"));
+    play().step(20);
+    EXPECT_EQ(scene()->estate(), 5);
+    EXPECT_TRUE(play().showsText("A pass code has 16 characters from the card."));
+    ASSERT_TRUE(play().tap("Canvas/Error/Dialog/Panel/Buttons/ok"));
+    ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/Clear"));
+    EXPECT_EQ(scene()->view12->getPass(), "");
+    typeCode({"ＡＢＣＤ", "あいうえ", "アイウエ", "２３４６"});
+    ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/ptouroku"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->estate() == 4; }, 60 * 30, "the refusal"));
+    play().step(20);
+    EXPECT_TRUE(play().showsText("That pass code did not work. Check it and try again."));
+    play().screenshot("ToyLink-PassRefused");
+    EXPECT_EQ(scene()->state(), 12) << "the code stays to be mended";
+    EXPECT_EQ(count(app.commands(), 36), 1);
+    EXPECT_NE(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX);
+
+    ASSERT_TRUE(play().tap("Canvas/Error/Dialog/Panel/Buttons/ok"));
+    EXPECT_EQ(scene()->estate(), 0);
+    EXPECT_EQ(scene()->state(), 12);
+    ASSERT_TRUE(play().tap("Canvas/Close"));
+    ASSERT_TRUE(app.reach("Home"));
 }
 
 TEST_F(ToyLinkScene, TheHelpOverlayAndTheProgressViewHaveTheirWaysBack) {

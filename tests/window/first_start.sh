@@ -4,100 +4,10 @@
 # web view, then the awards from Home's menu. Usage: first_start.sh NUVLET NUVLET_SERVER CONTENT_DIR; it exits 77 (a
 # skip) where there is no Xvfb, and with NUVLET_SHOTS set it leaves screenshots of the real window there.
 set -euo pipefail
-app=$1 server=$2 content=$3
-command -v Xvfb >/dev/null || { echo "first start: no Xvfb here, skipped"; exit 77; }
-shots=${NUVLET_SHOTS:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+app=$1 server=$2 content=$3 name="first start"
+source "$(dirname "$0")/app_window.sh"
 
-fail() {
-    echo "first start: $*" >&2
-    echo "--- the app's log" >&2
-    tail -40 "$work/app.log" >&2 || true
-    echo "--- the server's log" >&2
-    tail -20 "$work/server.log" >&2 || true
-    shot failed
-    exit 1
-}
-
-# await FILE TEXT [SECONDS]: waits until the file holds the text.
-await() {
-    for _ in $(seq $((${3:-30} * 10))); do
-        grep -qF -- "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# shot NAME: the whole screen as it is now, when screenshots are asked for.
-shot() {
-    [[ -n $shots && -n ${DISPLAY:-} ]] || return 0
-    mkdir -p "$shots"
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$shots/window-$1.png" || true
-}
-
-# The screen is the window's size, so that the window fills it and a design point maps to one pixel.
-width=1280 height=720
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break || sleep 0.1; done
-grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(<"$work/display")
-
-"$server" --data-dir "$work/server" --content "$content" --port 0 >"$work/server.log" 2>&1 &
-pids+=($!)
-await "$work/server.log" 'listening on ' 20 || fail "the server did not start"
-address=$(grep -o 'http://127.0.0.1:[0-9]*/' "$work/server.log" | head -1)
-
-# An empty data folder: a phone that has never run the app.
-NUVLET_LOG=info NUVLET_API_KEY=$(<"$work/server/api.key") XDG_CACHE_HOME="$work/cache" \
-    "$app" --server "$address" --data-dir "$work/phone" --size ${width}x${height} >"$work/app.log" 2>&1 &
-pids+=($!)
-await "$work/app.log" 'first frame painted' 20 || fail "the window did not paint"
-# With no window manager the window opens at the screen's corner, filling it; clicks go by the screen's pixels.
-sleep 1
-
-# tap X Y: a click at a point of the 1024-high design screen, y up from the middle.
-tap() {
-    local x y
-    x=$(awk -v u="$1" -v w=$width -v h=$height 'BEGIN { printf "%d", w / 2 + u * h / 1024 }')
-    y=$(awk -v u="$2" -v h=$height 'BEGIN { printf "%d", h / 2 - u * h / 1024 }')
-    xdotool mousemove "$x" "$y" click 1
-}
-
-# page NAME: waits until the web view has shown the page, as loaded from the server.
-page() {
-    await "$work/server.log" "GET /page/$1 200" 30 || fail "the server was not asked for $1"
-    await "$work/app.log" "web page loaded: ${address}page/$1" 60 || fail "the page $1 did not show"
-    sleep 1
-}
-
-page en_terms.html
-shot terms
-tap 0 -432 # "I agree"
-await "$work/app.log" 'viewmanage:change,2' 10 || fail "agreeing did not lead to the title"
-sleep 1.5
-shot title
-tap 0 0 # anywhere on the title
-await "$work/app.log" 'Home.Start' 120 || fail "the title did not lead Home"
-
-page en_howto_home.html
-shot home-help
-tap 410 -366 # the help's "Home" button
-page news.html
-shot home-news
-tap 0 -368 # "Back"
-page bbs.html
-shot home-board
-tap 0 -368 # "Back"
-sleep 1.5
+toHome
 shot home
 # Home's menu answers only once no page lies over it.
 tap 757 -180 # "Awards"

@@ -37,7 +37,7 @@ await "$work/display" '[0-9]' 10 || fail "Xvfb did not start"
 export DISPLAY=:$(<"$work/display")
 
 cp "$here/page.html" "$work/"
-python3 -m http.server 0 --bind 127.0.0.1 --directory "$work" >"$work/pages.log" 2>&1 &
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work" >"$work/pages.log" 2>&1 &
 pids+=($!)
 await "$work/pages.log" 'port [0-9]' 10 || fail "the page server did not start"
 port=$(grep -o 'port [0-9]*' "$work/pages.log" | head -1 | cut -d' ' -f2)

@@ -4,10 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -179,32 +176,7 @@ void Animator::animate() {
 }
 
 void Animator::pose(const Playing& playing) {
-    const AnimationClip& clip = *playing.state->clip;
-    float time = playing.time;
-    if (clip.loop && clip.length > 0) {
-        time = std::fmod(time, clip.length);
-    } else {
-        time = std::min(time, clip.length);
-    }
-    for (const Track& track : clip.tracks) {
-        Node* target = track.path.empty() ? &node() : node().find(track.path);
-        if (!target) continue;
-        const glm::vec4 value = track.sample(time);
-        switch (track.channel) {
-            case Channel::Position: target->setLocalPosition(Vec3(value)); break;
-            case Channel::Rotation: target->setLocalEulerAngles({0, 0, value.x}); break;
-            case Channel::Scale: target->setLocalScale(Vec3(value)); break;
-            case Channel::Color:
-                if (auto* renderer = target->get<Renderer>()) renderer->color = {value.r, value.g, value.b, value.a};
-                if (auto* graphic = target->get<Graphic>()) graphic->color = {value.r, value.g, value.b, value.a};
-                break;
-            case Channel::Sprite:
-                if (auto* renderer = target->get<SpriteRenderer>()) renderer->sprite = track.sampleSprite(time);
-                if (auto* image = target->get<Image>()) image->sprite = track.sampleSprite(time);
-                break;
-            case Channel::Active: target->setActive(value.x != 0); break;
-        }
-    }
+    poseClip(node(), *playing.state->clip, playing.time);
 }
 
 void Animator::raise(const ClipEvent& event) {

@@ -1,6 +1,12 @@
 #include "engine/anim/clip.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -69,6 +75,29 @@ AnimationClip& AnimationClip::event(float time, std::string name, std::string ar
     events.insert(at, {time, std::move(name), std::move(argument)});
     length = std::max(length, time);
     return *this;
+}
+
+void poseClip(Node& root, const AnimationClip& clip, float time) {
+    time = clip.loop && clip.length > 0 ? std::fmod(time, clip.length) : std::min(time, clip.length);
+    for (const Track& track : clip.tracks) {
+        Node* target = track.path.empty() ? &root : root.find(track.path);
+        if (!target) continue;
+        const glm::vec4 value = track.sample(time);
+        switch (track.channel) {
+            case Channel::Position: target->setLocalPosition(Vec3(value)); break;
+            case Channel::Rotation: target->setLocalEulerAngles({0, 0, value.x}); break;
+            case Channel::Scale: target->setLocalScale(Vec3(value)); break;
+            case Channel::Color:
+                if (auto* renderer = target->get<Renderer>()) renderer->color = {value.r, value.g, value.b, value.a};
+                if (auto* graphic = target->get<Graphic>()) graphic->color = {value.r, value.g, value.b, value.a};
+                break;
+            case Channel::Sprite:
+                if (auto* renderer = target->get<SpriteRenderer>()) renderer->sprite = track.sampleSprite(time);
+                if (auto* image = target->get<Image>()) image->sprite = track.sampleSprite(time);
+                break;
+            case Channel::Active: target->setActive(value.x != 0); break;
+        }
+    }
 }
 
 }  // namespace engine

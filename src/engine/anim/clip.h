@@ -99,4 +99,10 @@ struct AnimationClip {
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
+class Node;
+
+/// Puts the clip's tracks on `root` and its children as they stand at `time`: wrapped when the clip loops, held at
+/// its end when not.
+void poseClip(Node& root, const AnimationClip& clip, float time);
+
 }  // namespace engine

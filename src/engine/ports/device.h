@@ -36,6 +36,8 @@ public:
     virtual std::string takeOpeningUrl() = 0;
     /// Heard between frames.
     virtual void setOpenUrlListener(std::function<void(const std::string&)> listener) = 0;
+    /// Hears the app go to the background (false) and come back (true), between frames.
+    virtual void setActiveListener(std::function<void(bool active)> listener) = 0;
     virtual void quit() = 0;
 };
 

@@ -33,17 +33,6 @@ const char* kindName(UserKind kind) {
     return "";
 }
 
-const char* typeName(UserType type) {
-    switch (type) {
-        case UserType::GEST: return "GEST";
-        case UserType::YZID: return "YZID";
-        case UserType::LINE: return "LINE";
-        case UserType::RUX: return "RUX";
-        case UserType::RUX2: return "RUX2";
-    }
-    return "";
-}
-
 int number(std::string_view value, std::string_view what) {
     const std::optional<int> parsed = text::toInt(value);
     if (!parsed) throw FormatError(fmt::format("{} is not a number: {}", what, value));
@@ -83,6 +72,17 @@ NuvCharaPtr character(const CharaJson& json, bool english) {
 }
 
 }  // namespace
+
+const char* typeName(UserType type) {
+    switch (type) {
+        case UserType::GEST: return "GEST";
+        case UserType::YZID: return "YZID";
+        case UserType::LINE: return "LINE";
+        case UserType::RUX: return "RUX";
+        case UserType::RUX2: return "RUX2";
+    }
+    return "";
+}
 
 User::User(int id) : mid_(id) {}
 

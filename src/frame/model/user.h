@@ -17,6 +17,8 @@ namespace Rux2App::Lib::Model {
 enum class UserKind { NPC = 0, ANOTHER = 1, MYSELF = 2 };
 /// How the user is linked: guest, maker account, messaging service, pass-code character, or a toy.
 enum class UserType { GEST = 0, YZID = 1, LINE = 2, RUX = 3, RUX2 = 4 };
+/// The type's name as debug lines write it.
+const char* typeName(UserType type);
 enum class UserLang { JA = 0, EN = 1, KO = 2 };
 
 /// The names of a user or character without one; the Japanese and English ones are the same.

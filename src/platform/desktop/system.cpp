@@ -11,7 +11,19 @@
 
 namespace engine {
 
-QtSystem::QtSystem(std::string openingUrl) : openingUrl_(std::move(openingUrl)) {}
+QtSystem::QtSystem(std::string openingUrl) : openingUrl_(std::move(openingUrl)) {
+    stateChanges_ =
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+            const bool active = state == Qt::ApplicationActive;
+            if (active == active_) return;
+            active_ = active;
+            if (activeListener_) activeListener_(active);
+        });
+}
+
+QtSystem::~QtSystem() {
+    QObject::disconnect(stateChanges_);
+}
 
 bool QtSystem::opens(const std::string& url) {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
@@ -53,6 +65,10 @@ std::string QtSystem::takeOpeningUrl() {
 void QtSystem::setOpenUrlListener(std::function<void(const std::string&)> listener) {
     listener_ = std::move(listener);
     if (listener_ && !pending_.empty()) listener_(std::exchange(pending_, {}));
+}
+
+void QtSystem::setActiveListener(std::function<void(bool)> listener) {
+    activeListener_ = std::move(listener);
 }
 
 void QtSystem::addressArrived(const std::string& url) {

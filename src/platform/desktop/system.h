@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,9 @@ class QtSystem final : public System {
 public:
     /// `openingUrl` is the address the app was started with, if any.
     explicit QtSystem(std::string openingUrl);
+    ~QtSystem() override;
+    QtSystem(const QtSystem&) = delete;
+    QtSystem& operator=(const QtSystem&) = delete;
 
     /// Only web and mail addresses are handed on: a page must not make the computer open its files or programs.
     void openUrl(const std::string& url) override;
@@ -21,6 +25,8 @@ public:
     bool networkReachable() const override;
     std::string takeOpeningUrl() override;
     void setOpenUrlListener(std::function<void(const std::string&)> listener) override;
+    /// A window without focus counts as in the background, as a phone's app does when it resigns active.
+    void setActiveListener(std::function<void(bool)> listener) override;
     void quit() override;
 
     /// Whether `openUrl` hands the address on.
@@ -32,6 +38,9 @@ private:
     std::string openingUrl_;
     std::string pending_;
     std::function<void(const std::string&)> listener_;
+    std::function<void(bool)> activeListener_;
+    bool active_ = true;
+    QMetaObject::Connection stateChanges_;
 };
 
 }  // namespace engine

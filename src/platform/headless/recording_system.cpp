@@ -8,4 +8,10 @@ void RecordingSystem::openFromOutside(const std::string& url) {
     });
 }
 
+void RecordingSystem::setActive(bool active) {
+    courier_.deliver([this, active] {
+        if (activeListener_) activeListener_(active);
+    });
+}
+
 }  // namespace engine::headless

@@ -21,6 +21,7 @@ public:
     void setOpenUrlListener(std::function<void(const std::string&)> listener) override {
         listener_ = std::move(listener);
     }
+    void setActiveListener(std::function<void(bool)> listener) override { activeListener_ = std::move(listener); }
     void quit() override { quitRequested_ = true; }
 
     /// The addresses the app handed to the system, oldest first.
@@ -29,6 +30,8 @@ public:
     void setOpeningUrl(std::string url) { openingUrl_ = std::move(url); }
     /// Someone opens an address while the app runs; it arrives between frames.
     void openFromOutside(const std::string& url);
+    /// The user sends the app to the background or brings it back; heard between frames.
+    void setActive(bool active);
     bool quitRequested() const { return quitRequested_; }
 
 private:
@@ -38,6 +41,7 @@ private:
     bool reachable_ = true;
     std::string openingUrl_;
     std::function<void(const std::string&)> listener_;
+    std::function<void(bool)> activeListener_;
     bool quitRequested_ = false;
 };
 

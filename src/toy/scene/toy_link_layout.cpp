@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
@@ -71,10 +74,10 @@ void linkedTop(Node& canvas, ToyLinkMain& main) {
 
 void unlinkedTop(Node& canvas, ToyLinkMain& main) {
     Node& node = view(canvas, main, 3);
-    Node& panel = card(node, "Link your toy", Tone::Sun);
+    Node& panel = card(node, "Link your toy", Tone::Sun, {1240, 640});
     words(panel, "Text", "Bring your Nuvlet toy along, or type the pass code from its card.", {0, 170});
     tile(panel, "tsushin",
-         {.at = {-380, -60}, .size = {330, 300}, .text = "Link a toy", .icon = "📡", .tone = Tone::Pink},
+         {.at = {-390, -60}, .size = {330, 300}, .text = "Link a toy", .icon = "📡", .tone = Tone::Pink},
          to(main, "tsushin"));
     auto& view1 = node.add<View1>();
     view1.btn2 = tile(panel, "callrux1",
@@ -85,7 +88,7 @@ void unlinkedTop(Node& canvas, ToyLinkMain& main) {
                       {.at = {0, -60}, .size = {330, 300}, .text = "Say goodbye", .icon = "👋", .tone = Tone::Lilac},
                       to(main, "byerux1"))
                      .node();
-    tile(panel, "tkakunin", {.at = {380, -60}, .size = {330, 300}, .text = "My toys", .icon = "🧸", .tone = Tone::Sky},
+    tile(panel, "tkakunin", {.at = {390, -60}, .size = {330, 300}, .text = "My toys", .icon = "🧸", .tone = Tone::Sky},
          to(main, "tkakunin"));
 }
 
@@ -95,6 +98,23 @@ void progress(Node& canvas, ToyLinkMain& main) {
     words(panel, "Text", "Keep your toy close to the phone.", {0, -120});
 }
 
+/// The characters cheer as they appear and then idle; the show starts over each time the view opens.
+void greet(Node& view, const View5& shown) {
+    auto& events = view.add<ToyLinkEventController>();
+    events.ch1_1 = shown.charas[0]->node();
+    events.ch1_2 = shown.charas[1]->node();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Greet";
+    clip->length = 2.2f;
+    clip->event(0.4f, "PrintEvent", "glad");
+    clip->event(2.f, "PrintEvent", "idle");
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->layers.push_back({.name = "Base", .states = {{.name = clip->name, .clip = clip}}});
+    view.add<engine::Animator>(controller).onEvent("PrintEvent", [&events](const std::string& name) {
+        events.PrintEvent(name);
+    });
+}
+
 void characters(Node& canvas, ToyLinkMain& main, int number, Handle<View5>& held) {
     Node& node = view(canvas, main, number);
     const bool home = number == 6;
@@ -102,14 +122,20 @@ void characters(Node& canvas, ToyLinkMain& main, int number, Handle<View5>& held
     words(panel, "Text", home ? "Your characters are back in your toy." : "Your characters came into the app!",
           {0, 235}, {960, 80});
     auto& shown = node.add<View5>();
+    // A row that keeps a lone character in the middle.
+    Node& spots = group(panel, "Spots", {0, 30}, {680, 330});
+    auto& row = spots.add<engine::LayoutGroup>(engine::LayoutGroup::Kind::Row);
+    row.spacing = {80, 0};
+    row.alignment = {0.5f, 0.5f};
     for (int i = 0; i < 2; ++i) {
-        Node& spot = group(panel, "Spot" + std::to_string(i + 1), {-190.f + 380.f * float(i), 30}, {300, 330});
+        Node& spot = group(spots, "Spot" + std::to_string(i + 1), {}, {300, 330});
         View::CharaBehaviour& chara =
             View::makeCharaView(spot, "chara" + std::to_string(i + 1), {.image = true, .size = 176});
         shown.charas[std::size_t(i)] = chara;
         shown.names[std::size_t(i)] =
             badge(spot, "Name", {.at = {0, -130}, .size = {300, 80}, .text = "", .icon = "", .textSize = 34});
     }
+    greet(node, shown);
     held = shown;
     if (home) {
         button(panel, "ok", {.at = {0, -250}, .size = {320, 100}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},

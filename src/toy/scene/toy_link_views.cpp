@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/view/chara/motion_label.h"
 
 namespace Rux2App::ToyLink {
 namespace {
@@ -49,6 +52,22 @@ void View5::show(int place, const Model::NuvCharaPtr& chara) {
     if (!chara) return;
     if (auto& name = names[std::size_t(place)]) name->setText(chara->cname());
     view->init(chara);
+}
+
+void ToyLinkEventController::PrintEvent(const std::string& s) {
+    engine::Log::info("PrintEvent: {} called at: {}", s, engine::Time::time());
+    if (s != "idle" && s != "glad") return;
+    if (s == "glad") ManagerObject::sound->playSe(15);
+    for (const auto& holder : {ch1_1, ch1_2}) {
+        // A hidden second place has no one to move, and an egg has no motions at all.
+        auto* chara = holder && holder->activeInHierarchy() ? holder->get<View::CharaBehaviour>() : nullptr;
+        const char* motion = s == "idle" ? Model::MotionLabel::IDLE : Model::MotionLabel::GLAD1;
+        if (!chara || !chara->animations().contains(motion)) continue;
+        if (s == "idle")
+            chara->gotoAndPlay(motion, true);
+        else
+            chara->gotoAndStop(motion, 0);
+    }
 }
 
 void View8::init(const engine::Values& option) {

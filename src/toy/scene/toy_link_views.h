@@ -51,6 +51,16 @@ private:
     void show(int place, const Model::NuvCharaPtr& chara);
 };
 
+/// The animation events of a view's two characters: a cheer and a glad pose as they appear, then idling.
+class ToyLinkEventController final : public engine::Component {
+public:
+    /// The two character views' objects; the second may be hidden.
+    engine::Handle<engine::Node> ch1_1, ch1_2;
+
+    /// "idle" sets them idling; "glad" cheers and holds them in their first glad pose; any other name is only logged.
+    void PrintEvent(const std::string& s);
+};
+
 /// The error view: one of its texts, chosen by the option.
 class View8 final : public engine::Component {
 public:

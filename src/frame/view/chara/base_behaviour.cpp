@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/view/chara/asset_fetch.h"
 
 namespace Rux2App::Lib::View {
 
@@ -92,6 +95,52 @@ void BaseBehaviour::resetData() {
 
 Routine<> BaseBehaviour::createframe(FramePtr) {
     co_await nextFrame();
+}
+
+Routine<bool> BaseBehaviour::buildLayers(FramePtr item, std::span<const std::optional<std::string>> packages,
+                                         std::string_view kind, int id) {
+    if (item->Keys.empty()) co_return false;
+    item->Sprites.clear();
+    item->Points.clear();
+    for (std::size_t i = 0; i < packages.size(); ++i) {
+        const std::optional<std::string> key = i < item->Keys.size() ? item->Keys[i] : std::nullopt;
+        if (!key || !packages[i]) {
+            item->Sprites.push_back(nullptr);
+            continue;
+        }
+        if (const auto cached = msprites.find(*key); cached != msprites.end()) {
+            item->Sprites.push_back(cached->second.sp);
+            if (i == 0) item->Points = cached->second.points;
+            continue;
+        }
+        const std::string package = *packages[i];
+        const TexturePtr texture = co_await fetchTexture(package, *key);
+        if (!texture) {
+            warn(fmt::format("{} tex2d failed:{}:{}", kind, package, *key));
+            if (i < item->Keys.size()) item->Keys[i].reset();
+            item->Sprites.push_back(nullptr);
+            continue;
+        }
+        SpritePtr sprite = co_await buildLayer(int(i), *key, texture, *item);
+        item->Sprites.push_back(sprite);
+        msprites[*key] = VSData{std::move(sprite), i == 0 ? item->Points : std::vector<Vec3>()};
+    }
+    if (!item->Sprites[0] || item->Points.empty()) {
+        warn(fmt::format("{} base parts failed:{}", kind, id));
+        item->Keys.clear();
+        item->Sprites.clear();
+        item->Points.clear();
+        co_return false;
+    }
+    co_return true;
+}
+
+Routine<SpritePtr> BaseBehaviour::buildLayer(int, std::string, TexturePtr, AnimationFrame&) {
+    co_return nullptr;
+}
+
+void BaseBehaviour::warn(const std::string& message) const {
+    Log::warning("{}", message);
 }
 
 Routine<> BaseBehaviour::SetupFrame(std::string anim_key, int frame_num) {

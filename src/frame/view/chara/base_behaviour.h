@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -94,6 +96,17 @@ protected:
     engine::Routine<> presetsps();
     /// Fills the frame's sprites (and the places, for views that move their layers). This one builds nothing.
     virtual engine::Routine<> createframe(FramePtr item);
+    /// Fills the frame's sprites layer by layer from `packages` (one per layer), each key fetched once per view and
+    /// kept; a layer with no key or no package, or whose picture cannot be fetched, stays empty and loses its key.
+    /// False when the frame has no keys, or (emptied then) when its base or the base's places are missing. `kind` and
+    /// `id` name the view in its warnings.
+    engine::Routine<bool> buildLayers(FramePtr item, std::span<const std::optional<std::string>> packages,
+                                      std::string_view kind, int id);
+    /// Turns a freshly fetched picture of a layer into its sprite; for the base layer it also fills the frame's places.
+    virtual engine::Routine<engine::SpritePtr> buildLayer(int layer, std::string key, engine::TexturePtr texture,
+                                                          AnimationFrame& item);
+    /// Reports a picture that could not be built.
+    virtual void warn(const std::string& message) const;
     /// Back to not ready with no animations and no sprites; every layer hidden.
     void resetData();
 

@@ -202,62 +202,33 @@ std::vector<Vec3> CharaBehaviour::placesOf(int width, int height, int yellow, in
 }
 
 Routine<> CharaBehaviour::createframe(FramePtr item) {
-    if (item->Keys.empty()) co_return;
-    item->Sprites.clear();
-    item->Points.clear();
-    for (int i = 0; i < kLayerCount; ++i) {
-        const std::optional<std::string> key =
-            std::size_t(i) < item->Keys.size() ? item->Keys[std::size_t(i)] : std::nullopt;
-        if (!key || !mlabels[std::size_t(i)]) {
-            item->Sprites.push_back(nullptr);
-            continue;
-        }
-        if (const auto cached = msprites.find(*key); cached != msprites.end()) {
-            item->Sprites.push_back(cached->second.sp);
-            if (i == 0) item->Points = cached->second.points;
-            continue;
-        }
-        const std::string package = *mlabels[std::size_t(i)];
-        const TexturePtr texture = co_await fetchTexture(package, *key);
-        if (!texture) {
-            Log::warning("chara tex2d failed:{}:{}", package, *key);
-            if (std::size_t(i) < item->Keys.size()) item->Keys[std::size_t(i)].reset();
-            item->Sprites.push_back(nullptr);
-            continue;
-        }
-        if (i == 0 && mlabels[4]) {
-            const std::string accessoryKey = item->Keys.size() > 4 && item->Keys[4] ? *item->Keys[4] : std::string();
-            co_await readAnchor(*key, accessoryKey);
-        }
-        RecolourRecipe recipe;
-        recipe.kind = i == 0 ? RecolourRecipe::Kind::Base : RecolourRecipe::Kind::Part;
-        recipe.colours = palette(mpver, paletteOf(i));
-        recipe.darkBand = mpver >= 1;
-        recipe.fixedColour = palette(mpver, 12)[1];
-        recipe.transparent = mkeys[0];
-        const RecolouredPart part = RecolourCache::get(texture, recipe);
-        if (i == 0) {
-            mkeys = part.keys;
-            item->Points = placesOf(texture->width(), texture->height(), part.yellow, part.red, part.blue);
-        }
-        if (i == 4 && ImageMode)
-            if (Node* layer = Layers[4].get())
-                if (auto* rect = layer->get<RectTransform>()) {
-                    // The accessory keeps the parts' pixel size whatever the size of its picture.
-                    const float u = layerSize(0).y / kPartPixelsPerUnit;
-                    rect->sizeDelta = Vec2(float(texture->width()), float(texture->height())) * u;
-                }
-        item->Sprites.push_back(part.sprite);
-        msprites[*key] = VSData{part.sprite, i == 0 ? item->Points : std::vector<Vec3>()};
+    if (co_await buildLayers(item, mlabels, "chara", mbid)) applyDrawingOrder(*item);
+}
+
+Routine<SpritePtr> CharaBehaviour::buildLayer(int i, std::string key, TexturePtr texture, AnimationFrame& item) {
+    if (i == 0 && mlabels[4]) {
+        const std::string accessoryKey = item.Keys.size() > 4 && item.Keys[4] ? *item.Keys[4] : std::string();
+        co_await readAnchor(key, accessoryKey);
     }
-    if (!item->Sprites[0] || item->Points.empty()) {
-        Log::warning("chara base parts failed:{}", mbid);
-        item->Keys.clear();
-        item->Sprites.clear();
-        item->Points.clear();
-        co_return;
+    RecolourRecipe recipe;
+    recipe.kind = i == 0 ? RecolourRecipe::Kind::Base : RecolourRecipe::Kind::Part;
+    recipe.colours = palette(mpver, paletteOf(i));
+    recipe.darkBand = mpver >= 1;
+    recipe.fixedColour = palette(mpver, 12)[1];
+    recipe.transparent = mkeys[0];
+    const RecolouredPart part = RecolourCache::get(texture, recipe);
+    if (i == 0) {
+        mkeys = part.keys;
+        item.Points = placesOf(texture->width(), texture->height(), part.yellow, part.red, part.blue);
     }
-    applyDrawingOrder(*item);
+    if (i == 4 && ImageMode)
+        if (Node* layer = Layers[4].get())
+            if (auto* rect = layer->get<RectTransform>()) {
+                // The accessory keeps the parts' pixel size whatever the size of its picture.
+                const float u = layerSize(0).y / kPartPixelsPerUnit;
+                rect->sizeDelta = Vec2(float(texture->width()), float(texture->height())) * u;
+            }
+    co_return part.sprite;
 }
 
 void CharaBehaviour::applyDrawingOrder(AnimationFrame& frame) {

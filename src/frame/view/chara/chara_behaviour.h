@@ -33,6 +33,8 @@ public:
 
 protected:
     engine::Routine<> createframe(FramePtr item) override;
+    engine::Routine<engine::SpritePtr> buildLayer(int layer, std::string key, engine::TexturePtr texture,
+                                                  AnimationFrame& item) override;
 
 private:
     engine::Routine<> build(NuvCharaPtr chara);

@@ -41,50 +41,25 @@ Routine<> PetBehaviour::build(NuvPetPtr pet) {
 }
 
 Routine<> PetBehaviour::createframe(FramePtr item) {
-    if (item->Keys.empty()) co_return;
-    item->Sprites.clear();
-    item->Points.clear();
-    for (int i = 0; i < kLayerCount; ++i) {
-        const std::optional<std::string> key =
-            std::size_t(i) < item->Keys.size() ? item->Keys[std::size_t(i)] : std::nullopt;
-        if (!key || !mlabels[std::size_t(i)]) {
-            item->Sprites.push_back(nullptr);
-            continue;
-        }
-        if (const auto cached = msprites.find(*key); cached != msprites.end()) {
-            item->Sprites.push_back(cached->second.sp);
-            if (i == 0) item->Points = cached->second.points;
-            continue;
-        }
-        const std::string package = *mlabels[std::size_t(i)];
-        const TexturePtr texture = co_await fetchTexture(package, *key);
-        if (!texture) {
-            ManagerObject::PutLog(fmt::format("pet tex2d failed:{}:{}", package, *key), true);
-            if (std::size_t(i) < item->Keys.size()) item->Keys[std::size_t(i)].reset();
-            item->Sprites.push_back(nullptr);
-            continue;
-        }
-        RecolourRecipe recipe;
-        recipe.kind = RecolourRecipe::Kind::Pet;
-        recipe.colours = palette(0, i == 0 ? mpalettes[0] : 0);
-        const RecolouredPart part = RecolourCache::get(texture, recipe);
-        if (i == 0) {
-            const std::optional<float> image = ImageMode ? std::optional(layerSize(0).y) : std::nullopt;
-            const Vec3 face = markerPlace(image, texture->width(), texture->height(), part.yellow);
-            item->Points = {Vec3(0, 0, 0), face};
-        }
-        item->Sprites.push_back(part.sprite);
-        msprites[*key] = VSData{part.sprite, i == 0 ? item->Points : std::vector<Vec3>()};
-    }
-    if (!item->Sprites[0] || item->Points.empty()) {
-        ManagerObject::PutLog(fmt::format("pet base parts failed:{}", mbid), true);
-        item->Keys.clear();
-        item->Sprites.clear();
-        item->Points.clear();
-        co_return;
-    }
+    if (!co_await buildLayers(item, mlabels, "pet", mbid)) co_return;
     // The face in front of the body.
     if (!ImageMode) item->Points[1].z = -0.001f;
+}
+
+Routine<SpritePtr> PetBehaviour::buildLayer(int i, std::string, TexturePtr texture, AnimationFrame& item) {
+    RecolourRecipe recipe;
+    recipe.kind = RecolourRecipe::Kind::Pet;
+    recipe.colours = palette(0, i == 0 ? mpalettes[0] : 0);
+    const RecolouredPart part = RecolourCache::get(texture, recipe);
+    if (i == 0) {
+        const std::optional<float> image = ImageMode ? std::optional(layerSize(0).y) : std::nullopt;
+        item.Points = {Vec3(0, 0, 0), markerPlace(image, texture->width(), texture->height(), part.yellow)};
+    }
+    co_return part.sprite;
+}
+
+void PetBehaviour::warn(const std::string& message) const {
+    ManagerObject::PutLog(message, true);
 }
 
 }  // namespace Rux2App::Lib::View

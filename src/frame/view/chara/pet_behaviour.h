@@ -21,6 +21,9 @@ public:
 
 protected:
     engine::Routine<> createframe(FramePtr item) override;
+    engine::Routine<engine::SpritePtr> buildLayer(int layer, std::string key, engine::TexturePtr texture,
+                                                  AnimationFrame& item) override;
+    void warn(const std::string& message) const override;
 
 private:
     engine::Routine<> build(NuvPetPtr pet);

@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
 
 namespace Rux2App::Lib::View {
+
+void RuxTimer::awake() {
+    // The count runs on the wall clock through any time away; the log tells when that time began and ended.
+    engine().platform().system.setActiveListener([self = engine::Handle<RuxTimer>(this)](bool active) {
+        if (!self) return;
+        engine::Log::info("{}",
+                          active ? "applicationDidBecomeActive or onResume" : "applicationWillResignActive or onPause");
+    });
+}
 
 void RuxTimer::CountStart(int min) {
     ManagerObject::PutLog("ruxtimer:count start:" + std::to_string(min));

@@ -27,6 +27,7 @@ public:
     void stopCount();
 
 private:
+    void awake() override;
     engine::Routine<> tick();
     void showMinutes();
 

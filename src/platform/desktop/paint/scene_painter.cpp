@@ -86,6 +86,22 @@ QPainterPath outlineOf(const auto& line) {
 }
 
 // Pictures come from the colour face, whatever the text faces hold.
+/// The toys write Latin names in full-width letters, which the line breaker splits anywhere, as it would ideographs;
+/// a word joiner between two of them keeps such words whole.
+QString keepFullWidthWords(const QString& text) {
+    const auto letter = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A);
+    };
+    QString joined;
+    joined.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && letter(text[i - 1]) && letter(text[i])) joined += QChar(0x2060);
+        joined += text[i];
+    }
+    return joined;
+}
+
 QList<QTextLayout::FormatRange> emojiFormats(const QString& text) {
     QList<QTextLayout::FormatRange> formats;
     const std::u32string characters = text.toStdU32String();
@@ -199,7 +215,7 @@ ScenePainter::LaidText& ScenePainter::layout(const TextBlock& block) const {
     std::vector<std::pair<int, int>> ranges;  // where each run lies in the text
     for (const TextRun& run : block.runs) {
         const int start = int(text.size());
-        text += QString::fromStdString(run.text);
+        text += keepFullWidthWords(QString::fromStdString(run.text));
         ranges.emplace_back(start, int(text.size()) - start);
     }
     text.replace('\r', ' ').replace('\n', QChar::LineSeparator);

@@ -98,6 +98,29 @@ void scoreBoard(Node& panel) {
     badge(panel, "timer", {.at = {40, -30}, .size = {300, 104}, .text = "0", .icon = "⏰", .anchor = anchor::topLeft});
 }
 
+Node& titlePanel(Node& root, const TitleLook& look, engine::SpritePtr title, engine::Vec2 titleSize, ArcadeGame& game) {
+    Node& panel = group(root, "title");
+    fill(panel);
+    picture(panel, "title", std::move(title), {0, look.top}, titleSize).add<Pulse>().amount = 0.02f;
+    label(panel, "Hint", {.at = {0, look.top - 200}, .size = {1200, 60}, .text = look.hint, .textSize = 40});
+    button(
+        panel, look.start,
+        {.at = {0, look.buttons}, .size = {480, 140}, .text = "Play!", .icon = "▶️", .tone = Tone::Pink, .textSize = 56},
+        [&game] { game.ButtonStartClick(); })
+        .node()
+        .add<Pulse>()
+        .amount = 0.03f;
+    button(panel, look.help,
+           {.at = {-250, look.foot}, .size = {420, 104}, .text = "How to play", .icon = "💡", .tone = Tone::Mint},
+           [&game] { game.ButtonHelpClick(); });
+    button(
+        panel, look.close,
+        {.at = {250, look.foot}, .size = {420, 104}, .text = look.closeText, .icon = look.closeIcon, .tone = Tone::Sky},
+        [&game] { game.ButtonCloseClick(); });
+    panel.setActive(false);
+    return panel;
+}
+
 Node& startPanel(Node& root, std::string name, float seconds) {
     Node& panel = group(root, std::move(name));
     fill(panel);

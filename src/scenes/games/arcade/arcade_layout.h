@@ -35,6 +35,17 @@ engine::Node& charaPicture(engine::Node& parent, std::string name, engine::Vec2 
 /// "points" and "timer", each a badge with its "Text", at the top corners of the play panel.
 void scoreBoard(engine::Node& panel);
 
+/// What a game's title panel says and does: its three buttons' names and the way back's words.
+struct TitleLook {
+    std::string start, help, close;
+    std::string hint, closeText, closeIcon;
+    float top = 250, buttons = -110, foot = -300;
+};
+/// The title panel: the game's `title` picture, pulsing, a hint, and the buttons play, help and back, wired to the
+/// game. The caller adds its own dressing and hands the panel on.
+engine::Node& titlePanel(engine::Node& root, const TitleLook& look, engine::SpritePtr title, engine::Vec2 titleSize,
+                         ArcadeGame& game);
+
 /// The start panel: "Ready?" then "Go!", over `seconds`, played by its animator each time it is shown.
 engine::Node& startPanel(engine::Node& root, std::string name, float seconds);
 /// The end panel: "Time's up!" and the rank looks under "gameend"; the game shows the rank's one.

@@ -1,6 +1,7 @@
 #include "scenes/games/debug_console/debug_panel1.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/node.h"
 
 namespace Rux2App::Title {
 
@@ -10,7 +11,8 @@ void DebugPanel1::addlog(const std::string& log, bool eflag) {
     // Counted in characters, so that a cut never splits one.
     const std::u32string characters = engine::text::decode(putlog);
     if (characters.size() > keep) putlog = engine::text::encode(characters.substr(characters.size() - keep));
-    if (ready) {
+    // A routine refused on a panel on its way out would say so in the log, which comes straight back here.
+    if (ready && node().activeInHierarchy() && !destroying()) {
         refresh();
         startRoutine(putlogend());
     }

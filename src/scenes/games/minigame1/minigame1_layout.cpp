@@ -63,26 +63,15 @@ void backdrop(Node& base) {
 }
 
 void titlePanel(Node& base, MiniGame1& game) {
-    Node& panel = group(base, "title");
-    fill(panel);
+    Node& panel = Arcade::titlePanel(base,
+                                     {.start = "Button_red_start",
+                                      .help = "Button_red_help",
+                                      .close = "Button_red_close",
+                                      .hint = "Catch the treats — but not the 💣!",
+                                      .closeText = "Town",
+                                      .closeIcon = "🏠"},
+                                     engine::shippedSprite("games/catch/title"), {940, 320}, game);
     garland(panel);
-    Node& title = picture(panel, "title", engine::shippedSprite("games/catch/title"), {0, 250}, {940, 320});
-    title.add<Pulse>().amount = 0.02f;
-    label(panel, "Hint",
-          {.at = {0, 50}, .size = {1100, 60}, .text = "Catch the treats — but not the 💣!", .textSize = 40});
-    button(panel, "Button_red_start",
-           {.at = {0, -110}, .size = {480, 140}, .text = "Play!", .icon = "▶️", .tone = Tone::Pink, .textSize = 56},
-           [&game] { game.ButtonStartClick(); })
-        .node()
-        .add<Pulse>()
-        .amount = 0.03f;
-    button(panel, "Button_red_help",
-           {.at = {-250, -300}, .size = {420, 104}, .text = "How to play", .icon = "💡", .tone = Tone::Mint},
-           [&game] { game.ButtonHelpClick(); });
-    button(panel, "Button_red_close",
-           {.at = {250, -300}, .size = {420, 104}, .text = "Town", .icon = "🏠", .tone = Tone::Sky},
-           [&game] { game.ButtonCloseClick(); });
-    panel.setActive(false);
     game.EventTitle = panel;
 }
 

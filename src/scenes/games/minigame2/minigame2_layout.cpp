@@ -38,25 +38,17 @@ void backdrop(Node& root) {
 
 /// The parents' title: the café's sign, play, help and the way back.
 void titlePanel(Node& root, MiniGame2& game) {
-    Node& panel = group(root, "title");
-    fill(panel);
-    picture(panel, "title", art("title"), {0, 230}, {960, 290}).add<Pulse>().amount = 0.02f;
-    label(panel, "Hint",
-          {.at = {0, 40}, .size = {1200, 60}, .text = "Serve each guest the treat they ask for!", .textSize = 40});
-    button(panel, "Button_start",
-           {.at = {0, -120}, .size = {480, 140}, .text = "Play!", .icon = "▶️", .tone = Tone::Pink, .textSize = 56},
-           [&game] { game.ButtonStartClick(); })
-        .node()
-        .add<Pulse>()
-        .amount = 0.03f;
-    button(panel, "Button_help",
-           {.at = {-250, -310}, .size = {420, 104}, .text = "How to play", .icon = "💡", .tone = Tone::Mint},
-           [&game] { game.ButtonHelpClick(); });
-    button(panel, "Button_close",
-           {.at = {250, -310}, .size = {420, 104}, .text = "Back", .icon = "↩️", .tone = Tone::Sky},
-           [&game] { game.ButtonCloseClick(); });
-    panel.setActive(false);
-    game.EventTitle = panel;
+    game.EventTitle = Arcade::titlePanel(root,
+                                         {.start = "Button_start",
+                                          .help = "Button_help",
+                                          .close = "Button_close",
+                                          .hint = "Serve each guest the treat they ask for!",
+                                          .closeText = "Back",
+                                          .closeIcon = "↩️",
+                                          .top = 230,
+                                          .buttons = -120,
+                                          .foot = -310},
+                                         art("title"), {960, 290}, game);
 }
 
 /// The town's title: the event's banner, the player's event points, play, the shop, help and the way back.

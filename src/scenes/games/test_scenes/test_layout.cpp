@@ -115,11 +115,12 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
         {"Button_se", "Sound", "🔔", [](TestMain& t) { t.playse(13); }},
         {"Button_jingle", "Jingle", "🎺", [](TestMain& t) { t.playjingle(17); }},
         {"Button_load", "Package", "📦", [](TestMain& t) { t.loadtest(); }},
+        {"Button_call", "Call", "📞", [](TestMain& t) { t.calltest(); }},
     };
     for (int i = 0; i < int(std::size(actions)); ++i) {
         const auto& action = actions[i];
         button(tools, action.name,
-               {.at = {-170 + 340.f * float(i % 2), 50 - 94.f * float(i / 2)},
+               {.at = {-170 + 340.f * float(i % 2), 50 - 90.f * float(i / 2)},
                 .size = {320, 88},
                 .text = action.text,
                 .icon = action.icon,

@@ -91,6 +91,10 @@ void TestMain::onEnable() {
     Events::GameEventHandler::OnUserUpdateEvent.add(*this, [] { Log::info("Test.onUserUpdate"); });
 }
 
+void TestMain::onDestroy() {
+    Log::info("Test.Destroy");
+}
+
 void TestMain::receive(const Values& parameter) {
     Log::info("Test.receive");
     mparam = parameter;
@@ -214,6 +218,10 @@ void TestMain::loadtest() {
     startRoutine(mloattest());
 }
 
+void TestMain::calltest() {
+    startRoutine(mcalltest());
+}
+
 Routine<> TestMain::viewitem(std::string itemcode) {
     if (text::decode(itemcode).size() < 4) co_return report("item: a code such as nv18_as16053_1");
     const std::string version = engine::text::encode(text::decode(itemcode).substr(0, 4));
@@ -243,6 +251,19 @@ Routine<> TestMain::mloattest() {
     Log::info("copy={}", copy ? names.front() : "none");
     Log::info("atlas={}", package->atlas("season1") ? "season1" : "none");
     report(fmt::format("package {}: {} assets", key, names.size()));
+}
+
+Routine<> TestMain::mcalltest() {
+    co_await nextFrame();
+    const auto [ok, answer] = co_await ask(*this, Events::GameCall::create("GetMinigameInfo", {1, 1, 1}));
+    if (!ok) {
+        Log::error("Test.mcalltest: {}", answer.toString());
+        co_return report("GetMinigameInfo failed");
+    }
+    const auto* info = answer.tryAs<MinigameData>();
+    const std::size_t assets = info && info->assetBundle ? info->assetBundle->assetNames().size() : 0;
+    Log::info("Test.mcalltest: assetBundle={} assets", assets);
+    report(fmt::format("GetMinigameInfo: a package of {} assets", assets));
 }
 
 }  // namespace Rux2App::Test

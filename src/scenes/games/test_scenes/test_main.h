@@ -45,15 +45,19 @@ public:
     void playjingle(int id);
     void changeitem();
     void loadtest();
+    /// Asks for the first game's information, as a game would, and logs what came back.
+    void calltest();
 
 protected:
     void awake() override;
     void onEnable() override;
+    void onDestroy() override;
 
 private:
     engine::Routine<> mmstart();
     engine::Routine<> viewitem(std::string itemcode);
     engine::Routine<> mloattest();
+    engine::Routine<> mcalltest();
     void report(const std::string& line);
 
     engine::Values mparam;

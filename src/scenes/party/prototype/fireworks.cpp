@@ -32,11 +32,6 @@ void Fireworks::start() {
     target = def + engine::Vec3(0, float(engine::Random::range(8, 14)) * stageUnit * 4, 0);
     rand = engine::Random::range(0, 3);
     colorset();
-    // The burst tells the rocket when it has faded, so that the next one can go up.
-    Burst_set_part->onStopped.add(*this, [this] {
-        reset_F();
-        engine::Log::info("fireworks: burst over");
-    });
 }
 
 void Fireworks::reset_F() {
@@ -68,6 +63,13 @@ void Fireworks::update() {
         burstflag = true;
         particle->stop(false);
     }
+}
+
+void Collback_pt::start() {
+    Burst_set_part->onStopped.add(*this, [this] {
+        if (fscript) fscript->reset_F();
+        engine::Log::info("パーティクル終わったよ！");
+    });
 }
 
 }  // namespace Rux2App::Prototype

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -23,18 +24,6 @@ Vec3 shifted(Vec3 at, float dx) {
 }
 
 }  // namespace
-
-void Pose::trigger(std::string motion) {
-    motion_ = std::move(motion);
-}
-
-void Pose::animate() {
-    // A walk is a quick hop of the picture; any other motion stands still.
-    bool walking = motion_.starts_with("walk");
-    clock_ = walking ? clock_ + engine::Time::delta : 0;
-    if (node().childCount() > 0)
-        node().child(0).setLocalPosition({0, 7 + (walking ? std::abs(std::sin(clock_ * 9)) * 1.5f : 0), 0});
-}
 
 void Macicon_controller::start() {
     tables->setActive(false);
@@ -58,7 +47,7 @@ void Macicon_controller::start() {
 }
 
 void Macicon_controller::trigger(engine::Node& chara, const char* motion) {
-    if (auto* pose = chara.get<Pose>()) pose->trigger(motion);
+    if (auto* animator = chara.get<engine::Animator>()) animator->setTrigger(motion);
 }
 
 Vec3 Macicon_controller::onScreen(Vec3 at) const {

@@ -21,21 +21,6 @@ class Kokuhaku;
 class Kokuhaku_Ok;
 class Evend;
 
-/// What a figure of the prototype is doing: the last motion it was told to play. Walking figures bob.
-class Pose final : public engine::Component {
-public:
-    /// Plays `motion` ("walk_r", "walk_l", "def", "fun").
-    void trigger(std::string motion);
-    const std::string& motion() const { return motion_; }
-
-protected:
-    void animate() override;
-
-private:
-    std::string motion_ = "def";
-    float clock_ = 0;
-};
-
 /// The prototype party: eight figures introduced one by one, three rounds of appeal time, then the men confess from
 /// the last down, rivals cutting in, until every man has had his turn. Everything is drawn from random numbers when
 /// the scene starts; nothing talks to a server. The staging panels hand control back through the calls below.

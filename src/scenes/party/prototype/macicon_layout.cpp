@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +13,7 @@
 #include "scenes/party/machicon/party_art.h"
 #include "scenes/party/prototype/fireworks.h"
 #include "scenes/party/prototype/macicon_controller.h"
+#include "scenes/party/prototype/macicon_motion.h"
 #include "scenes/party/prototype/macicon_scripts.h"
 
 namespace Rux2App::Prototype {
@@ -34,7 +37,7 @@ engine::Image& picture(Node& parent, std::string name, engine::SpritePtr sprite,
     return image;
 }
 
-/// A figure: its picture first (the pose bobs it), then its name bubble, drawn at the canvas's own size.
+/// A figure: its picture first (its animator moves it), then its name bubble, drawn at the canvas's own size.
 Node& figure(Node& stage, std::string name, const char* shown, mascots::Mascot look, bool woman) {
     Node& chara = group(stage, std::move(name), {0, -80});
     picture(chara, "Picture", mascots::sprite(look), {0, 7}, {14, 14});
@@ -42,15 +45,20 @@ Node& figure(Node& stage, std::string name, const char* shown, mascots::Mascot l
     bubble.setLocalScale({(woman ? -1 : 1) / unit, 1 / unit, 1});
     badge(bubble, "Badge", {.size = {200, 64}, .text = shown, .icon = woman ? "🌸" : "⭐", .textSize = 30});
     bubble.setActive(false);
-    chara.add<Pose>();
+    chara.add<engine::Animator>(motion::figure());
     return chara;
 }
 
 Node& banner(Node& parent, std::string name, std::string text, const char* glyph, Tone tone) {
     Node& node = group(parent, std::move(name), {0, 120}, {700, 200});
     ribbon(node, "Ribbon", {.text = std::move(text), .icon = glyph, .tone = tone, .width = 640});
-    node.setActive(false);
     return node;
+}
+
+/// Lets the animator's event call the script.
+template <class Script>
+void hear(engine::Animator& animator, const char* event, Script& script, void (Script::*operation)()) {
+    animator.onEvent(event, [&script, operation](const std::string&) { (script.*operation)(); });
 }
 
 engine::Gradient fading(engine::Color from) {
@@ -98,6 +106,9 @@ void rocket(engine::Scene& scene, Node& parent, std::string name, Vec3 at) {
     auto& fireworks = node.add<Fireworks>();
     fireworks.particle = trail;
     fireworks.Burst_set_part = burst;
+    auto& callback = burstNode.add<Collback_pt>();
+    callback.fscript = fireworks;
+    callback.Burst_set_part = burst;
 }
 
 }  // namespace
@@ -160,11 +171,13 @@ void maciconLayout(engine::Scene& scene) {
     Node& curtainNode = group(front, "Curtain");
     fill(curtainNode);
     auto& curtain = curtainNode.add<Curtain>();
+    Node& bg = group(curtainNode, "bg");
+    fill(bg);
     for (auto [name, x] : {std::pair{"Left", -480.f}, std::pair{"Right", 480.f}}) {
-        Node& half = group(curtainNode, name, {x, 0}, {980, 1100});
+        Node& half = group(bg, name, {x, 0}, {980, 1100});
         half.add<engine::Image>(art::curtain()).raycastTarget = false;
-        (x < 0 ? curtain.left : curtain.right) = half;
     }
+    bg.add<engine::Animator>(motion::curtain());
     controller.cartenscript = &curtain;
 
     Node& titleNode = panel(front, "Title", {.size = {520, 560}});
@@ -176,8 +189,8 @@ void maciconLayout(engine::Scene& scene) {
     auto& title = titleNode.add<Title>();
     title.UIobj = &ring;
     title.countimg = &label(titleNode, "Count", {.at = {0, -10}, .size = {200, 160}, .text = "10", .textSize = 120});
-    title.Macicon = &controller;
-    titleNode.setActive(false);
+    title.controller = controllerNode;
+    titleNode.add<engine::Animator>(motion::title());
     controller.titlescript = &title;
 
     Node& phaseNode = group(front, "Phase", {0, 40}, {600, 500});
@@ -185,44 +198,73 @@ void maciconLayout(engine::Scene& scene) {
     Node& number = panel(phaseNode, "Number", {.size = {220, 220}});
     auto& phase = phaseNode.add<Phase>();
     phase.count_obj = number;
+    phase.gObject = number;
     phase.countimg = &label(number, "Count", {.size = {200, 160}, .text = "1", .textSize = 120});
     phase.pt_star = picture(phaseNode, "Star", art::star(), {0, 150}, {70, 70}).node();
-    phase.Macicon = &controller;
-    phaseNode.setActive(false);
+    phase.controller = controllerNode;
+    auto& phaseAnimator = phaseNode.add<engine::Animator>(motion::phase());
+    hear(phaseAnimator, "showAnimationText", phase, &Phase::showAnimationText);
+    auto& sway = phaseNode.add<engine::Animation>();
+    sway.add(motion::phaseSway());
+    sway.playAutomatically = "Phase 0";
     controller.phasescript = &phase;
 
     Node& window = dialog(front, "Soudan", {.size = {860, 440}, .title = "Do you like someone?", .dim = false});
     Node& soudanNode = *window.parent();
     auto& soudan = soudanNode.add<Soudan>();
-    label(window, "Question", {.at = {0, 40}, .text = "Tell your friend what you think!", .textSize = 40});
+    label(window, "Question", {.at = {90, 40}, .text = "Tell your friend what you think!", .textSize = 40});
+    Node& you = figure(window, "ch", "You", mascots::Mascot::Sprout, false);
+    you.setLocalPosition({-330, -10, 0});
+    you.setLocalScale({unit, unit, 1});
+    soudan.ch = you;
+    soudan.f_tenten = [](Node& parent) -> Node& {
+        Node& bubble = group(parent, "tenten", {0, 0});
+        bubble.setLocalScale({1 / unit, 1 / unit, 1});
+        badge(bubble, "Badge", {.size = {120, 64}, .text = "…", .textSize = 30});
+        return bubble;
+    };
     button(window, "Button_yes", {.at = {-180, -110}, .text = "Yes", .icon = "💗", .tone = Tone::Confirm},
            [&soudan] { soudan.push_yes(); });
     button(window, "Button_no", {.at = {180, -110}, .text = "No", .icon = "💧", .tone = Tone::Cancel},
            [&soudan] { soudan.push_no(); });
-    soudan.Macicon = &controller;
-    soudanNode.setActive(false);
+    soudan.controller = controllerNode;
+    auto& window_animator = soudanNode.add<engine::Animator>(motion::soudan());
+    hear(window_animator, "waite_end", soudan, &Soudan::waite_end);
+    hear(window_animator, "push_end", soudan, &Soudan::push_end);
+    hear(window_animator, "soudan_end", soudan, &Soudan::soudan_end);
+    window_animator.onEvent("fukidasi", [&soudan](const std::string& txt) { soudan.fukidasi(txt); });
     controller.soudanscript = &soudan;
 
     Node& cutinNode = group(front, "Cutin", {0, 80}, {520, 440});
-    picture(cutinNode, "Burst", art::burst(), {0, 0}, {520, 440});
-    label(cutinNode, "Wait", {.size = {400, 140}, .text = "Wait!", .textSize = 100});
+    Node& burst = group(cutinNode, "Burst", {0, 0}, {520, 440});
+    picture(burst, "Picture", art::burst(), {0, 0}, {520, 440});
+    label(burst, "Wait", {.size = {400, 140}, .text = "Wait!", .textSize = 100});
     auto& cutin = cutinNode.add<Cutin>();
-    cutin.Macicon = &controller;
-    cutinNode.setActive(false);
+    cutin.controller = controllerNode;
+    hear(cutinNode.add<engine::Animator>(motion::cutin()), "cutinend", cutin, &Cutin::cutinend);
     controller.cutinscript = &cutin;
 
-    auto& kokuhaku = banner(front, "Kokuhaku", "Confession time!", "💌", Tone::Pink).add<Kokuhaku>();
-    kokuhaku.Macicon = &controller;
+    Node& kokuhakuNode = banner(front, "Kokuhaku", "Confession time!", "💌", Tone::Pink);
+    auto& kokuhaku = kokuhakuNode.add<Kokuhaku>();
+    kokuhaku.controller = controllerNode;
+    hear(kokuhakuNode.add<engine::Animator>(motion::banner("kokuhaku_end")), "kokuhaku_end", kokuhaku,
+         &Kokuhaku::kokuhaku_end);
     controller.kokuhakuscript = &kokuhaku;
-    auto& kokuOk = banner(front, "Kokuhaku_Ok", "It's a match!", "💞", Tone::Sun).add<Kokuhaku_Ok>();
-    kokuOk.Macicon = &controller;
+    Node& kokuOkNode = group(front, "Kokuhaku_Ok");
+    auto& kokuOk = kokuOkNode.add<Kokuhaku_Ok>();
+    kokuOk.obj = banner(kokuOkNode, "Banner", "It's a match!", "💞", Tone::Sun);
+    kokuOk.controller = controllerNode;
+    hear(kokuOk.obj->add<engine::Animator>(motion::match()), "enend", kokuOk, &Kokuhaku_Ok::enend);
     controller.koku_okscript = &kokuOk;
 
-    Node& endNode = panel(front, "Evend", {.at = {0, 260}, .size = {700, 260}});
+    Node& endNode = group(front, "Evend");
     auto& evend = endNode.add<Evend>();
-    evend.caption = &label(endNode, "Caption", {.size = {700, 120}, .text = "", .textSize = 64});
-    icon(endNode, "Icon", {.at = {0, 100}, .glyph = "🎉", .size = 80});
-    endNode.setActive(false);
+    Node& endPanel = panel(endNode, "Panel", {.at = {0, 260}, .size = {700, 260}});
+    label(endPanel, "Couple", {.size = {700, 120}, .text = "A happy couple!", .textSize = 64});
+    label(endPanel, "Over", {.size = {700, 120}, .text = "The party is over", .textSize = 64});
+    icon(endPanel, "Icon", {.at = {0, 100}, .glyph = "🎉", .size = 80});
+    evend.obj = endPanel;
+    hear(endPanel.add<engine::Animator>(motion::ending()), "particlestop", evend, &Evend::particlestop);
     Node& confetti = scene.create("EvendParticle");
     confetti.setPosition({0, 330, 0});
     evend.particle = effect(confetti, art::star(),

@@ -1,5 +1,7 @@
 #include "scenes/party/prototype/macicon_scripts.h"
 
+#include <cmath>
+
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -9,22 +11,19 @@
 namespace Rux2App::Prototype {
 namespace {
 
-using engine::Ease;
 using engine::Tweens;
 
-/// A panel pops in from nothing.
-void popIn(engine::Node& panel) {
-    panel.setActive(true);
-    panel.setLocalScale(Vec3(0.2f));
-    Tweens::scale(panel, Vec3(1), 0.4f).setEase(Ease::OutBack);
-}
-
-/// A panel shrinks away and hides.
-engine::Tween& popOut(engine::Node& panel, float delay) {
-    return Tweens::scale(panel, Vec3(0.01f), 0.3f).setDelay(delay).onComplete([&panel] { panel.setActive(false); });
+Macicon_controller* controllerOn(const engine::Handle<engine::Node>& node) {
+    return node ? node->get<Macicon_controller>() : nullptr;
 }
 
 }  // namespace
+
+void Title::start() {
+    Macicon = controllerOn(controller);
+    title_animator = node().get<engine::Animator>();
+    node().setActive(true);
+}
 
 void Title::maciconwait() {
     node().setActive(true);
@@ -40,9 +39,9 @@ void Title::update() {
         return;
     }
     if (count == 1) {
-        if (countimg) countimg->node().setActive(false);
+        if (countimg) countimg->setText("Go!");
+        if (title_animator) title_animator->setTrigger("title");
         roop = false;
-        popOut(node(), 0.2f);
         Tweens::delayedCall(node().parent() ? *node().parent() : node(), 1, [this] {
             Macicon->gamestart();
             startflag = false;
@@ -55,117 +54,198 @@ void Title::update() {
     if (countimg) countimg->setText(std::to_string(count));
 }
 
-void Curtain::open() {
-    open_ = true;
-    Tweens::moveLocal(*left, {-1400, 0, 0}, 1.2f);
-    Tweens::moveLocal(*right, {1400, 0, 0}, 1.2f);
+void Curtain::start() {
+    if (engine::Node* bg = node().find("bg")) curten_animator = bg->get<engine::Animator>();
+}
+
+void Curtain::gamestart() {
+    curten_animator->setTrigger("carten_open");
+}
+
+void Curtain::fasestart(int) {
+    curten_animator->setTrigger("carten_open");
 }
 
 void Curtain::faseend(int i) {
-    if (i > 3) return;
-    open_ = false;
-    Tweens::moveLocal(*left, {-480, 0, 0}, 1.2f);
-    Tweens::moveLocal(*right, {480, 0, 0}, 1.2f);
+    if (i <= 3) curten_animator->setTrigger("carten_close");
+}
+
+void Phase::start() {
+    Macicon = controllerOn(controller);
+    phase_animator = node().get<engine::Animator>();
+    stateInfo = phase_animator->currentState(0);
+    roundflag = false;
+    node().setActive(false);
+    if (pt_star) pt_star->setActive(false);
 }
 
 void Phase::Phasestart(int round) {
-    popIn(node());
+    node().setActive(true);
     if (pt_star) pt_star->setActive(false);
-    if (countimg) countimg->setText(std::to_string(round + 1));
-    Tweens::delayedCall(node(), 1.5f, [this] {
+    phase_animator->play(stateInfo, 0, 0);
+    Tweens::delayedCall(node(), 1.5f, [this, round] {
         roundflag = true;
         if (pt_star) pt_star->setActive(true);
-        Tweens::delayedCall(node(), 1, [this] {
-            roundflag = false;
+        Tweens::delayedCall(node(), 1, [this, round] {
             if (pt_star) pt_star->setActive(false);
-            if (count_obj) Tweens::jump(*count_obj, count_obj->localPosition(), 30, 1, 0.4f, true);
-            popOut(node(), 1.2f).onComplete([this] {
-                node().setActive(false);
-                Macicon->soudan();
-            });
+            if (countimg) countimg->setText(std::to_string(round + 1));
+            phase_animator->setTrigger("phase");
+            roundflag = false;
         });
     });
 }
 
 void Phase::update() {
-    // The star circles the round's number while it twinkles.
-    if (!roundflag || !pt_star) return;
-    float turn = float(engine::Time::frame()) * engine::Time::delta * 6.2832f;
-    pt_star->setLocalPosition({std::sin(turn) * 150, std::cos(turn) * 150, 0});
+    // The star turns about the round's number once a second while it twinkles.
+    if (roundflag && pt_star && gObject) {
+        const float turn = 360 * engine::Time::delta * 3.14159265f / 180;
+        const Vec3 centre = gObject->localPosition(), from = pt_star->localPosition() - centre;
+        pt_star->setLocalPosition(centre + Vec3(from.x * std::cos(turn) - from.y * std::sin(turn),
+                                                from.x * std::sin(turn) + from.y * std::cos(turn), from.z));
+    }
+    const auto* legacy = node().get<engine::Animation>();
+    if (!legacy || !legacy->isPlaying("Phase 0")) phase_animator->setTrigger("phaseend");
+}
+
+void Phase::showAnimationText() {
+    Macicon->soudan();
+}
+
+void Soudan::start() {
+    Macicon = controllerOn(controller);
+    soudan_animator = node().get<engine::Animator>();
+    pl_animator = ch ? ch->get<engine::Animator>() : nullptr;
+    stateInfo = soudan_animator->currentState(0);
+    node().setActive(false);
+    if (pl_animator) pl_animator->setTrigger("def");
 }
 
 void Soudan::Phasestart() {
-    popIn(node());
-    // Nobody answers in the prototype: the window closes by itself when nobody taps.
-    Tweens::delayedCall(node(), 3, [this] {
-        if (node().activeInHierarchy()) soudan_end();
-    });
+    node().setActive(true);
+    soudan_animator->play(stateInfo, 0, 0);
 }
 
 void Soudan::push_yes() {
-    soudan_end();
+    if (pl_animator) pl_animator->setTrigger("fun");
+    soudan_animator->setTrigger("waite");
 }
 
 void Soudan::push_no() {
-    soudan_end();
+    if (pl_animator) pl_animator->setTrigger("cry");
+    soudan_animator->setTrigger("waite");
+}
+
+void Soudan::waite_end() {
+    engine::Log::info("waite");
+    soudan_animator->setTrigger("w_end");
+}
+
+void Soudan::push_end() {
+    soudan_animator->setTrigger("w_end");
 }
 
 void Soudan::soudan_end() {
-    Tweens::kill(node());
     node().setActive(false);
+    reportEnd();
+}
+
+void Soudan::reportEnd() {
     Macicon->soudan_end();
 }
 
-void Cutin::cutin() {
-    popIn(node());
-    popOut(node(), 1.2f).onComplete([this] {
-        node().setActive(false);
-        cutinend();
+void Soudan::fukidasi(const std::string&) {
+    if (!ch || !f_tenten) return;
+    engine::Node& bubble = f_tenten(*ch);
+    bubble.setLocalPosition({0, 25, 0});
+    bubble.setLocalEulerAngles({0, 0, 0});
+    Tweens::delayedCall(*ch, 1, [handle = engine::Handle<engine::Node>(bubble)] {
+        if (handle) handle->destroy();
     });
+}
+
+void Cutin::start() {
+    Macicon = controllerOn(controller);
+    cutin_animator = node().get<engine::Animator>();
+}
+
+void Cutin::cutin() {
+    cutin_animator->setTrigger("start");
 }
 
 void Cutin::cutinend() {
     engine::Log::info("cutinend");
+    reportEnd();
+}
+
+void Cutin::reportEnd() {
     Macicon->cutinend();
 }
 
+void Kokuhaku::start() {
+    Macicon = controllerOn(controller);
+    node().setActive(false);
+}
+
 void Kokuhaku::kokuhaku_start() {
-    popIn(node());
-    popOut(node(), 1.6f).onComplete([this] {
-        node().setActive(false);
-        kokuhaku_end();
-    });
+    node().setActive(true);
 }
 
 void Kokuhaku::kokuhaku_end() {
+    reportEnd();
+}
+
+void Kokuhaku::reportEnd() {
     Macicon->kokuhaku();
 }
 
+void Kokuhaku_Ok::start() {
+    Macicon = controllerOn(controller);
+    animator = obj ? obj->get<engine::Animator>() : nullptr;
+}
+
 void Kokuhaku_Ok::enstart() {
-    popIn(node());
-    popOut(node(), 1.6f).onComplete([this] {
-        node().setActive(false);
-        enend();
-    });
+    animator->setTrigger("seikou");
 }
 
 void Kokuhaku_Ok::enend() {
     Macicon->transition();
 }
 
+void Evend::start() {
+    animator = obj ? obj->get<engine::Animator>() : nullptr;
+    if (particle) particle->stop();
+}
+
 void Evend::seikou() {
     engine::Log::info("osimai");
     if (particle) particle->play();
-    if (caption) caption->setText("A happy couple!");
-    popIn(node());
-    popOut(node(), 1.5f);
+    animator->setTrigger("seikou");
 }
 
 void Evend::sippai() {
     ended_ = true;
-    if (caption) caption->setText("The party is over");
+    animator->setTrigger("sippai");
     if (fireworks) fireworks->setActive(true);
-    popIn(node());
+}
+
+void Evend::particlestop() {
+    if (particle) particle->stop();
 }
 
 }  // namespace Rux2App::Prototype
+
+namespace Rux2App::MachiCon {
+
+void Soudan::reportEnd() {
+    if (Macicon) Prototype::Soudan::reportEnd();
+}
+
+void Cutin::reportEnd() {
+    if (Macicon) Prototype::Cutin::reportEnd();
+}
+
+void Kokuhaku::reportEnd() {
+    if (Macicon) Prototype::Kokuhaku::reportEnd();
+}
+
+}  // namespace Rux2App::MachiCon
