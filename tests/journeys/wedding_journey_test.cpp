@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(play().tap("Button_propose"));
         ASSERT_TRUE(play().waitFor([&] { return panelUp("ProposeQuestion"); }, 60, "the question"));
         ASSERT_TRUE(play().tap("Button_red_hai"));
-        ASSERT_TRUE(play().waitFor([&] { return proposalsSent() == 1; }, 60 * 40, "the proposal to go out"));
+        ASSERT_TRUE(play().waitFor([&] { return proposalsSent() == 1; }, 60 * 10, "the proposal to go out"));
     }
     /// Whether one of the town profile's proposal panels stands in place (they wait far off screen).
     bool panelUp(std::string_view name) {
@@ -111,7 +111,6 @@ protected:
         const auto& sounds = play().sounds();
         return std::any_of(sounds.begin(), sounds.end(), [&](const auto& s) { return s.clip == clip; });
     }
-    /// The proposal overlay's line over one side, or "" while its balloon is hidden.
     bool proposalOpen() { return play().engine().scenes().find("Propose") != nullptr; }
     /// After a refusal or no answer: the overlay closes and the town goes on, with the boy's profile still open and
     /// its propose button gone, so that one visit brings one proposal.
@@ -123,6 +122,11 @@ protected:
         EXPECT_TRUE(shows(play(), "TownProfileWindow"));
         EXPECT_FALSE(shows(play(), "Button_propose"));
         EXPECT_TRUE(played(Rux2App::Lib::Sounds::SoundManager::bgmName(18))) << "the refusal's jingle";
+        const auto& sounds = play().sounds();
+        const auto music = std::find_if(sounds.rbegin(), sounds.rend(), [](const auto& s) { return s.loop; });
+        ASSERT_NE(music, sounds.rend());
+        EXPECT_EQ(music->clip, Rux2App::Lib::Sounds::SoundManager::bgmName(Rux2App::Town::TownMain::townBgmId))
+            << "the town's music again";
     }
 
     /// The marriage packets the toy took.
@@ -171,6 +175,9 @@ TEST_F(WeddingJourney, AnAcceptedProposalMarriesIntoTheToyWhoseNextLinkBringsThe
     ASSERT_TRUE(app.reach("Home"));
     ASSERT_NO_FATAL_FAILURE(steps::relinkToy(app));
     EXPECT_EQ(ManagerObject::player->chara1->generation, 2) << "the child of the second generation is home";
+    const standin::toy::SimulatedToy& toy = app.radio().toys()[kPlayersToy];
+    EXPECT_EQ(toy.children, 1);
+    EXPECT_EQ(ManagerObject::player->chara1->id(), toy.record.chara1.parts[0]) << "the toy's child, as the toy has it";
     play().screenshot("ToyLink-child");
 
     // The family tree: the parents married in the first row, their child the player's own in the next.
@@ -200,6 +207,10 @@ TEST_F(WeddingJourney, AnAcceptedProposalMarriesIntoTheToyWhoseNextLinkBringsThe
     EXPECT_TRUE(tree[0]->LeftCharacter->node().activeSelf()) << "the boy, its spouse";
     EXPECT_EQ(tree[1]->GenerationText->text(), "My Nuv");
     EXPECT_TRUE(tree[1]->TopEdge->activeSelf()) << "the line up to the parents";
+    const auto& rowsRead = ManagerObject::player->ftrees;
+    ASSERT_TRUE(rowsRead && rowsRead->size() == 2);
+    EXPECT_EQ((*rowsRead)[0]->chara1->id(), 12) << "ＵＳＡＫＯ";
+    EXPECT_EQ((*rowsRead)[0]->chara3->id(), boy.chara1.parts[0]) << "the boy's ＴＡＲＯ";
 }
 
 TEST_F(WeddingJourney, WithBluetoothOffTheWeddingFailsAndARetryWritesItOnce) {
@@ -248,6 +259,14 @@ TEST_F(WeddingJourney, ARefusalPlaysOutAndTheTownGoesOn) {
     play().step(20);
     play().screenshot("Propose-refusal");
     ASSERT_NO_FATAL_FAILURE(backInTheTownWithoutASecondProposal());
+
+    // Saving his profile now sets the window up afresh; the proposal it has had stays had.
+    ASSERT_TRUE(play().tap("Button_exchange"));
+    const std::string yes = people::pathUnder(play(), "ProfileExchangeDialog", "Button_yes");
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), yes); }, 60, "the question"));
+    ASSERT_TRUE(play().tap(yes));
+    ASSERT_TRUE(play().waitFor([&] { return shows(play(), "Button_update"); }, 60 * 20, "the profile saved"));
+    EXPECT_FALSE(shows(play(), "Button_propose"));
 }
 
 TEST_F(WeddingJourney, AProposalNobodyAnswersEndsAfterItsWaitAsARefusal) {
@@ -270,6 +289,7 @@ TEST_F(WeddingJourney, AProposalFromTheBoyAcceptedFromTheBellLeadsToTheWedding) 
     play().screenshot("Town-proposal-received");
     ASSERT_TRUE(play().tap(reply));
     ASSERT_TRUE(play().waitFor([&] { return shows(play(), "ReplyPropose"); }, 60, "the reply window"));
+    EXPECT_FALSE(shows(play(), "NotifyList")) << "the list the reply came from has gone";
     play().step(30);
     play().screenshot("Town-proposal-reply");
     ASSERT_TRUE(play().tap(people::pathUnder(play(), "ReplyPropose", "ok")));

@@ -85,7 +85,7 @@ void eggScreen(Node& canvas, Marriage& marriage) {
     egg2.setActive(false);
 
     // A rounded groove that a glossy pink fill runs along while the toy listens, a heart hopping at its tip.
-    Node& track = group(wait, "EggBarFrame", {0, -170}, {540, 56});
+    Node& track = group(wait, "EggBarFrame", {0, -192}, {540, 56});
     track.add<Image>(skin::raised({.fill = palette::cream, .radius = 28, .outline = 5, .lip = 6, .shine = false}))
         .type = Image::Type::Sliced;
     Node& scaled = group(track, "EventEggBar", {-254, 3}, {508, 38});
