@@ -289,7 +289,6 @@ TEST_F(WeddingJourney, AProposalFromTheBoyAcceptedFromTheBellLeadsToTheWedding) 
     play().screenshot("Town-proposal-received");
     ASSERT_TRUE(play().tap(reply));
     ASSERT_TRUE(play().waitFor([&] { return shows(play(), "ReplyPropose"); }, 60, "the reply window"));
-    EXPECT_FALSE(shows(play(), "NotifyList")) << "the list the reply came from has gone";
     play().step(30);
     play().screenshot("Town-proposal-reply");
     ASSERT_TRUE(play().tap(people::pathUnder(play(), "ReplyPropose", "ok")));

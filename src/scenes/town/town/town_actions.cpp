@@ -265,9 +265,6 @@ void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
         alert(4);
     } else if (label == "propose") {
         lock();
-        // The reply is opened from the bell's list, which would stay open beneath it, and open still once the reply
-        // has unlocked the town again.
-        if (Node* list = windows[0].get()) list->setActive(false);
         if (Node* window = open(6))
             if (auto* reply = window->get<ReplyPropose>()) reply->init(parameter);
     } else if (label == "put_town_post" || label == "put_town_news") {
