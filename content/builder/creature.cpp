@@ -690,7 +690,7 @@ const std::map<std::string, PieceDrawer, std::less<>>& pieces() {
                  const float cx = kAnchor + s * dx, cy = kAnchor + 4 - p.lift + p.spread / 12;
                  img.paint(oval(cx, cy, 4.6f, 4.6f), {.fill = kLight});
                  img.fill(oval(cx + s * 0.5f, cy + 0.5f, 2.2f, 2.2f), kShade);
-                 img.set(int(cx + s * 0.5f), int(cy + 0.5f), kLight);
+                 img.set(int(cx + s * 0.5f), int(std::lround(cy)), kLight);
              }
          }},
         {"antenna",
@@ -1134,7 +1134,7 @@ ToneImage drawHeadPiece(const Creature& creature, int frame) {
     ToneImage img;
     const auto found = pieces().find(creature.piece);
     const float scale = creature.stage == 4 ? 1.f : creature.stage == 3 ? 0.85f : 0.75f;
-    found->second(img, float(creature.headWidth) * (creature.stage == 4 ? 1.f : 1.f), headPoseOf(frame));
+    found->second(img, float(creature.headWidth), headPoseOf(frame));
     if (scale < 1) {
         // a child's piece: the same drawing, smaller, still hanging from the anchor
         ToneImage small;

@@ -28,13 +28,15 @@ struct Piece {
 };
 
 float toFloat(const std::filesystem::path& file, int line, const std::string& text) {
+    std::size_t used = 0;
+    float value = 0;
     try {
-        std::size_t used = 0;
-        const float value = std::stof(text, &used);
-        if (used == text.size()) return value;
+        value = std::stof(text, &used);
     } catch (const std::exception&) {
+        used = 0;  // not a number at all, or out of range
     }
-    throw SourceError(file, line, fmt::format("'{}' is no number", text));
+    if (used == 0 || used != text.size()) throw SourceError(file, line, fmt::format("'{}' is no number", text));
+    return value;
 }
 
 std::vector<Piece> readStreet(const std::filesystem::path& file) {

@@ -35,7 +35,7 @@ QImage edgeArrow();
 QImage bunting(int month);
 QImage ornament(const std::string& emoji);
 /// A soft round flake or petal for the months' falling effects.
-QImage flake(unsigned rgb);
+QImage flake(unsigned color);
 
 /// A tutorial page's picture: a cream card with the emoji drawn large, left to right.
 QImage tutorialCut(const std::string& emojis, unsigned tone);

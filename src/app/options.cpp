@@ -96,7 +96,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments, const Envi
         return {std::nullopt, 2, failure(error.what())};
     }
 
-    for (std::string why :
+    for (const std::string& why :
          {server.empty() ? "" : readServer(server, options), size.empty() ? "" : readSize(size, options),
           location.empty() ? "" : readLocation(location, options)}) {
         if (!why.empty()) return {std::nullopt, 2, failure(why)};

@@ -20,7 +20,7 @@ struct SceneEntry {
 std::span<const SceneEntry> sceneTable();
 
 /// Makes every scene of the table loadable in the engine.
-void defineScenes(engine::Scenes& scenes, const Lib::ServerSettings& settings);
+void defineScenes(engine::Scenes& table, const Lib::ServerSettings& settings);
 
 /// Defines the scenes and opens the start-up scene, as at every launch; or, when `scene` names a developer scene,
 /// that scene in its place.

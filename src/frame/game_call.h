@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/value.h"
+#include "engine/scene/component.h"
 #include "frame/namespaces.h"
 
 namespace Rux2App::Lib::Events {
@@ -28,6 +29,15 @@ public:
     const engine::Values& parameter() const { return mparam_; }
     /// Each parameter followed by ",".
     std::string paramToString() const { return mparam_.toString(); }
+
+    using Event::add;
+    /// An object being destroyed still lives to the end of its frame; an answer that comes in that time would build
+    /// on a torn-down screen, so it goes nowhere, as it would a frame later.
+    Subscription add(const engine::Component& owner, Listener listener) {
+        return Event::add(owner, [&owner, listener = std::move(listener)](bool success, const engine::Value& data) {
+            if (!owner.destroying()) listener(success, data);
+        });
+    }
 
     /// Raises the completion event. A call answers once: later answers are refused with a warning.
     void answer(bool success, const engine::Value& data = {});

@@ -11,7 +11,9 @@
 #include "standin/server/random_source.h"
 #include "standin/server/server.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int serve(int argc, char** argv) {
     CLI::App app("The stand-in game server of the Nuvlet companion app");
     std::string dataDir, contentDir, configFile;
     int port = 8642;
@@ -62,4 +64,16 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&signals, &received);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A database or a port that cannot be opened ends the server with its reason, not with an abort.
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "nuvlet-server: %s\n", failure.what());
+        return 1;
+    }
 }

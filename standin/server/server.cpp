@@ -212,7 +212,7 @@ std::string loadApiKey(const std::string& dataDir, RandomSource& random) {
     if (const char* key = std::getenv("NUVLET_API_KEY"); key && *key) return key;
     const std::string path = (std::filesystem::path(dataDir) / "api.key").string();
     if (const auto bytes = engine::files::read(path)) return std::string(engine::text::trim(engine::asText(*bytes)));
-    const std::string key = random.code("0123456789", 15);
+    std::string key = random.code("0123456789", 15);
     if (!engine::files::replace(path, engine::asBytes(key), engine::files::Access::OwnerOnly)) return {};
     return key;
 }

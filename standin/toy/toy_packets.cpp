@@ -38,10 +38,11 @@ std::string takeItem(SimulatedToy& toy, engine::ByteView packet) {
     if (at == 0 || at + L::kBlockHeaderSize > packet.size() - L::kChecksumSize) return "";
     const std::size_t length = std::min<std::size_t>(u16(packet, at + 8), packet.size() - L::kChecksumSize - at - 12);
     const engine::ByteView item = packet.subspan(at + L::kBlockHeaderSize, length);
-    std::string name = fmt::format("item of {} bytes", item.size());
+    std::string name;
     try {
         name = ByteManagement::GetItemName(item);
     } catch (const std::exception&) {
+        name = fmt::format("item of {} bytes", item.size());
     }
     toy.items.push_back(name);
     return ", the item \"" + name + "\"";

@@ -70,6 +70,15 @@ TEST_F(SettingsFileTest, DeleteAllEmptiesTheFileOnSave) {
     EXPECT_EQ(SettingsFile(path()).getInt("TermsCount"), std::nullopt);
 }
 
+TEST_F(SettingsFileTest, AKilledWritesDraftIsClearedAtTheNextStartAndTheOldValuesHold) {
+    write(R"({"UserId": 7})");
+    // What a run killed in the middle of a save leaves; a draft of another file is not the settings' to clear.
+    const std::string draft = path() + ".4242.part", other = folder.filePath("data/toys.json.4242.part").toStdString();
+    for (const std::string& name : {draft, other}) ASSERT_TRUE(files::replace(name, asBytes(std::string("{\"Us"))));
+    EXPECT_EQ(SettingsFile(path()).getInt("UserId"), 7);
+    EXPECT_EQ(files(), (std::vector<std::string>{"settings.json", "toys.json.4242.part"}));
+}
+
 TEST_F(SettingsFileTest, ADamagedFileIsSetAsideWithAWarningAndNeverOverwritten) {
     for (const char* damage : {"{\"UserId\": 12, \"AppKey\": \"ab", "[1, 2]", "{\"UserId\": 1.5}",
                                "{\"UserId\": 99999999999}", "{\"UserId\": null}"}) {

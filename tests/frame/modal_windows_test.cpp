@@ -233,5 +233,15 @@ TEST_F(ModalWindowsTest, NothingOpensWithoutAManagerATemplateOrItsWindow) {
     }
 }
 
+TEST_F(ModalWindowsTest, TheNextScenesManagerTakesOverWhileTheLastOneIsStillGoing) {
+    // A change loads the next scene before the last one has gone; the last one's end must not take the new manager.
+    scenes().define("Next", [](Scene& scene) { theme::canvas(scene, "Canvas").add<UIManager>(); });
+    scenes().load("Next");
+    host.step();
+    EXPECT_FALSE(manager);
+    EXPECT_NO_THROW(openPicker());
+    EXPECT_EQ(UIManager::OpenedWindows().size(), 1u);
+}
+
 }  // namespace
 }  // namespace Rux2App::testing

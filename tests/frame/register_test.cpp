@@ -127,5 +127,20 @@ TEST(GameCallTest, AnswersOnceAndNotToAListenerWhoseOwnerHasGone) {
     EXPECT_EQ(heard, std::vector<std::string>{"true 5"});
 }
 
+TEST_F(FrameTest, AnObjectBeingDestroyedHearsNoAnswerInItsLastFrame) {
+    scenes().define("Page",
+                    [](Scene& scene) { scene.create("Window", [](Node& node) { node.add<RectTransform>(); }); });
+    scenes().load("Page");
+    host.step();
+    Node* window = scenes().findObject("Window");
+    ASSERT_NE(window, nullptr);
+    int heard = 0;
+    auto call = GameCall::create("GetFamilyTree", {});
+    call->add(*window->get<RectTransform>(), [&](bool, const Value&) { ++heard; });
+    window->destroy();
+    call->answer(true);
+    EXPECT_EQ(heard, 0);
+}
+
 }  // namespace
 }  // namespace Rux2App::testing

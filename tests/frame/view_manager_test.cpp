@@ -227,5 +227,17 @@ TEST_F(ViewManagerTest, RebootAlsoAbandonsOperationsWaitingForTheLock) {
     EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Title"});
 }
 
+TEST_F(ViewManagerTest, WhatTheScenesBeingLeftAskForOnTheWayToTheTitleIsDropped) {
+    view->reboot();
+    // A tap on the scene still in sight, in the frames before the title comes.
+    view->change("Profile", {});
+    view->add("Propose", {});
+    settle();
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Title"});
+    view->change("Home", {});
+    settle();
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Home"}) << "once there, the title leads on as ever";
+}
+
 }  // namespace
 }  // namespace Rux2App::testing

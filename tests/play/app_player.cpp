@@ -78,6 +78,11 @@ Harness& AppPlayer::launch() {
 }
 
 engine::HttpResponse AppPlayer::handle(const engine::HttpRequest& request) {
+    engine::HttpResponse response = answer(request);
+    return tamper ? tamper(request, std::move(response)) : response;
+}
+
+engine::HttpResponse AppPlayer::answer(const engine::HttpRequest& request) {
     const double appTime = play_->host().clock().realtime();
     serverClock_.advance(appTime - appTimeSeen_);
     appTimeSeen_ = appTime;

@@ -42,6 +42,8 @@ public:
     std::function<std::optional<std::string>(int command)> script;
     /// When false the server does not answer at all, as if it were switched off.
     bool serverUp = true;
+    /// Sees every answer on its way back to the app and may change it, as a bad network or a failing server would.
+    std::function<engine::HttpResponse(const engine::HttpRequest&, engine::HttpResponse)> tamper;
 
     /// The command numbers sent to the game API in this run, in order.
     std::vector<int> commands() const;
@@ -74,6 +76,8 @@ public:
 
 private:
     engine::HttpResponse handle(const engine::HttpRequest& request);
+    /// The server's own answer, or the script's.
+    engine::HttpResponse answer(const engine::HttpRequest& request);
 
     std::filesystem::path phone_;
     /// The server's time moves with the app's frames (and with sleeps), never backwards across launches.

@@ -73,9 +73,9 @@ public:
     /// Multiplies the states' speeds.
     float speed = 1;
 
-    void setBool(std::string_view name, bool value);
+    void setBool(std::string_view name, bool on);
     bool getBool(std::string_view name) const;
-    void setInteger(std::string_view name, int value);
+    void setInteger(std::string_view name, int number);
     int getInteger(std::string_view name) const;
     /// Stays set until a transition uses it or it is reset.
     void setTrigger(std::string_view name);

@@ -19,6 +19,14 @@ bool writeAll(int file, ByteView content) {
     return true;
 }
 
+/// A rename is only on the disk once its folder is: without this a power cut may bring back the old file.
+void syncFolder(const std::string& path) {
+    const int folder = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
 }  // namespace
 
 std::optional<Bytes> read(const std::string& path) {
@@ -40,9 +48,22 @@ bool replace(const std::string& path, ByteView content, Access access, Durabilit
         ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
     if (file < 0) return false;
     const bool written = writeAll(file, content) && (durability == Durability::Lazy || ::fsync(file) == 0);
-    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (::close(file) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) {
+        if (durability == Durability::Synced) syncFolder(path);
+        return true;
+    }
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeDrafts(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".part")) std::filesystem::remove(entry.path(), error);
+    }
 }
 
 }  // namespace engine::files

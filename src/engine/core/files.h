@@ -17,4 +17,8 @@ enum class Durability { Synced, Lazy };
 [[nodiscard]] bool replace(const std::string& path, ByteView content, Access access = Access::Everyone,
                            Durability durability = Durability::Synced);
 
+/// Deletes the drafts that `replace` left beside the file when its process was killed mid-write. Only for a file that
+/// no other process is writing.
+void removeDrafts(const std::string& path);
+
 }  // namespace engine::files

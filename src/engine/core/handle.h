@@ -10,7 +10,8 @@ class Trackable {
 public:
     Trackable() = default;
     Trackable(const Trackable&) {}
-    Trackable& operator=(const Trackable&) { return *this; }
+    // An assigned object keeps its own life, so there is nothing to copy, nor to guard against copying to itself.
+    Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Trackable() = default;
 
     /// Expires when this object is deleted.

@@ -24,8 +24,8 @@ public:
     /// The offset of the lower left and the upper right corner from their anchors.
     Vec2 offsetMin() const;
     Vec2 offsetMax() const;
-    void setOffsetMin(Vec2 offset);
-    void setOffsetMax(Vec2 offset);
+    void setOffsetMin(Vec2 wanted);
+    void setOffsetMax(Vec2 wanted);
 
     /// The rectangle around the pivot, in its own units, as of the last layout.
     const Rect& rect() const { return rect_; }

@@ -70,7 +70,7 @@ public:
     /// user a guest, with a warning.
     void init(const LineLinkJson& json);
     /// A row of the computer-run users' sheet.
-    void init(const Entity_NpcList2::Param& json, std::string_view appLang = "en");
+    void init(const Entity_NpcList2::Param& row, std::string_view appLang = "en");
     void init(const UserJson& data, std::string_view appLang = "en");
     void init(const ToyUserJson& data, std::string_view appLang = "en");
     /// A saved character record; its name rule looks at the app's language only.
@@ -81,7 +81,7 @@ public:
     void init(const std::string& ucode, const std::string& uplace, const std::string& avastr,
               const std::vector<int>& likes);
     /// The same with a language: exactly 1 is English.
-    void init(const std::string& ucode, const std::string& uplace, const std::string& avastr, int ulang,
+    void init(const std::string& ucode, const std::string& uplace, const std::string& avastr, int language,
               const std::vector<int>& likes);
 
     std::string mname = "unknown";

@@ -94,7 +94,7 @@ void OpenURLBehaviour::onEnable() {
 }
 
 void OpenURLBehaviour::init(const engine::Values& parameter, View::DialogCallback callback) {
-    if (parameter.size() >= 1) murl_ = parameter[0].toString();
+    if (!parameter.empty()) murl_ = parameter[0].toString();
     if (parameter.size() >= 2) mindex_ = intOr(parameter[1], 0);
     ManagerObject::PutLog(fmt::format("openurl:{},{}", murl_, mindex_));
     mcallback_ = std::move(callback);

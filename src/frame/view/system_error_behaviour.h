@@ -18,7 +18,7 @@ public:
     engine::Handle<engine::Text> message;
 
     /// Shows the picture for the code; a code without a picture of its own is written out, with the message below.
-    void init(const std::string& code, const std::string& message);
+    void init(const std::string& code, const std::string& text);
     /// The panel's button: back to the start-up scene, which hides the panel.
     void clickReboot();
 };

@@ -74,6 +74,7 @@ bool ViewManager::showing(const engine::Handle<engine::Node>& node) const {
 
 void ViewManager::change(const std::string& label, engine::Values parameter) {
     engine::Log::info("ViewManager.chage:{}:{}", label, parameter.toString());
+    if (rebooting_ && label != titleLabel) return engine::Log::info("ViewManager: dropped, on the way to the title");
     // Set when asked, even if the request is then dropped or waits: the scene being left is the one to go back to.
     mblabel_ = historys_.empty() ? std::string() : historys_.back();
     run(replace(label, std::move(parameter)));
@@ -83,6 +84,13 @@ engine::Routine<> ViewManager::replace(std::string label, engine::Values paramet
     const std::uint64_t token = co_await takeLock(Operation::Change, label);
     if (!token) co_return;
     const LockGuard guard(token);
+    struct TitleReached {
+        ViewManager& view;
+        bool title;
+        ~TitleReached() {
+            if (title) view.rebooting_ = false;
+        }
+    } const titleReached{*this, label == titleLabel};
     engine::Scenes& scenes = engine().scenes();
     if (!scenes.defined(label)) co_return unknownScene(label, loading1.get());
     show(loading1, true);
@@ -106,6 +114,7 @@ engine::Routine<> ViewManager::replace(std::string label, engine::Values paramet
 
 void ViewManager::add(const std::string& label, engine::Values parameter) {
     engine::Log::info("ViewManager.add:{}:{}", label, parameter.toString());
+    if (rebooting_) return engine::Log::info("ViewManager: dropped, on the way to the title");
     run(overlay(label, std::move(parameter)));
 }
 
@@ -216,6 +225,7 @@ void ViewManager::reboot() {
     show(loading1, false);
     show(loading2, false);
     show(syserr, false);
+    rebooting_ = true;
     change(titleLabel, {});
 }
 

@@ -97,6 +97,9 @@ private:
     std::string mblabel_;
     /// The scene operations started and not yet known to be over; `reboot` abandons them.
     std::vector<engine::RoutineHandle> operations_;
+    /// From a reboot until the title is in: what the scenes being left still ask for is dropped, so that it cannot
+    /// lead the app away from the title into a world that no longer holds.
+    bool rebooting_ = false;
 };
 
 }  // namespace Rux2App::Lib::View

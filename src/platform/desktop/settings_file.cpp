@@ -30,6 +30,8 @@ std::string read(const std::string& path, nlohmann::ordered_json& values) {
 }  // namespace
 
 SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
+    // One app runs on a data folder at a time, so any draft here is a killed run's.
+    files::removeDrafts(path_);
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) return;
     if (const std::string why = read(path_, values_); !why.empty()) setAside(why);

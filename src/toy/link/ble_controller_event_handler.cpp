@@ -131,7 +131,7 @@ int BLEControllerEventHandler::GetHexVal(char hex) {
 
 std::variant<DeviceList, std::string> BLEControllerEventHandler::ReadDeviceList(const std::string& text) {
     if (text == "NO DEVICE FOUND") return std::string("no device found");
-    const std::string unreadable = "failed json string:" + text;
+    std::string unreadable = "failed json string:" + text;
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return unreadable;
     if (json.empty()) return std::string("device list count zero");

@@ -1,5 +1,7 @@
 #include "frame/view/ui/ui_manager.h"
 
+#include <algorithm>
+
 #include "engine/ui/rect_transform.h"
 #include "frame/game_event_handler.h"
 #include "frame/view/theme/kit.h"
@@ -12,27 +14,32 @@ engine::Handle<Lib::Events::GameEventHandler> theHandler;
 }  // namespace
 
 UIManager& UIManager::Instance() {
-    if (!instance_) throw MissingComponent("UIManager not found!");
-    return *instance_;
+    // The newest manager that is not on its way out: while one scene gives way to the next, both live for a frame.
+    for (auto manager = managers_.rbegin(); manager != managers_.rend(); ++manager)
+        if (*manager && !(*manager)->destroying()) return **manager;
+    throw MissingComponent("UIManager not found!");
 }
 
 void UIManager::awake() {
     RootCanvas = node().get<engine::Canvas>();
-    if (instance_) {
+    std::erase_if(managers_, [](const engine::Handle<UIManager>& manager) { return !manager; });
+    const bool sceneHasOne = std::ranges::any_of(managers_, [this](const engine::Handle<UIManager>& manager) {
+        return !manager->destroying() && &manager->node().scene() == &node().scene();
+    });
+    if (sceneHasOne) {
         engine::Log::warning("Scene have more than one UIManager!");
         return;
     }
-    instance_ = this;
-    opened_.clear();
+    if (managers_.empty()) opened_.clear();
+    managers_.emplace_back(*this);
     if (!RootCanvas) engine::Log::error("RootCanvas not assigned!");
     if (!BGDummy) BGDummy = {"BGDummy", [](engine::Node& node) { theme::dimmer(node, "Veil"); }};
 }
 
 void UIManager::onDestroy() {
-    // Only the registered manager may clear the registry: a stray second one must not take the first's windows.
-    if (instance_.get() != this) return;
-    instance_ = nullptr;
-    opened_.clear();
+    std::erase_if(managers_,
+                  [this](const engine::Handle<UIManager>& manager) { return !manager || manager.get() == this; });
+    if (managers_.empty()) opened_.clear();
 }
 
 engine::Node& UIManager::copy(const WindowTemplate& windowTemplate) {

@@ -19,7 +19,8 @@ struct MissingComponent : std::runtime_error {
 };
 
 /// Opens a scene's modal windows over its canvas and keeps the open ones on a stack, the top one in front. The first
-/// manager of a scene registers itself; a second one only warns.
+/// manager of a scene registers itself; a second one only warns. Of the scenes loaded, the newest one's manager is
+/// the one in use.
 class UIManager final : public engine::Component {
 public:
     /// The veil behind a window that leaves the one below it in sight.
@@ -27,7 +28,7 @@ public:
     /// The canvas on the manager's own object, which the windows go under.
     engine::Handle<engine::Canvas> RootCanvas;
 
-    /// The registered manager; throws `MissingComponent` "UIManager not found!" when there is none.
+    /// The manager in use; throws `MissingComponent` "UIManager not found!" when there is none.
     static UIManager& Instance();
     /// The open windows, bottom first.
     static const std::vector<engine::Handle<UIWindow>>& OpenedWindows() { return opened_; }
@@ -69,7 +70,8 @@ private:
     engine::Node& copy(const WindowTemplate& windowTemplate);
     void open(UIWindow& window, bool hide_last);
 
-    static inline engine::Handle<UIManager> instance_;
+    /// The registered managers, oldest first.
+    static inline std::vector<engine::Handle<UIManager>> managers_;
     static inline std::vector<engine::Handle<UIWindow>> opened_;
     static inline std::vector<engine::Handle<engine::Node>> proposeWindow_;
     static inline engine::Handle<engine::Node> cameraWindow_;

@@ -180,7 +180,7 @@ void ScenePainter::paint(QPainter& painter, const DrawList& list) {
     }
     for (; clips > 0; --clips) painter.restore();
     painter.restore();
-    if (frame_ % 60 == 0) forgetUnused();
+    forgetUnused();
 }
 
 const QImage* ScenePainter::image(const TexturePtr& texture, Color tint, int flips) {
@@ -348,13 +348,16 @@ void ScenePainter::drawText(QPainter& painter, const DrawItem& item) {
 }
 
 void ScenePainter::forgetUnused() {
+    // The picture of a texture that has gone is of no more use, and a scene's worth of them is large, so it goes at
+    // once, even when frames are few; what is merely unused for now stays a while, in case it comes back.
+    const bool sweepIdle = frame_ % 60 == 0;
     std::erase_if(scaled_, [&](const auto& entry) {
-        return entry.second.texture.expired() || frame_ - entry.second.used > keepFrames;
+        return entry.second.texture.expired() || (sweepIdle && frame_ - entry.second.used > keepFrames);
     });
     std::erase_if(images_, [&](const auto& entry) {
-        return entry.second.texture.expired() || frame_ - entry.second.used > keepFrames;
+        return entry.second.texture.expired() || (sweepIdle && frame_ - entry.second.used > keepFrames);
     });
-    std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
+    if (sweepIdle) std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
 }
 
 }  // namespace engine

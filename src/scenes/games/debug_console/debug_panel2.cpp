@@ -110,7 +110,7 @@ Routine<> DebugPanel2::mexec(std::vector<std::string> bls) {
         if (!word(2)) co_return;
         const std::string id = text::split(*word(2), ',').front();
         const std::optional<int> sound = text::toInt(id);
-        const std::string kind = bls[1];
+        const std::string& kind = bls[1];
         if (kind == "-s" || kind == "-j" || kind == "-b") {
             append((kind == "-s" ? "se " : kind == "-j" ? "jingle " : "bgm ") + id);
             if (!sound) co_return;

@@ -4,7 +4,7 @@
 
 namespace Rux2App::Profile {
 
-void sendCall(const engine::Trackable& owner, const std::string& label, engine::Values parameter, Answer answer) {
+void sendCall(const engine::Component& owner, const std::string& label, engine::Values parameter, Answer answer) {
     if (!ManagerObject::connect) return;
     const Events::CallPtr call = Events::GameCall::create(label, std::move(parameter));
     if (answer) call->add(owner, std::move(answer));

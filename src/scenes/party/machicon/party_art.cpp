@@ -316,6 +316,7 @@ const std::vector<engine::SpritePtr>& stamps() {
                     }
                     raster.disc({60, 60}, 11, palette::sun);
                     break;
+                default: break;
             }
             list.push_back(spriteOf(raster));
         }

@@ -238,7 +238,7 @@ void CameraBehaviour::mupdtown(bool success, const Value& data) {
 
 bool CameraBehaviour::proposable(const TownUser& target) const {
     const Model::UserPtr me = tplayer ? tplayer->user() : nullptr;
-    const Model::UserPtr them = target.user();
+    const Model::UserPtr& them = target.user();
     if (!me || !them || !me->chara1 || !them->chara1) return false;
     return me->utype == Model::UserType::RUX2 && them->utype == Model::UserType::RUX2 && me->chara1->grow() >= 4 &&
            them->chara1->grow() >= 4 && me->chara1->sex != them->chara1->sex && !target.proposed;

@@ -72,7 +72,7 @@ private:
     engine::Routine<> PindleAnimeNORMAL2(engine::Handle<engine::Node> PindleChara);
     engine::Routine<> flip(engine::Handle<engine::Node> PindleChara, int first, int second);
     void picture(engine::Node& PindleChara, int index) const;
-    void close(const std::string& label);
+    void close(const std::string& scene);
     int slots() const;
 };
 

@@ -39,7 +39,7 @@ public:
     /// page); the guide's pictures are found by name among `guide`.
     void load(const nlohmann::json& pages, const engine::Package* package, const std::vector<engine::SpritePtr>& guide);
     /// Shows that page.
-    void setpindro(int page);
+    void setpindro(int shown);
     void next();
     void back();
 
