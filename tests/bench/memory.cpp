@@ -1,7 +1,8 @@
 // What the app holds in memory: its peak once in the town, after the first start's pages, and how much it grows over
 // trips from Home to the town and back, between the 10th trip and the 50th. The whole app runs on the headless host
 // against the stand-in server in this one process, and a frame is painted with the real painter at each stop, so the
-// figures count the server too and err on the high side.
+// figures count the server too, though not the browser engine that a real window starts with its first page (the
+// real window's own figure comes from window_memory.sh).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -57,7 +58,7 @@ TEST(Memory, StaysLowInTheTownAndDoesNotGrowWithTrips) {
     }
     const double growth = (statusMb("VmRSS") - atFirst) / atFirst * 100;
 
-    std::printf("peak_rss_mb %.1f\nrss_growth_pct %.2f\n", peak, growth);
+    std::printf("headless_peak_rss_mb %.1f\nrss_growth_pct %.2f\n", peak, growth);
     if (peak > peakLimitMb) std::fprintf(stderr, "memory: a peak of %.1f MB is over %.0f MB\n", peak, peakLimitMb);
     if (growth > growthLimitPct)
         std::fprintf(stderr, "memory: %.2f %% of growth is over %.0f %%\n", growth, growthLimitPct);
