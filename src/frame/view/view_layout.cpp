@@ -137,7 +137,7 @@ void openUrlLayout(Node& root) {
 void countdownLayout(Node& root) {
     auto& timer = root.add<RuxTimer>();
     // Out of the way of every scene's own buttons, which keep to the corners.
-    Node& pill = theme::panel(root, "Countdown", {.at = {0, -24}, .size = {400, 110}, .anchor = theme::anchor::top});
+    Node& pill = theme::panel(root, "Countdown", {.at = {0, -14}, .size = {380, 96}, .anchor = theme::anchor::top});
     pill.get<engine::RectTransform>()->pivot = {0.5f, 1};
     theme::icon(pill, "Icon", {.at = {44, 4}, .glyph = "⏰", .size = 52, .anchor = theme::anchor::left});
     Node& minutes = theme::group(pill, "Minutes", {-30, 4}, {56, 72});
