@@ -66,6 +66,10 @@ enum class Scenery {
 /// A picture filling the whole screen behind everything else of the canvas.
 engine::Node& backdrop(engine::Node& canvas, Scenery scenery);
 
+/// The scenery again over everything drawn so far under `parent`, swallowing every tap: for a page that takes the
+/// place of a menu, which then neither shows at the edges of a squarer or wider screen nor can be pressed.
+engine::Node& cover(engine::Node& parent, Scenery scenery);
+
 /// A full-screen veil that swallows every tap below it.
 engine::Node& dimmer(engine::Node& parent, std::string name, float alpha = 0.38f);
 

@@ -49,7 +49,7 @@ Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<
                float ratio) {
     Node& holder = group(root, name);
     fill(holder);
-    dimmer(holder, "Dimmer", 0.2f);
+    cover(holder, Scenery::Meadow);
     Node& book = panel(holder, "daishi", {.at = {0, -50}, .size = {1560, 880}});
     struct TabLook {
         Tab tab;
@@ -129,7 +129,7 @@ void menu(Node& root, Friends& friends) {
 void search(Node& root, Friends& friends) {
     Node& holder = group(root, "EventSearch");
     fill(holder);
-    dimmer(holder, "Dimmer", 0.2f);
+    cover(holder, Scenery::Meadow);
     Node& window = panel(holder, "Panel", {.at = {0, -50}, .size = {1560, 880}});
     badge(window, "Title",
           {.at = {0, 20}, .size = {440, 96}, .text = "Find a friend", .icon = "🔍", .anchor = anchor::top})

@@ -12,11 +12,11 @@ namespace {
 
 using namespace theme;
 
-/// A window over the menu: a light veil, a cream panel and its title.
+/// A window in place of the menu: the room again, a cream panel and its title.
 Node& window(Node& root, const char* name, Vec2 size, const char* title, const char* icon, Vec2 at = {0, -30}) {
     Node& holder = group(root, name);
     fill(holder);
-    dimmer(holder, "Dimmer", 0.3f);
+    cover(holder, Scenery::Indoor);
     Node& panel = theme::panel(holder, "waku", {.at = at, .size = size});
     Text& heading =
         badge(panel, "Title",
