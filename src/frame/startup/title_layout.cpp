@@ -170,7 +170,9 @@ struct Notice {
 /// A notice that ends the start-up, with the buttons that lead out of it.
 Node& notice(Node& canvas, TitleMain& title, const Notice& look) {
     Node& node = view(canvas, title, look.number);
-    Node& window = dialog(node, "Dialog", {.size = {1000, 600}, .title = look.title, .tone = look.tone});
+    // A notice may open over the terms page, so it keeps its title below the page's and darkens the page well.
+    Node& window = dialog(node, "Dialog",
+                          {.size = {1000, 560}, .at = {0, -20}, .title = look.title, .tone = look.tone, .veil = 0.5f});
     label(window, "Icon", {.at = {0, 150}, .size = {140, 140}, .text = look.icon, .textSize = 96, .bold = false});
     label(window, "Text", {.at = {0, -10}, .size = {880, 170}, .text = look.text, .textSize = 38}).setWrap(true);
     return window;

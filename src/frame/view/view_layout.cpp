@@ -63,7 +63,10 @@ void busyCoverLayout(Node& cover) {
 
 void errorPanelLayout(Node& root) {
     auto& behaviour = root.add<SystemErrorBehaviour>();
-    Node& panel = theme::dialog(root, "Error", {.size = {1080, 660}, .title = "Oh no!", .dim = true});
+    // It opens over any screen, so it keeps between the place where screens put their titles and the busy bubble's,
+    // and darkens what is beneath well.
+    Node& panel = theme::dialog(root, "Error",
+                                {.size = {1080, 560}, .at = {0, -10}, .title = "Oh no!", .dim = true, .veil = 0.5f});
 
     struct Picture {
         const char* name;
@@ -88,13 +91,14 @@ void errorPanelLayout(Node& root) {
     behaviour.message =
         theme::label(panel, "Message", {.at = {0, -40}, .size = {920, 150}, .text = "", .textSize = 32, .bold = false});
     theme::button(panel, "Button_reboot",
-                  {.at = {0, -230}, .size = {480, 112}, .text = "Back to title", .icon = "🏠", .tone = Tone::Sky},
+                  {.at = {0, -190}, .size = {480, 112}, .text = "Back to title", .icon = "🏠", .tone = Tone::Sky},
                   [&behaviour] { behaviour.clickReboot(); });
 }
 
 void alertLayout(Node& root) {
     auto& alert = root.add<Title::TitleAlert>();
-    Node& panel = theme::dialog(root, "Alert", {.size = {1000, 580}, .title = "Error"});
+    // Games raise it over their own screens, so it keeps below their titles.
+    Node& panel = theme::dialog(root, "Alert", {.size = {1000, 540}, .at = {0, -40}, .title = "Error", .veil = 0.5f});
     alert.title = textOf(*panel.find("Title"));
     alert.message = theme::label(panel, "Message", {.at = {0, 50}, .size = {860, 260}, .textSize = 40});
     theme::button(panel, "Button_back",
@@ -113,7 +117,9 @@ void imageLayout(Node& root) {
 
 void openUrlLayout(Node& root) {
     auto& opener = root.add<Title::OpenURLBehaviour>();
-    Node& panel = theme::dialog(root, "OpenUrl", {.size = {1120, 660}, .title = "Open this page?"});
+    // It opens over web pages, whose frames carry titles of their own at the top.
+    Node& panel =
+        theme::dialog(root, "OpenUrl", {.size = {1120, 620}, .at = {0, -50}, .title = "Open this page?", .veil = 0.5f});
     Node& address = theme::plate(panel, "Url", {.at = {0, 120}, .size = {980, 130}});
     theme::icon(address, "Icon", {.at = {50, 0}, .glyph = "🌐", .size = 48, .anchor = theme::anchor::left});
     opener.UrlText = theme::label(address, "Text", {.at = {40, 0}, .size = {840, 110}, .textSize = 30, .bold = false});
@@ -137,7 +143,7 @@ void openUrlLayout(Node& root) {
 void countdownLayout(Node& root) {
     auto& timer = root.add<RuxTimer>();
     // Out of the way of every scene's own buttons, which keep to the corners.
-    Node& pill = theme::panel(root, "Countdown", {.at = {0, -24}, .size = {400, 110}, .anchor = theme::anchor::top});
+    Node& pill = theme::panel(root, "Countdown", {.at = {0, -14}, .size = {380, 96}, .anchor = theme::anchor::top});
     pill.get<engine::RectTransform>()->pivot = {0.5f, 1};
     theme::icon(pill, "Icon", {.at = {44, 4}, .glyph = "⏰", .size = 52, .anchor = theme::anchor::left});
     Node& minutes = theme::group(pill, "Minutes", {-30, 4}, {56, 72});

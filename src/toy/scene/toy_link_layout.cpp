@@ -31,9 +31,12 @@ Node& view(Node& canvas, ToyLinkMain& main, int number) {
     return node;
 }
 
-/// The card a view's words and buttons sit on.
+/// How dark the pop-ups darken the card they open over.
+constexpr float overCard = 0.55f;
+
+/// The card a view's words and buttons sit on, a little low, so that its title clears the link's countdown.
 Node& card(Node& view, const std::string& title, Tone tone, Vec2 size = {1100, 640}) {
-    return dialog(view, "Card", {.size = size, .title = title, .tone = tone, .dim = false});
+    return dialog(view, "Card", {.size = size, .at = {0, -20}, .title = title, .tone = tone, .dim = false});
 }
 
 engine::Text& words(Node& parent, const std::string& name, const std::string& text, Vec2 at, Vec2 size = {960, 120},
@@ -151,7 +154,7 @@ void characters(Node& canvas, ToyLinkMain& main, int number, Handle<View5>& held
 void sendHome(Node& canvas, ToyLinkMain& main) {
     Node& panel = card(view(canvas, main, 7), "Send them home", Tone::Sun, {1000, 600});
     bigIcon(panel, "🧸", {0, 90});
-    words(panel, "Text", "Switch on your toy and hold it close. Then press Send.", {0, -70});
+    words(panel, "Text", "Switch on your toy and hold it close. Then press Send.", {0, -70}, {860, 120});
     button(panel, "no", {.at = {-220, -210}, .size = {340, 104}, .text = "Not now", .icon = "✋", .tone = Tone::Cancel},
            [&main] { main.clickBack(); });
     button(panel, "yes", {.at = {220, -210}, .size = {340, 104}, .text = "Send", .icon = "📤", .tone = Tone::Confirm},
@@ -172,7 +175,7 @@ void failed(Node& canvas, ToyLinkMain& main) {
         "The toy's data got muddled on the way. Please try again.",
     };
     for (int i = 0; i < 6; ++i)
-        shown.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, -20}).node());
+        shown.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, -20}, {860, 120}).node());
     button(panel, "Retry",
            {.at = {-220, -200}, .size = {340, 104}, .text = "Try again", .icon = "🔁", .tone = Tone::Confirm},
            [&main] { main.clickRetry(); });
@@ -184,7 +187,7 @@ void failed(Node& canvas, ToyLinkMain& main) {
 void done(Node& canvas, ToyLinkMain& main, int number, const char* title, const char* glyph, const char* text) {
     Node& panel = card(view(canvas, main, number), title, Tone::Mint, {900, 560});
     bigIcon(panel, glyph, {0, 80}, 120);
-    words(panel, "Text", text, {0, -80});
+    words(panel, "Text", text, {0, -80}, {780, 120});
     button(panel, "ok", {.at = {0, -200}, .size = {320, 100}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
            [&main] { main.clickBack(); });
 }
@@ -243,14 +246,15 @@ void passCode(Node& canvas, ToyLinkMain& main) {
 void searchFirst(Node& canvas, ToyLinkMain& main) {
     Node& panel = card(view(canvas, main, 13), "Get ready", Tone::Pink, {1000, 600});
     bigIcon(panel, "📶", {0, 90});
-    words(panel, "Text", "Switch on Bluetooth and your toy, and hold the toy close to the phone.", {0, -70});
+    words(panel, "Text", "Switch on Bluetooth and your toy, and hold the toy close to the phone.", {0, -70},
+          {860, 120});
     button(panel, "yes", {.at = {0, -210}, .size = {380, 104}, .text = "Search", .icon = "🔍", .tone = Tone::Confirm},
            to(main, "yes"));
 }
 
 /// Two sets of answers: [0] No and Yes, [1] Cancel and OK.
 void answers(Node& panel, Overlay& overlay, ToyLinkMain& main, int set, const char* noText, const char* yesText) {
-    Node& holder = group(panel, set == 0 ? "Buttons" : "Buttons2", {0, -170}, {900, 120});
+    Node& holder = group(panel, set == 0 ? "Buttons" : "Buttons2", {0, -125}, {900, 120});
     button(holder, "no", {.at = {-220, 0}, .size = {340, 104}, .text = noText, .icon = "✋", .tone = Tone::Cancel},
            to(main, "no"));
     button(holder, "yes", {.at = {220, 0}, .size = {340, 104}, .text = yesText, .icon = "💖", .tone = Tone::Confirm},
@@ -261,7 +265,9 @@ void answers(Node& panel, Overlay& overlay, ToyLinkMain& main, int set, const ch
 void confirmation(Node& canvas, ToyLinkMain& main) {
     Node& holder = group(canvas, "Confirm");
     fill(holder);
-    Node& panel = dialog(holder, "Dialog", {.size = {980, 520}, .title = "Are you sure?", .tone = Tone::Sun});
+    Node& panel =
+        dialog(holder, "Dialog",
+               {.size = {980, 440}, .at = {0, -70}, .title = "Are you sure?", .tone = Tone::Sun, .veil = overCard});
     auto& overlay = holder.add<View13>();
     const char* texts[] = {
         "",
@@ -274,7 +280,7 @@ void confirmation(Node& canvas, ToyLinkMain& main) {
         "A new toy! Link it to this phone?",
     };
     for (int i = 0; i < 8; ++i)
-        overlay.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, 40}, {860, 160}).node());
+        overlay.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, 45}, {860, 150}).node());
     answers(panel, overlay, main, 0, "No", "Yes");
     answers(panel, overlay, main, 1, "Cancel", "OK");
     overlay.secondSet = {1, 5, 6, 7};
@@ -285,7 +291,8 @@ void confirmation(Node& canvas, ToyLinkMain& main) {
 void error(Node& canvas, ToyLinkMain& main) {
     Node& holder = group(canvas, "Error");
     fill(holder);
-    Node& panel = dialog(holder, "Dialog", {.size = {980, 520}, .title = "Oops!", .tone = Tone::Peach});
+    Node& panel = dialog(holder, "Dialog",
+                         {.size = {980, 440}, .at = {0, -70}, .title = "Oops!", .tone = Tone::Peach, .veil = overCard});
     auto& overlay = holder.add<View14>();
     const char* texts[] = {
         "Bluetooth is off. Switch it on in the phone's settings, then try again.",
@@ -295,11 +302,11 @@ void error(Node& canvas, ToyLinkMain& main) {
         "A pass code has 16 characters from the card.",
     };
     for (int i = 0; i < 5; ++i)
-        overlay.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, 50}, {860, 180}).node());
-    Node& first = group(panel, "Buttons", {0, -170}, {900, 120});
+        overlay.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, 45}, {860, 150}).node());
+    Node& first = group(panel, "Buttons", {0, -125}, {900, 120});
     button(first, "ok", {.at = {0, 0}, .size = {320, 104}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
            [&main] { main.clickClose(); });
-    Node& second = group(panel, "Buttons2", {0, -170}, {900, 120});
+    Node& second = group(panel, "Buttons2", {0, -125}, {900, 120});
     button(second, "ok", {.at = {-220, 0}, .size = {340, 104}, .text = "OK", .icon = "👌", .tone = Tone::Cancel},
            [&main] { main.clickClose(); });
     button(second, "check", {.at = {220, 0}, .size = {340, 104}, .text = "My toys", .icon = "🧸", .tone = Tone::Sky},
@@ -313,7 +320,9 @@ void error(Node& canvas, ToyLinkMain& main) {
 void help(Node& canvas, ToyLinkMain& main) {
     Node& holder = group(canvas, "HelpView");
     fill(holder);
-    Node& panel = dialog(holder, "Dialog", {.size = {1100, 700}, .title = "How to link", .tone = Tone::Sky});
+    Node& panel =
+        dialog(holder, "Dialog",
+               {.size = {1100, 580}, .at = {0, -140}, .title = "How to link", .tone = Tone::Sky, .veil = overCard});
     struct Step {
         const char* glyph;
         const char* text;
@@ -323,13 +332,13 @@ void help(Node& canvas, ToyLinkMain& main) {
                           {"🔍", "Press Search, and say yes to a new toy."},
                           {"🔑", "No toy at hand? Type the pass code from its card."}};
     for (int i = 0; i < 4; ++i) {
-        const float y = 190.f - 105.f * float(i);
+        const float y = 175.f - 95.f * float(i);
         icon(panel, "Icon" + std::to_string(i + 1), {.at = {-420, y}, .glyph = steps[i].glyph, .size = 64});
         label(panel, "Step" + std::to_string(i + 1),
               {.at = {60, y}, .size = {820, 90}, .text = steps[i].text, .textSize = 36, .align = engine::Align::Start});
     }
     button(panel, "Button_close",
-           {.at = {0, -255}, .size = {320, 104}, .text = "Got it", .icon = "👍", .tone = Tone::Confirm},
+           {.at = {0, -210}, .size = {320, 104}, .text = "Got it", .icon = "👍", .tone = Tone::Confirm},
            [&main] { main.removehelpview(); });
     main.adds[2] = holder;
 }

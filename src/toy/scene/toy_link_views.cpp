@@ -50,7 +50,14 @@ void View5::show(int place, const Model::NuvCharaPtr& chara) {
     holder.setActive(bool(chara));
     view->node().setActive(bool(chara));
     if (!chara) return;
-    if (auto& name = names[std::size_t(place)]) name->setText(chara->cname());
+    if (auto& name = names[std::size_t(place)]) {
+        name->setText(chara->cname());
+        // A toy keeps an unnamed character's name as blanks, often full-width ones: such a name shows no empty plate.
+        const std::u32string letters = text::decode(chara->cname());
+        const bool blank =
+            std::all_of(letters.begin(), letters.end(), [](char32_t c) { return c == U' ' || c == U'\u3000'; });
+        if (engine::Node* plate = name->node().parent()) plate->setActive(!blank);
+    }
     view->init(chara);
 }
 

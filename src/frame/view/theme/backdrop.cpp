@@ -131,4 +131,11 @@ engine::Node& backdrop(engine::Node& canvas, Scenery scenery) {
     return node;
 }
 
+engine::Node& cover(engine::Node& parent, Scenery scenery) {
+    engine::Node& node = backdrop(parent, scenery);
+    node.setName("Cover");
+    node.get<engine::Image>()->raycastTarget = true;
+    return node;
+}
+
 }  // namespace Rux2App::theme

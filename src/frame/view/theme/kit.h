@@ -66,6 +66,10 @@ enum class Scenery {
 /// A picture filling the whole screen behind everything else of the canvas.
 engine::Node& backdrop(engine::Node& canvas, Scenery scenery);
 
+/// The scenery again over everything drawn so far under `parent`, swallowing every tap: for a page that takes the
+/// place of a menu, which then neither shows at the edges of a squarer or wider screen nor can be pressed.
+engine::Node& cover(engine::Node& parent, Scenery scenery);
+
 /// A full-screen veil that swallows every tap below it.
 engine::Node& dimmer(engine::Node& parent, std::string name, float alpha = 0.38f);
 
@@ -80,10 +84,15 @@ engine::Node& panel(engine::Node& parent, std::string name, const PanelLook& loo
 
 struct DialogLook {
     Vec2 size{900, 520};
+    /// Where the panel's centre sits. A pop-up over a card with a title of its own drops below that title, so that
+    /// the two never stack.
+    Vec2 at{0, 0};
     std::string title;
     Tone tone = Tone::Primary;
     /// Whether a veil darkens and shields what lies beneath.
     bool dim = true;
+    /// How dark the veil is: a pop-up over a busy card darkens more, so that the card reads as set aside.
+    float veil = 0.38f;
 };
 /// A panel in the middle of the screen with its title on a ribbon across the top; the panel is returned, so that its
 /// content is placed from its centre.

@@ -92,8 +92,8 @@ engine::Node& ribbon(engine::Node& parent, std::string name, const RibbonLook& l
 engine::Node& dialog(engine::Node& parent, std::string name, const DialogLook& look) {
     engine::Node& holder = group(parent, name);
     fill(holder);
-    if (look.dim) dimmer(holder, "Dimmer");
-    engine::Node& window = panel(holder, "Panel", {.size = look.size});
+    if (look.dim) dimmer(holder, "Dimmer", look.veil);
+    engine::Node& window = panel(holder, "Panel", {.at = look.at, .size = look.size});
     if (!look.title.empty()) {
         ribbon(window, "Title",
                {.at = {0, 30},

@@ -186,8 +186,8 @@ Node& resultPanel(Node& root, std::string name, ArcadeGame& game) {
 Node& rewardPanel(Node& root, std::string name, ArcadeGame& game) {
     Node& holder = group(root, std::move(name));
     fill(holder);
-    Node& window = dialog(holder, "Panel", {.size = {1100, 820}, .title = "🎁 You got a prize!", .tone = Tone::Sun});
-    window.setLocalPosition({0, -20, 0});
+    // Snug around the prize, its words and its buttons, so that the prize is not lost in an empty card.
+    dialog(holder, "Panel", {.size = {1100, 720}, .at = {0, -60}, .title = "🎁 You got a prize!", .tone = Tone::Sun});
     View::rewardWidget(holder, "RewardView", {.at = {0, 40}});
     const struct {
         const char* name;

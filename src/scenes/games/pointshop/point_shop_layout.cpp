@@ -96,7 +96,8 @@ void guide(Node& root, PointShop& shop) {
 void gotItem(Node& root, PointShop& shop) {
     Node& holder = group(root, "ItemGetEvent", {5000, 0}, {1820, 1024});
     dimmer(holder, "Dimmer");
-    Node& window = panel(holder, "Panel", {.size = {900, 720}});
+    // Low enough that its ribbon clears the shop's sign.
+    Node& window = panel(holder, "Panel", {.at = {0, -50}, .size = {900, 680}});
     ribbon(
         window, "Title",
         {.at = {0, 30}, .text = "You got it!", .icon = "🎉", .tone = Tone::Pink, .width = 520, .anchor = anchor::top});
@@ -104,9 +105,9 @@ void gotItem(Node& root, PointShop& shop) {
     View::itemWidget(item, "ItemView", {});
     item.add<Pulse>().amount = 0.03f;
     label(window, "Note",
-          {.at = {0, -170}, .size = {800, 50}, .text = "It waits for you in the item box.", .textSize = 32});
+          {.at = {0, -160}, .size = {800, 50}, .text = "It waits for you in the item box.", .textSize = 32});
     button(window, "Button_blue_close",
-           {.at = {0, -270}, .size = {340, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm},
+           {.at = {0, -250}, .size = {340, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm},
            [&shop] { shop.ButtonClickClose(); });
     shop.ItemGetEvent = holder;
 }

@@ -151,12 +151,14 @@ void soundPanel(Node& root, SettingMain& main) {
 
 /// The frame around a web page, with one title a page and the way back. The platform's view lies over the page's
 /// area and over anything there, so the titles and the button go where the page leaves room: the title above when it
-/// fits, else below, and the button in the bottom corner.
+/// fits, else below, tucked onto the frame's edge so that the menu's own title cannot show between the two, and the
+/// button in the bottom corner.
 Node& pageFrame(Node& root, SettingMain& main, int number, const char* name, const PageArea& area,
                 std::initializer_list<std::pair<const char*, const char*>> titles,
                 std::vector<Handle<Node>>& titleNodes, bool backAlways) {
     Node& node = view(root, main, number, name);
-    dimmer(node, "Dimmer", 0.3f);
+    // Dark enough that the menu left beneath reads as set aside, not as part of the page.
+    dimmer(node, "Dimmer", 0.5f);
     const float border = 20;
     Node& frame = theme::panel(node, "Frame",
                                {.at = {0, area.raise}, .size = {area.width + 2 * border, area.height + 2 * border}});
@@ -168,7 +170,7 @@ Node& pageFrame(Node& root, SettingMain& main, int number, const char* name, con
     int index = 0;
     for (const auto& [text, icon] : titles) {
         Text& title = badge(frame, std::string("Title") + std::to_string(++index),
-                            {.at = {0, above ? 10.f : -10.f},
+                            {.at = {0, above ? -6.f : 6.f},
                              .size = {600, 96},
                              .text = text,
                              .icon = icon,

@@ -8,6 +8,11 @@ void AvatarTestMain::start() {
     engine::Log::info("True");
 }
 
+void AvatarTestMain::receive(const engine::Values&) {
+    // The first of the stock avatars, so that there is someone to see.
+    if (avatar) avatar->init(Lib::Model::NuvAvatar(0));
+}
+
 void TestBMain::start() {
     for (const auto& renderer : {c1, c2}) {
         if (!renderer) continue;

@@ -3,11 +3,18 @@
 #include "engine/core/handle.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "frame/interfaces/scene_entry.h"
+#include "frame/view/chara/avatar_behaviour.h"
 
 namespace Rux2App::Test {
 
-/// Writes "True" to the log when its scene starts.
-class AvatarTestMain final : public engine::Component {
+/// Writes "True" to the log when its scene starts, and dresses its avatar once the services have its parts.
+class AvatarTestMain final : public engine::Component, public Lib::Events::IReceiver {
+public:
+    engine::Handle<Lib::View::AvatarBehaviour> avatar;
+
+    void receive(const engine::Values& parameter) override;
+
 protected:
     void start() override;
 };

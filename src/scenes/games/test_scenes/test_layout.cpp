@@ -17,11 +17,19 @@ using namespace theme;
 using engine::Node;
 
 Node& screen(engine::Scene& scene, Scenery scenery, std::string title) {
+    // The scenery has a camera of its own beneath the scene's, so that pictures placed in the world stand in front of
+    // it rather than behind it.
+    Node& skyCamera = scene.create("SceneryCamera");
+    auto& sky = skyCamera.add<engine::Camera>();
+    sky.depth = -1;
+    sky.cullingMask = 0;
+    Node& backdropCanvas = theme::canvas(scene, "Scenery", -1);
+    backdropCanvas.get<engine::Canvas>()->camera = sky;
+    backdrop(backdropCanvas, scenery);
     Node& camera = scene.create("Camera");
     camera.add<engine::Camera>().depth = 0;
     Node& canvas = theme::canvas(scene, "Canvas");
     canvas.get<engine::Canvas>()->camera = *camera.get<engine::Camera>();
-    backdrop(canvas, scenery);
     ribbon(canvas, "Title",
            {.at = {0, -60}, .text = std::move(title), .icon = "🧪", .tone = Tone::Lilac, .anchor = anchor::top});
     return canvas;
@@ -138,12 +146,12 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
 }
 
 void avatarTestLayout(engine::Scene& scene, const Title::TestServices& services) {
-    Title::buildTestServicesObject(scene, services);
+    Lib::TestRegister& registry = Title::buildTestServicesObject(scene, services);
     Node& canvas = screen(scene, Scenery::Meadow, "Avatar test");
-    canvas.add<AvatarTestMain>();
-    auto& avatar = Lib::View::makeAvatarView(canvas, "Avatar", {.image = true, .size = 264});
-    avatar.node().setLocalPosition({0, -40, 0});
-    avatar.init(Lib::Model::NuvAvatar());
+    auto& test = canvas.add<AvatarTestMain>();
+    registry.receiver = canvas;
+    test.avatar = Lib::View::makeAvatarView(canvas, "Avatar", {.image = true, .size = 264});
+    test.avatar->node().setLocalPosition({0, -40, 0});
     label(canvas, "Note",
           {.at = {0, 80},
            .size = {1000, 60},

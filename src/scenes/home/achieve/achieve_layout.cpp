@@ -145,7 +145,8 @@ void achieveClearLayout(engine::Scene& scene) {
     dimmer(holder, "Dimmer");
     Node& base = group(holder, "base");
     fill(base);
-    Node& window = panel(base, "Panel", {.at = {0, -10}, .size = {1000, 720}});
+    // Low enough that its ribbon clears the title of whichever scene it opens over.
+    Node& window = panel(base, "Panel", {.at = {0, -60}, .size = {1000, 640}});
     Node& ribbon = group(window, "Ribbon", {0, 30}, {620, 100}, anchor::top);
     ribbon.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     picture(ribbon, skin::raised({.fill = palette::sun, .radius = 40, .lip = 8}));

@@ -111,7 +111,7 @@ void getItemView(Node& root, DiscoverMain& main) {
 
 /// A message window, hidden until the controller opens it.
 Node& message(Node& root, const char* name, const char* title, const char* text, Tone tone) {
-    Node& panel = dialog(root, name, {.size = {1000, 600}, .title = title, .tone = tone});
+    Node& panel = dialog(root, name, {.size = {1000, 600}, .at = {0, -70}, .title = title, .tone = tone});
     label(panel, "Text", {.at = {0, 60}, .size = {900, 260}, .text = text, .textSize = 40});
     panel.parent()->setActive(false);
     return panel;
@@ -120,7 +120,8 @@ Node& message(Node& root, const char* name, const char* title, const char* text,
 void dialogs(Node& root, DiscoverMain& main) {
     auto back = [&main] { main.clickBack(); };
 
-    Node& item = dialog(root, "GetItemDialog", {.size = {1000, 700}, .title = "A treasure!", .tone = Tone::Sun});
+    Node& item =
+        dialog(root, "GetItemDialog", {.size = {1000, 700}, .at = {0, -70}, .title = "A treasure!", .tone = Tone::Sun});
     auto& itemDialog = item.parent()->add<GetItemDialog>();
     itemDialog.itemBehaviour = View::itemWidget(item, "ItemView", {.at = {0, 60}});
     itemDialog.placetext = label(item, "Place", {.at = {0, -150}, .size = {900, 60}, .textSize = 34});

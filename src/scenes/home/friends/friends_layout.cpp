@@ -49,7 +49,7 @@ Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<
                float ratio) {
     Node& holder = group(root, name);
     fill(holder);
-    dimmer(holder, "Dimmer", 0.2f);
+    cover(holder, Scenery::Meadow);
     Node& book = panel(holder, "daishi", {.at = {0, -50}, .size = {1560, 880}});
     struct TabLook {
         Tab tab;
@@ -78,7 +78,7 @@ Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<
             label(button.node(), "heart",
                   {.at = {10, 16},
                    .size = {70, 70},
-                   .text = "🤍",
+                   .text = "",
                    .textSize = 44,
                    .bold = false,
                    .anchor = anchor::topRight});
@@ -129,7 +129,7 @@ void menu(Node& root, Friends& friends) {
 void search(Node& root, Friends& friends) {
     Node& holder = group(root, "EventSearch");
     fill(holder);
-    dimmer(holder, "Dimmer", 0.2f);
+    cover(holder, Scenery::Meadow);
     Node& window = panel(holder, "Panel", {.at = {0, -50}, .size = {1560, 880}});
     badge(window, "Title",
           {.at = {0, 20}, .size = {440, 96}, .text = "Find a friend", .icon = "🔍", .anchor = anchor::top})
@@ -228,7 +228,8 @@ void searchRow(Node& row, int index, Friends& friends) {
 // ---- Panels.
 
 void confirmation(Node& root, Friends& friends) {
-    Node& window = dialog(root, "EventKakunin", {.size = {1100, 600}, .title = "Friends", .tone = Tone::Mint});
+    Node& window = dialog(root, "EventKakunin",
+                          {.size = {1100, 600}, .at = {0, -70}, .title = "Friends", .tone = Tone::Mint, .veil = 0.55f});
     label(window, "Text_Arial", {.at = {0, 150}, .size = {980, 50}, .textSize = 30});
     label(window, "Text (1)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
     label(window, "Text (2)",
@@ -255,7 +256,7 @@ void confirmation(Node& root, Friends& friends) {
 }
 
 void result(Node& root, Friends& friends) {
-    Node& window = dialog(root, "EventResult", {.size = {1100, 620}, .dim = true});
+    Node& window = dialog(root, "EventResult", {.size = {1100, 620}, .at = {0, -70}, .dim = true});
     struct Header {
         const char* node;
         const char* text;
@@ -292,7 +293,8 @@ void buildFriendsScene(engine::Scene& scene) {
     Node& root = canvas(scene, "Canvas");
     backdrop(root, Scenery::Meadow);
     Friends& friends = root.add<Friends>();
-    friends.ImgHeart = {"💗", "🤍"};
+    // The heart is a notice: with no request waiting it is gone, not a pale heart that reads as a stray mark.
+    friends.ImgHeart = {"💗", ""};
     for (int count = 0; count <= Friends::TOYFRIENDS_MAX; ++count) friends.ImgNumber.push_back(std::to_string(count));
 
     menu(root, friends);

@@ -12,11 +12,11 @@ namespace {
 
 using namespace theme;
 
-/// A window over the menu: a light veil, a cream panel and its title.
+/// A window in place of the menu: the room again, a cream panel and its title.
 Node& window(Node& root, const char* name, Vec2 size, const char* title, const char* icon, Vec2 at = {0, -30}) {
     Node& holder = group(root, name);
     fill(holder);
-    dimmer(holder, "Dimmer", 0.3f);
+    cover(holder, Scenery::Indoor);
     Node& panel = theme::panel(holder, "waku", {.at = at, .size = size});
     Text& heading =
         badge(panel, "Title",
@@ -145,7 +145,8 @@ void stepper(Node& root, ItemBox& box) {
 
 void confirmation(Node& root, ItemBox& box) {
     Node& panel =
-        dialog(root, "EventDialogKakunin", {.size = {1100, 720}, .title = "Send to your toy?", .tone = Tone::Lilac});
+        dialog(root, "EventDialogKakunin",
+               {.size = {1100, 720}, .at = {0, -70}, .title = "Send to your toy?", .tone = Tone::Lilac, .veil = 0.55f});
     Node& waku = group(panel, "waku");
     fill(waku);
     Node& present = group(waku, "1");
@@ -176,7 +177,7 @@ void confirmation(Node& root, ItemBox& box) {
 
 /// A message window with its buttons; hidden until the controller shows it.
 Node& message(Node& root, const char* name, const char* title, const char* text, Tone tone) {
-    Node& panel = dialog(root, name, {.size = {1000, 560}, .title = title, .tone = tone});
+    Node& panel = dialog(root, name, {.size = {1000, 560}, .at = {0, -70}, .title = title, .tone = tone});
     label(panel, "Text", {.at = {0, 50}, .size = {900, 240}, .text = text, .textSize = 40});
     panel.parent()->setActive(false);
     return panel;
