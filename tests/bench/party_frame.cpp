@@ -27,7 +27,7 @@ int main() {
     for (int frame = 0; frame < 60 * 300 && inParty(); ++frame) {
         // Say yes whenever asked, and to the wedding too.
         for (const char* button : {"EventSoudanYesNew", "Button_hai", "Button_blue_tojiru"})
-            if (steps::shows(play, button) && frame % 30 == 0) play.tap(button);
+            if (nuvlet::testing::shows(play, button) && frame % 30 == 0) play.tap(button);
         const auto start = std::chrono::steady_clock::now();
         play.step();
         play.host().paint();

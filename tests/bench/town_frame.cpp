@@ -34,11 +34,6 @@ double percentile(std::vector<double> times, double share) {
     return *at;
 }
 
-bool shows(Harness& play, const char* name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 bool until(Harness& play, const std::function<bool()>& condition, int frames) {
     return play.host().stepUntil(condition, frames);
 }

@@ -12,11 +12,6 @@
 
 namespace nuvlet::testing {
 
-inline bool shows(Harness& play, const std::string& name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 /// The object's full path in its scene, found by name, for a tap that must not meet a namesake elsewhere.
 inline std::string in(Harness& play, const std::string& scene, const std::string& name) {
     engine::Scene* found = play.engine().scenes().find(scene);

@@ -23,7 +23,6 @@ namespace {
 
 using Rux2App::MachiCon::JOB_COUNT;
 using Rux2App::MachiCon::MachiConEv99;
-using steps::shows;
 
 /// The event whose party the content holds, and the guests it seats: a boy's character and a girl's.
 constexpr int kEvent = 22;

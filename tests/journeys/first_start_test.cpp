@@ -21,11 +21,6 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-bool shows(Harness& play, const char* name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 bool played(Harness& play, const std::string& clip) {
     for (const auto& sound : play.sounds())
         if (sound.clip == clip) return true;

@@ -33,7 +33,6 @@ using Json = nlohmann::ordered_json;
 using Rux2App::MachiCon::MachiCon;
 using Rux2App::MachiCon::statusJobCount;
 using steps::noAnswer;
-using steps::shows;
 
 class PartyJourney : public ::testing::Test {
 protected:

@@ -19,11 +19,6 @@ using Rux2App::Home::HomeMain;
 const std::string kProfile = "Canvas/SelfProfileWindow/Window/Panel/";
 const std::string kSetup = "Canvas/ProfileSetupWindow/Window/Panel/";
 
-bool shows(Harness& play, const std::string& name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 std::string textOf(Harness& play, const std::string& path) {
     engine::Node* node = play.find(path);
     return node && node->get<engine::Text>() ? node->get<engine::Text>()->text() : "(none)";

@@ -17,11 +17,6 @@ struct Case {
     const char* button;
 };
 
-bool shows(Harness& play, const char* name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 TEST(StartNotices, EachEndsInItsOwnNoticeWithAWayOn) {
     const Case cases[] = {
         {"update required", {.appVersion = "9.0.0"}, true, "View4", "yes"},

@@ -23,11 +23,6 @@ namespace {
 
 using Rux2App::Town::TownMain;
 
-bool shows(Harness& play, std::string_view name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 bool pressable(Harness& play, std::string_view name) {
     engine::Node* node = play.find(name);
     auto* button = node ? node->get<engine::Button>() : nullptr;

@@ -10,8 +10,6 @@
 namespace nuvlet::testing {
 namespace {
 
-using steps::shows;
-
 constexpr int kSendLike = 64, kTownProfile = 47;
 
 bool open(Harness& play, const char* scene) {

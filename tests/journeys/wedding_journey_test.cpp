@@ -32,7 +32,6 @@ using Rux2App::ByteManagement;
 using Rux2App::Lib::ManagerObject;
 using Rux2App::Marriage::Marriage;
 using Step = Marriage::statusJobCount;
-using steps::shows;
 
 constexpr int kPlayersToy = 0;  // A girl: ＵＳＡＫＯ of ＭＩＡ's toy.
 

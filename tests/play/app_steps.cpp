@@ -75,11 +75,6 @@ void closeHowTo(Harness& play) {
 
 }  // namespace
 
-bool shows(Harness& play, std::string_view name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 bool pressable(Harness& play, std::string_view name) {
     engine::Node* node = name.empty() ? nullptr : play.find(name);
     auto* button = node ? node->get<engine::Button>() : nullptr;

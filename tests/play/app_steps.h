@@ -13,8 +13,6 @@ class TownMain;
 
 namespace nuvlet::testing::steps {
 
-/// Whether the object is there and shows.
-bool shows(Harness& play, std::string_view name);
 /// Whether the object is a button that shows and takes taps.
 bool pressable(Harness& play, std::string_view name);
 

@@ -14,11 +14,6 @@
 
 namespace nuvlet::testing {
 
-bool shows(Harness& play, const std::string& name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 bool played(Harness& play, const std::string& clip) {
     for (const auto& sound : play.sounds())
         if (sound.clip == clip) return true;

@@ -23,8 +23,6 @@ bool reachHome(AppPlayer& app);
 void giveCharacters(int first, int twin = -1);
 /// Opens a scene through the view service, as a town house or a menu does, and waits until it is ready to play.
 bool openScene(AppPlayer& app, const std::string& label, engine::Values parameter = {});
-/// Whether the object is there and shows.
-bool shows(Harness& play, const std::string& name);
 /// Whether the clip has played since the engine started.
 bool played(Harness& play, const std::string& clip);
 /// Closes the award overlays that a game's result may bring, once each is up and nothing covers it.

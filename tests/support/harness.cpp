@@ -231,4 +231,9 @@ bool Harness::screenshot(std::string_view name) {
     return saveScreenshot(std::string(folder) + "/" + std::string(name) + ".png");
 }
 
+bool shows(Harness& play, std::string_view pathOrName) {
+    engine::Node* node = play.find(pathOrName);
+    return node && node->activeInHierarchy();
+}
+
 }  // namespace nuvlet::testing

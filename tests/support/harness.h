@@ -70,4 +70,7 @@ private:
     engine::headless::HeadlessHost host_;
 };
 
+/// Whether the object is there (by path or name, as `Harness::find` takes it) and shows, with every parent active.
+bool shows(Harness& play, std::string_view pathOrName);
+
 }  // namespace nuvlet::testing

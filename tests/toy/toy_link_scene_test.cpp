@@ -20,11 +20,6 @@ using Rux2App::Home::HomeMain;
 using Rux2App::Lib::ManagerObject;
 using Rux2App::ToyLink::ToyLinkMain;
 
-bool shows(Harness& play, std::string_view name) {
-    engine::Node* node = play.find(name);
-    return node && node->activeInHierarchy();
-}
-
 int count(const std::vector<int>& commands, int command) {
     return int(std::count(commands.begin(), commands.end(), command));
 }
