@@ -11,7 +11,6 @@
 #include "frame/manager_object.h"
 #include "frame/scene_label.h"
 #include "frame/view/chara/motion_label.h"
-#include "frame/view/ui_function.h"
 #include "scenes/home/marriage/show_params.h"
 
 namespace Rux2App::MarriageDate {
@@ -218,13 +217,7 @@ void MarriageDate::EventEndMessageSet() {
 }
 
 Routine<> MarriageDate::StripIdou(Handle<Node> part, float perFrame, const bool& flag) {
-    Node* strip = part ? part->find("Chara") : nullptr;
-    if (!strip) co_return;
-    while (flag) {
-        const Vec3 at = strip->localPosition();
-        strip->setLocalPosition({at.x + perFrame * Time::delta * 60, at.y, at.z});
-        co_await nextFrame();
-    }
+    return Marriage::slideStrip(std::move(part), perFrame, flag);
 }
 
 Routine<> MarriageDate::EventEndCharaIdou() {
@@ -256,18 +249,13 @@ Routine<> MarriageDate::EventEndFukidashiCheck() {
 }
 
 void MarriageDate::copyFigures() {
-    using UI::UIFunction;
-    const auto copy = [](const Handle<Node>& part, const Handle<Lib::View::CharaBehaviour>& view,
-                         const std::string& slot) {
-        if (part && part->activeSelf() && view) UIFunction::NuvletImageMove(*part, view->node(), slot);
-    };
     for (const auto* part : {&EventPark, &EventBeach}) {
-        copy(*part, manChara1, "Chara/manChara/");
-        copy(*part, womanChara1, "Chara/womanChara/");
+        Marriage::copyFigure(*part, manChara1, "Chara/manChara/");
+        Marriage::copyFigure(*part, womanChara1, "Chara/womanChara/");
     }
     for (const auto* part : {&EventGarden, &EventEnd}) {
-        copy(*part, manChara1, "bg1/manChara/");
-        copy(*part, womanChara1, "bg1/womanChara/");
+        Marriage::copyFigure(*part, manChara1, "bg1/manChara/");
+        Marriage::copyFigure(*part, womanChara1, "bg1/womanChara/");
     }
 }
 

@@ -366,9 +366,7 @@ void Marriage::bothPlay(const char* label, bool loop) {
 
 void Marriage::copyFigures() {
     using UI::UIFunction;
-    const auto copy = [](const Handle<Node>& part, const auto& view, const std::string& slot) {
-        if (part && part->activeSelf() && view) UIFunction::NuvletImageMove(*part, view->node(), slot);
-    };
+    const auto& copy = copyFigure;
     copy(EventStart, manChara1, "bg1/manChara/");
     copy(EventStart, womanChara1, "bg1/womanChara/");
     copy(EventGarden, manChara1, "bg1/manChara/");
@@ -491,14 +489,9 @@ Routine<> Marriage::StartHeartScaleUp(Node* heart) {
 }
 
 Routine<> Marriage::StripIdou(Handle<Node> part, float perFrame, const bool& flag) {
-    Node* strip = under(part, "Chara");
-    if (!strip) co_return;
-    place(strip, {0, 0, 0});
-    while (flag) {
-        const Vec3 at = strip->localPosition();
-        place(strip, {at.x + perFrame * Time::delta * 60, at.y, at.z});
-        co_await nextFrame();
-    }
+    // Each set's couple starts from the set's own place, wherever an earlier showing left the strip.
+    place(under(part, "Chara"), {0, 0, 0});
+    return slideStrip(std::move(part), perFrame, flag);
 }
 
 Routine<> Marriage::FinaleCharaIdou() {

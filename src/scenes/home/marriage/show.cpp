@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/chara/chara_views.h"
+#include "frame/view/ui_function.h"
 
 namespace Rux2App::Marriage {
 
@@ -35,6 +36,20 @@ void WhiteVeil::paint(Node* cover) const {
     if (!cover) return;
     cover->setActive(alpha > 0);
     if (auto* image = cover->get<Image>()) image->color = Color::white().withAlpha(alpha / 255);
+}
+
+Routine<> slideStrip(Handle<Node> part, float perFrame, const bool& flag) {
+    Node* strip = part ? part->find("Chara") : nullptr;
+    if (!strip) co_return;
+    while (flag) {
+        const Vec3 at = strip->localPosition();
+        strip->setLocalPosition({at.x + perFrame * Time::delta * 60, at.y, at.z});
+        co_await nextFrame();
+    }
+}
+
+void copyFigure(const Handle<Node>& part, const Handle<Lib::View::CharaBehaviour>& view, const std::string& slot) {
+    if (part && part->activeSelf() && view) UI::UIFunction::NuvletImageMove(*part, view->node(), slot);
 }
 
 bool partDone(const Node& part) {

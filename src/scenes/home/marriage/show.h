@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/anim/clip.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/node.h"
 #include "frame/model/user.h"
+#include "frame/view/chara/chara_behaviour.h"
 
 /// What the wedding and the date share: the white veil between their sets, the sets themselves with their clips, and
 /// the rule that picks a side's character.
@@ -28,6 +30,14 @@ public:
     /// Shows the veil's whiteness on the cover, which goes out of the way while clear.
     void paint(engine::Node* cover) const;
 };
+
+/// Slides the set's "Chara" strip, with the couple on it, sideways by `perFrame` units each sixtieth of a second for
+/// as long as `flag` holds.
+engine::Routine<> slideStrip(engine::Handle<engine::Node> part, float perFrame, const bool& flag);
+
+/// Copies the view's figure into the slot below the set while the set shows.
+void copyFigure(const engine::Handle<engine::Node>& part, const engine::Handle<Lib::View::CharaBehaviour>& view,
+                const std::string& slot);
 
 /// Whether the set's animation has played to its end.
 bool partDone(const engine::Node& part);
