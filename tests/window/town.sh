@@ -48,7 +48,7 @@ await "$work/server.log" '^listening on ' 20 || fail "the server did not start"
 url=$(grep -o 'http://[^ ]*' "$work/server.log" | head -1)
 key=$(<"$work/server/api.key")
 
-# The game's window of a process: Qt keeps small helper windows of the same name and may make the big one anew, so
+# The game's window of a process: Qt keeps small windows of its own under the same name and may make the big one anew, so
 # it is looked up again before each tap.
 gamewindow() {
     local id width

@@ -9,7 +9,7 @@
 
 namespace Rux2App::UI {
 
-/// Small helpers of the interface panels: copies of a character or pet view into the panel's own pictures, two
+/// Small services of the interface panels: copies of a character or pet view into the panel's own pictures, two
 /// ways of fitting a user's name, and the achievements that setting up a profile earned, kept until the profile
 /// window shows them.
 class UIFunction {

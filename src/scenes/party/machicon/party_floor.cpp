@@ -284,7 +284,7 @@ void PartyShow::ApplealPositionChangeMain() {
     ++appealTimeCounter;
 }
 
-// ---- Character helpers.
+// ---- Characters.
 
 Node* PartyShow::bubble(int num, const std::string& path) const {
     if (num < 0 || num >= memberCount || !CharaNuvlet[std::size_t(num)]) return nullptr;
