@@ -205,23 +205,23 @@ Routine<> CharaBehaviour::createframe(FramePtr item) {
     if (co_await buildLayers(item, mlabels, "chara", mbid)) applyDrawingOrder(*item);
 }
 
-Routine<SpritePtr> CharaBehaviour::buildLayer(int i, std::string key, TexturePtr texture, AnimationFrame& item) {
-    if (i == 0 && mlabels[4]) {
+Routine<SpritePtr> CharaBehaviour::buildLayer(int layer, std::string key, TexturePtr texture, AnimationFrame& item) {
+    if (layer == 0 && mlabels[4]) {
         const std::string accessoryKey = item.Keys.size() > 4 && item.Keys[4] ? *item.Keys[4] : std::string();
         co_await readAnchor(key, accessoryKey);
     }
     RecolourRecipe recipe;
-    recipe.kind = i == 0 ? RecolourRecipe::Kind::Base : RecolourRecipe::Kind::Part;
-    recipe.colours = palette(mpver, paletteOf(i));
+    recipe.kind = layer == 0 ? RecolourRecipe::Kind::Base : RecolourRecipe::Kind::Part;
+    recipe.colours = palette(mpver, paletteOf(layer));
     recipe.darkBand = mpver >= 1;
     recipe.fixedColour = palette(mpver, 12)[1];
     recipe.transparent = mkeys[0];
     const RecolouredPart part = RecolourCache::get(texture, recipe);
-    if (i == 0) {
+    if (layer == 0) {
         mkeys = part.keys;
         item.Points = placesOf(texture->width(), texture->height(), part.yellow, part.red, part.blue);
     }
-    if (i == 4 && ImageMode)
+    if (layer == 4 && ImageMode)
         if (Node* layer = Layers[4].get())
             if (auto* rect = layer->get<RectTransform>()) {
                 // The accessory keeps the parts' pixel size whatever the size of its picture.

@@ -46,12 +46,12 @@ Routine<> PetBehaviour::createframe(FramePtr item) {
     if (!ImageMode) item->Points[1].z = -0.001f;
 }
 
-Routine<SpritePtr> PetBehaviour::buildLayer(int i, std::string, TexturePtr texture, AnimationFrame& item) {
+Routine<SpritePtr> PetBehaviour::buildLayer(int layer, std::string, TexturePtr texture, AnimationFrame& item) {
     RecolourRecipe recipe;
     recipe.kind = RecolourRecipe::Kind::Pet;
-    recipe.colours = palette(0, i == 0 ? mpalettes[0] : 0);
+    recipe.colours = palette(0, layer == 0 ? mpalettes[0] : 0);
     const RecolouredPart part = RecolourCache::get(texture, recipe);
-    if (i == 0) {
+    if (layer == 0) {
         const std::optional<float> image = ImageMode ? std::optional(layerSize(0).y) : std::nullopt;
         item.Points = {Vec3(0, 0, 0), markerPlace(image, texture->width(), texture->height(), part.yellow)};
     }
