@@ -73,6 +73,15 @@ QImage toImage(const Texture& texture, std::uint32_t tint) {
     return image;
 }
 
+// A scaled copy saves work only in proportion to the pixels it copies, but costs memory by the pixels it holds: a
+// pixel or a panel's middle stretched over the screen would hold tens of megabytes to spare a stretch that costs about
+// as much as the copy itself. So copies are kept of pictures shrunk, or grown a little, and of small ones.
+bool worthKeeping(QSize from, QSize to) {
+    const auto area = [](QSize size) { return std::int64_t(size.width()) * size.height(); };
+    constexpr std::int64_t smallArea = 256 * 256;
+    return area(to) <= smallArea || area(to) <= 2 * area(from);
+}
+
 std::string layoutKey(const TextBlock& block) {
     std::string key =
         fmt::format("{}|{}|{}|{}|", block.style.size, int(block.style.bold), block.wrapWidth, block.lineSpacing);
@@ -210,7 +219,7 @@ const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& 
         cached.image = QImage();
     }
     // A size that changes every frame, as in a tween, is drawn scaled on the spot rather than copied each time.
-    if (cached.image.isNull() && again)
+    if (cached.image.isNull() && again && worthKeeping(from.size(), to))
         cached.image = picture.copy(from).scaled(
             to, Qt::IgnoreAspectRatio,
             texture->filter() == Filter::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
