@@ -73,13 +73,15 @@ QImage toImage(const Texture& texture, std::uint32_t tint) {
     return image;
 }
 
-// A scaled copy saves work only in proportion to the pixels it copies, but costs memory by the pixels it holds: a
-// pixel or a panel's middle stretched over the screen would hold tens of megabytes to spare a stretch that costs about
-// as much as the copy itself. So copies are kept of pictures shrunk, or grown a little, and of small ones.
-bool worthKeeping(QSize from, QSize to) {
+// A scaled copy saves work only in proportion to the pixels it puts on screen, but costs memory by all the pixels it
+// holds: a pixel or a panel's middle stretched over the screen, or a long strip of scenery of which the screen shows
+// a part, would hold megabytes to spare a stretch of no more pixels than the copy draws. So copies are kept of small
+// pictures, and of those mostly on screen that are shrunk or grown a little.
+bool worthKeeping(QSize from, const QRect& to, const QRect& screen) {
     const auto area = [](QSize size) { return std::int64_t(size.width()) * size.height(); };
     constexpr std::int64_t smallArea = 256 * 256;
-    return area(to) <= smallArea || area(to) <= 2 * area(from);
+    const std::int64_t held = area(to.size());
+    return held <= smallArea || (held <= 2 * area(from) && held <= 2 * area(to.intersected(screen).size()));
 }
 
 std::string layoutKey(const TextBlock& block) {
@@ -164,6 +166,7 @@ ScenePainter::~ScenePainter() = default;
 void ScenePainter::paint(QPainter& painter, const DrawList& list) {
     ++frame_;
     base_ = painter.worldTransform();
+    screen_ = QRect(0, 0, list.width, list.height);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRectF(0, 0, list.width, list.height), toQt(list.background));
@@ -207,7 +210,8 @@ const QImage* ScenePainter::image(const TexturePtr& texture, Color tint, int fli
 }
 
 const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,
-                                   const QRect& from, QSize to) {
+                                   const QRect& from, const QRect& into) {
+    const QSize to = into.size();
     const ScaledKey scaledKey{key, from.x(), from.y(), from.width(), from.height(), to.width(), to.height()};
     auto [found, fresh] = scaled_.try_emplace(scaledKey);
     ScaledImage& cached = found->second;
@@ -219,7 +223,7 @@ const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& 
         cached.image = QImage();
     }
     // A size that changes every frame, as in a tween, is drawn scaled on the spot rather than copied each time.
-    if (cached.image.isNull() && again && worthKeeping(from.size(), to))
+    if (cached.image.isNull() && again && worthKeeping(from.size(), into, screen_))
         cached.image = picture.copy(from).scaled(
             to, Qt::IgnoreAspectRatio,
             texture->filter() == Filter::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
@@ -258,7 +262,7 @@ void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
         const QRect whole = from.toAlignedRect();
         const QRect target(qRound(into.x()), qRound(into.y()), qRound(into.width()), qRound(into.height()));
         if (whole == from.toRect() && !target.isEmpty())
-            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target.size())) {
+            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target)) {
                 painter.drawImage(target.topLeft(), *ready);
                 return;
             }
