@@ -204,9 +204,20 @@ const QImage* ScenePainter::image(const TexturePtr& texture, Color tint, int fli
         cached.revision = texture->revision();
         cached.image = toImage(*texture, key.tint);
         if (flips) cached.image = cached.image.mirrored(flips & 1, flips & 2);
+        forgetOtherTints(key);
     }
     cached.used = frame_;
     return &cached.image;
+}
+
+void ScenePainter::forgetOtherTints(const TextureKey& key) {
+    // A picture that takes a new colour, as a season retints the grass or a tween fades one, seldom takes the old one
+    // again; the old copy would otherwise stay its full size until the idle sweep.
+    std::erase_if(images_, [&](const auto& entry) {
+        const TextureKey& other = entry.first;
+        return other.texture == key.texture && other.flips == key.flips && other.tint != key.tint &&
+               entry.second.used < frame_ - 1;
+    });
 }
 
 const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,

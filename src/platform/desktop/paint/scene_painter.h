@@ -80,6 +80,8 @@ private:
     };
 
     const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
+    /// Lets go of the texture's copies in other colours that the last frames did not draw.
+    void forgetOtherTints(const TextureKey& key);
     /// The region already scaled to the rectangle's size, once it is asked for in a second frame running; null before.
     const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
                          const QRect& into);
