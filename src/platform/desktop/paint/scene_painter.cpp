@@ -14,6 +14,14 @@ namespace {
 
 // Images and layouts unused for this many frames are let go.
 constexpr std::int64_t keepFrames = 180;
+// Pictures of a megabyte and more, such as a backdrop or a strip of street, go after a short while unused: making one
+// again costs a few milliseconds, keeping a scene's worth of them costs tens of megabytes.
+constexpr std::int64_t keepLargeFrames = 20;
+constexpr qsizetype largeBytes = 1 << 20;
+
+bool idle(const QImage& image, std::int64_t unused) {
+    return unused > (image.sizeInBytes() >= largeBytes ? keepLargeFrames : keepFrames);
+}
 
 QTransform toQt(const Affine& a) {
     return {a.x.x, a.x.y, a.y.x, a.y.y, a.origin.x, a.origin.y};
@@ -374,12 +382,12 @@ void ScenePainter::drawText(QPainter& painter, const DrawItem& item) {
 void ScenePainter::forgetUnused() {
     // The picture of a texture that has gone is of no more use, and a scene's worth of them is large, so it goes at
     // once, even when frames are few; what is merely unused for now stays a while, in case it comes back.
-    const bool sweepIdle = frame_ % 60 == 0;
+    const bool sweepIdle = frame_ % keepLargeFrames == 0;
     std::erase_if(scaled_, [&](const auto& entry) {
-        return entry.second.texture.expired() || (sweepIdle && frame_ - entry.second.used > keepFrames);
+        return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
     std::erase_if(images_, [&](const auto& entry) {
-        return entry.second.texture.expired() || (sweepIdle && frame_ - entry.second.used > keepFrames);
+        return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
     if (sweepIdle) std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
 }
