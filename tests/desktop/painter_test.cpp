@@ -93,6 +93,29 @@ TEST(Painter, APictureDrawnAtOneSizeFrameAfterFrameLooksTheSameEachTimeAndFollow
     EXPECT_EQ(painter.pixel(60, 100), green);
 }
 
+TEST(Painter, LargeStretchesAndPicturesMostlyOffScreenLookTheSameFrameAfterFrame) {
+    // Too large to be worth a scaled copy: a few texels over most of the canvas, and a picture of which the canvas
+    // shows a sliver. Each frame must still draw them as the first did.
+    struct Case {
+        Rect at;
+        Vec2 bottomAt;
+        Color32 bottom;
+        Vec2 topAt;
+        Color32 top;
+    };
+    for (const Case& c : {Case{{{0, 0}, {600, 600}}, {10, 590}, red, {590, 10}, white},
+                          Case{{{-1100, 0}, {100, 600}}, {20, 590}, green, {80, 10}, white}}) {
+        ImagePainter painter;
+        const DrawItem drawn = image(quadrants(), c.at);
+        for (int frame = 0; frame < 3; ++frame) {
+            painter.paint(canvas({drawn}, 700, 700));
+            EXPECT_EQ(painter.pixel(int(c.bottomAt.x), int(c.bottomAt.y)), c.bottom) << frame;
+            EXPECT_EQ(painter.pixel(int(c.topAt.x), int(c.topAt.y)), c.top) << frame;
+            EXPECT_EQ(painter.pixel(650, 650), (Color32{0, 0, 0, 255})) << frame;
+        }
+    }
+}
+
 TEST(Painter, SeeThroughPixelsBlendByTheirAlpha) {
     ImagePainter painter;
     auto texture = std::make_shared<Texture>(1, 1, Filter::Point);

@@ -1,5 +1,6 @@
 #include "platform/desktop/host.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -27,6 +28,14 @@ void prepareBrowser() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+// Pictures come and go with every scene. By default the allocator moves its bar for mapping large blocks up to the
+// largest one freed, so after the first scene's pictures go, the next scene's land in the heap, where the holes they
+// leave stay resident for the life of the process. A fixed bar keeps every picture in a mapping of its own, given
+// back whole when the picture goes.
+void returnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options) : window_(std::make_unique<GameWindow>(options)) {}
@@ -52,6 +61,7 @@ void DesktopHost::addressArrived(const std::string& url) {
 }
 
 int runDesktop(const DesktopOptions& options, const FirstScene& firstScene) {
+    returnLargeBlocks();
     prepareBrowser();
     static char program[] = "nuvlet";
     static char* arguments[] = {program, nullptr};

@@ -62,7 +62,14 @@ FontSet::FontSet() {
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         QStringList& chain = file.emoji ? emoji_ : families_;
         if (!families.isEmpty() && !chain.contains(families.front())) chain.push_back(families.front());
-        QRawFont face(path, 32);
+        // Taken from the face the font database has open rather than read from the file again: a face of our own
+        // would keep the whole file in memory, some thirty megabytes for all of them, only to answer which
+        // characters they hold.
+        QFont font(families.value(0));
+        font.setStyleName(file.style);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setPixelSize(32);
+        QRawFont face = QRawFont::fromFont(font);
         if (face.isValid()) faces_.push_back(std::move(face));
     }
     if (families_.isEmpty()) throw std::runtime_error("none of the app's fonts is installed (see tools/packages.txt)");

@@ -14,6 +14,14 @@ namespace {
 
 // Images and layouts unused for this many frames are let go.
 constexpr std::int64_t keepFrames = 180;
+// Pictures of a megabyte and more, such as a backdrop or a strip of street, go after a short while unused: making one
+// again costs a few milliseconds, keeping a scene's worth of them costs tens of megabytes.
+constexpr std::int64_t keepLargeFrames = 20;
+constexpr qsizetype largeBytes = 1 << 20;
+
+bool idle(const QImage& image, std::int64_t unused) {
+    return unused > (image.sizeInBytes() >= largeBytes ? keepLargeFrames : keepFrames);
+}
 
 QTransform toQt(const Affine& a) {
     return {a.x.x, a.x.y, a.y.x, a.y.y, a.origin.x, a.origin.y};
@@ -71,6 +79,17 @@ QImage toImage(const Texture& texture, std::uint32_t tint) {
     }
     if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
+}
+
+// A scaled copy saves work only in proportion to the pixels it puts on screen, but costs memory by all the pixels it
+// holds: a pixel or a panel's middle stretched over the screen, or a long strip of scenery of which the screen shows
+// a part, would hold megabytes to spare a stretch of no more pixels than the copy draws. So copies are kept of small
+// pictures, and of those mostly on screen that are shrunk or grown a little.
+bool worthKeeping(QSize from, const QRect& to, const QRect& screen) {
+    const auto area = [](QSize size) { return std::int64_t(size.width()) * size.height(); };
+    constexpr std::int64_t smallArea = 256 * 256;
+    const std::int64_t held = area(to.size());
+    return held <= smallArea || (held <= 2 * area(from) && held <= 2 * area(to.intersected(screen).size()));
 }
 
 std::string layoutKey(const TextBlock& block) {
@@ -155,6 +174,7 @@ ScenePainter::~ScenePainter() = default;
 void ScenePainter::paint(QPainter& painter, const DrawList& list) {
     ++frame_;
     base_ = painter.worldTransform();
+    screen_ = QRect(0, 0, list.width, list.height);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRectF(0, 0, list.width, list.height), toQt(list.background));
@@ -192,13 +212,25 @@ const QImage* ScenePainter::image(const TexturePtr& texture, Color tint, int fli
         cached.revision = texture->revision();
         cached.image = toImage(*texture, key.tint);
         if (flips) cached.image = cached.image.mirrored(flips & 1, flips & 2);
+        forgetOtherTints(key);
     }
     cached.used = frame_;
     return &cached.image;
 }
 
+void ScenePainter::forgetOtherTints(const TextureKey& key) {
+    // A picture that takes a new colour, as a season retints the grass or a tween fades one, seldom takes the old one
+    // again; the old copy would otherwise stay its full size until the idle sweep.
+    std::erase_if(images_, [&](const auto& entry) {
+        const TextureKey& other = entry.first;
+        return other.texture == key.texture && other.flips == key.flips && other.tint != key.tint &&
+               entry.second.used < frame_ - 1;
+    });
+}
+
 const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,
-                                   const QRect& from, QSize to) {
+                                   const QRect& from, const QRect& into) {
+    const QSize to = into.size();
     const ScaledKey scaledKey{key, from.x(), from.y(), from.width(), from.height(), to.width(), to.height()};
     auto [found, fresh] = scaled_.try_emplace(scaledKey);
     ScaledImage& cached = found->second;
@@ -210,7 +242,7 @@ const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& 
         cached.image = QImage();
     }
     // A size that changes every frame, as in a tween, is drawn scaled on the spot rather than copied each time.
-    if (cached.image.isNull() && again)
+    if (cached.image.isNull() && again && worthKeeping(from.size(), into, screen_))
         cached.image = picture.copy(from).scaled(
             to, Qt::IgnoreAspectRatio,
             texture->filter() == Filter::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
@@ -249,7 +281,7 @@ void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
         const QRect whole = from.toAlignedRect();
         const QRect target(qRound(into.x()), qRound(into.y()), qRound(into.width()), qRound(into.height()));
         if (whole == from.toRect() && !target.isEmpty())
-            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target.size())) {
+            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target)) {
                 painter.drawImage(target.topLeft(), *ready);
                 return;
             }
@@ -350,12 +382,12 @@ void ScenePainter::drawText(QPainter& painter, const DrawItem& item) {
 void ScenePainter::forgetUnused() {
     // The picture of a texture that has gone is of no more use, and a scene's worth of them is large, so it goes at
     // once, even when frames are few; what is merely unused for now stays a while, in case it comes back.
-    const bool sweepIdle = frame_ % 60 == 0;
+    const bool sweepIdle = frame_ % keepLargeFrames == 0;
     std::erase_if(scaled_, [&](const auto& entry) {
-        return entry.second.texture.expired() || (sweepIdle && frame_ - entry.second.used > keepFrames);
+        return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
     std::erase_if(images_, [&](const auto& entry) {
-        return entry.second.texture.expired() || (sweepIdle && frame_ - entry.second.used > keepFrames);
+        return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
     if (sweepIdle) std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
 }

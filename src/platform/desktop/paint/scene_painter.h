@@ -80,9 +80,11 @@ private:
     };
 
     const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
-    /// The region already scaled to the size, once it is asked for in a second frame running; null before.
+    /// Lets go of the texture's copies in other colours that the last frames did not draw.
+    void forgetOtherTints(const TextureKey& key);
+    /// The region already scaled to the rectangle's size, once it is asked for in a second frame running; null before.
     const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
-                         QSize to);
+                         const QRect& into);
     LaidText& layout(const TextBlock& block) const;
     void drawImage(QPainter& painter, const DrawItem& item);
     void drawText(QPainter& painter, const DrawItem& item);
@@ -90,6 +92,8 @@ private:
 
     /// The painter's transform when the list began.
     QTransform base_;
+    /// The list's own pixels, which is all of a picture that can show.
+    QRect screen_;
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
     mutable std::unordered_map<std::string, LaidText> texts_;

@@ -162,7 +162,8 @@ std::optional<TownSettings> TownSettings::load(const Package& package, const std
             for (const json& name : *found) list.push_back(name.is_string() ? townSprite(name, &package) : nullptr);
         return list;
     };
-    settings.spList = sprites("spList");
+    if (const auto found = data.find("spList"); found != data.end() && found->is_array())
+        for (const json& name : *found) settings.spList.push_back(name.is_string() ? name.get<std::string>() : "");
     settings.imagelist = sprites("imagelist");
     return settings;
 }

@@ -80,7 +80,9 @@ struct TownSettings {
     int bgm = 0;
     nlohmann::json pack;
     std::vector<bool> updatelist;
-    std::vector<engine::SpritePtr> spList;
+    /// The names of the street pieces' pictures in season, decoded only as each goes up: the street's own pictures
+    /// are still held until then, and the two sets at once are large.
+    std::vector<std::string> spList;
     std::optional<engine::Color> mat_grass, mat_field;
     std::vector<engine::SpritePtr> imagelist;
     bool ceffectflag = false;

@@ -328,14 +328,16 @@ Routine<> TownMain::mtownupdate(PackagePtr package, std::string key, bool shopFl
     Log::info("get settings:{}", settings->title);
     const auto& names = spolist();
     for (std::size_t i = 0; i < settings->spList.size() && i < names.size(); ++i) {
-        if (!settings->spList[i] || (std::string(names[i]) == "coraboshop" && !shopFlag)) continue;
+        if (settings->spList[i].empty() || (std::string(names[i]) == "coraboshop" && !shopFlag)) continue;
         Node* piece = node().scene().find(std::string("Town/Street/") + names[i]);
         auto* renderer = piece ? piece->get<SpriteRenderer>() : nullptr;
         if (!renderer) {
             Log::warning("not found object name = {}", names[i]);
             continue;
         }
-        renderer->sprite = settings->spList[i];
+        SpritePtr picture = townSprite(settings->spList[i], package.get());
+        if (!picture) continue;
+        renderer->sprite = std::move(picture);
         co_await nextFrame();
     }
     const auto tint = [&](const char* stem, int count, const std::optional<Color>& color) -> Routine<> {
