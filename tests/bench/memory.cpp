@@ -5,9 +5,12 @@
 // real window's own figure comes from window_memory.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/play/app_steps.h"
 
@@ -48,15 +51,23 @@ TEST(Memory, StaysLowInTheTownAndDoesNotGrowWithTrips) {
     play.host().paint();
     const double peak = statusMb("VmHWM");
 
-    double atFirst = 0;
-    for (int trip = 1; trip <= lastTrip; ++trip) {
+    // The allocator keeps and returns memory in steps of its own, so one reading swings by a few per cent: each end
+    // of the span is the median of the five trips around it.
+    std::vector<double> early, late;
+    for (int trip = 1; trip <= lastTrip + 2; ++trip) {
         ASSERT_NO_FATAL_FAILURE(homeAgain(app));
         ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
         play.step(60);
         play.host().paint();
-        if (trip == firstTrip) atFirst = statusMb("VmRSS");
+        if (std::abs(trip - firstTrip) <= 2) early.push_back(statusMb("VmRSS"));
+        if (std::abs(trip - lastTrip) <= 2) late.push_back(statusMb("VmRSS"));
     }
-    const double growth = (statusMb("VmRSS") - atFirst) / atFirst * 100;
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    const double atFirst = median(early);
+    const double growth = (median(late) - atFirst) / atFirst * 100;
 
     std::printf("headless_peak_rss_mb %.1f\nrss_growth_pct %.2f\n", peak, growth);
     if (peak > peakLimitMb) std::fprintf(stderr, "memory: a peak of %.1f MB is over %.0f MB\n", peak, peakLimitMb);
