@@ -5,6 +5,8 @@
 // real window's own figure comes from window_memory.sh).
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,8 @@ TEST(Memory, StaysLowInTheTownAndDoesNotGrowWithTrips) {
 }  // namespace nuvlet::testing
 
 int main(int argc, char** argv) {
+    // The app's own allocator setting (see the desktop host), so that the figures show what the app would hold.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     ::testing::InitGoogleTest(&argc, argv);
     // Only the figures go to the standard output, for tools/bench to gather.
     ::testing::GTEST_FLAG(brief) = true;
