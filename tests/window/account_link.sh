@@ -7,6 +7,7 @@
 set -euo pipefail
 app=$1 server=$2 content=$3 name="account link"
 source "$(dirname "$0")/app_window.sh"
+launch
 
 account=sunny_kid password=secret1
 

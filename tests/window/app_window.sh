@@ -1,7 +1,8 @@
 # The steps that the real-window tests share: a display, the real stand-in server, the real app on a phone that has
 # never run it, and taps, waits and screenshots. Source it after setting `app`, `server` and `content`, and `name`
-# (how the script calls itself in its messages); it exits 77 (a skip) where there is no Xvfb.
-command -v Xvfb >/dev/null || { echo "$name: no Xvfb here, skipped"; exit 77; }
+# (how the script calls itself in its messages), then `launch` the app; it exits 77 (a skip) where there is no Xvfb or
+# xdotool.
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "$name: no Xvfb or xdotool here, skipped"; exit 77; }
 shots=${NUVLET_SHOTS:-}
 work=$(mktemp -d)
 pids=()
@@ -52,13 +53,18 @@ pids+=($!)
 await "$work/server.log" 'listening on ' 20 || fail "the server did not start"
 address=$(grep -o 'http://127.0.0.1:[0-9]*/' "$work/server.log" | head -1)
 
-# An empty data folder: a phone that has never run the app.
-NUVLET_LOG=info NUVLET_API_KEY=$(<"$work/server/api.key") XDG_CACHE_HOME="$work/cache" \
-    "$app" --server "$address" --data-dir "$work/phone" --size ${width}x${height} >"$work/app.log" 2>&1 &
-pids+=($!)
-await "$work/app.log" 'first frame painted' 20 || fail "the window did not paint"
-# With no window manager the window opens at the screen's corner, filling it; clicks go by the screen's pixels.
-sleep 1
+# launch: the app on the phone's folders (empty at first: a phone that has never run it), its log in app.log; sets
+# $app_pid once its window has painted.
+phone=$work/phone cache=$work/cache
+launch() {
+    NUVLET_LOG=info NUVLET_API_KEY=$(<"$work/server/api.key") XDG_CACHE_HOME="$cache" \
+        "$app" --server "$address" --data-dir "$phone" --size ${width}x${height} >"$work/app.log" 2>&1 &
+    app_pid=$!
+    pids+=($app_pid)
+    await "$work/app.log" 'first frame painted' 20 || fail "the window did not paint"
+    # With no window manager the window opens at the screen's corner, filling it; clicks go by the screen's pixels.
+    sleep 1
+}
 
 # tap X Y: a click at a point of the 1024-high design screen, y up from the middle.
 tap() {

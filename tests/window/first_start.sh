@@ -6,6 +6,7 @@
 set -euo pipefail
 app=$1 server=$2 content=$3 name="first start"
 source "$(dirname "$0")/app_window.sh"
+launch
 
 toHome
 shot home
