@@ -11,10 +11,7 @@ namespace {
 
 using Face = JikkyouImageTable;
 
-struct Line {
-    const char* text;
-    Face face;
-};
+using Line = HostLine;
 
 // The host's lines as he says them, in his own dialect; "　" after "ごっつ～" is a wide space.
 const std::vector<std::vector<Line>> situations = {
@@ -76,11 +73,6 @@ std::string pick(const Texts& texts) {
     return texts[std::size_t(Random::range(0, int(texts.size()) - 1))];
 }
 
-void setTexts(const Handle<Text>& text, const Handle<Text>& copy, const std::string& line) {
-    if (text) text->setText(line);
-    if (copy && text) copy->setText(text->text());
-}
-
 /// What each figure's animator shows for a face; the large figure knows only the plain and the guiding one.
 struct Status {
     std::optional<MessageEv99::AnimId> large, small;
@@ -113,7 +105,7 @@ void MessageEv99::JikkyouMesDisp(JikkyouMesTable flag) {
     if (EventJikkyou2) EventJikkyou2->setActive(true);
     const int index = int(flag);
     if (index < 0 || index >= int(situations.size())) {
-        setTexts(EventJikkyouText, EventJikkyouText2, "");
+        showHostLine(EventJikkyouText, EventJikkyouText2, "");
         if (EventJikkyou1) EventJikkyou1->setActive(false);
         if (EventJikkyou2) EventJikkyou2->setActive(false);
         jikkyouCharaAnimeNumber = Face::NORMAL;
@@ -126,7 +118,7 @@ void MessageEv99::JikkyouMesDisp(JikkyouMesTable flag) {
         while (i == JikkyouMesDisp09Flag) i = Random::range(0, int(lines.size()) - 1);
         JikkyouMesDisp09Flag = i;
     }
-    setTexts(EventJikkyouText, EventJikkyouText2, lines[std::size_t(i)].text);
+    showHostLine(EventJikkyouText, EventJikkyouText2, lines[std::size_t(i)].text);
     jikkyouCharaAnimeNumber = lines[std::size_t(i)].face;
 }
 

@@ -9,10 +9,7 @@ namespace {
 
 using Face = JikkyouImageTable;
 
-struct Line {
-    const char* text;
-    Face face;
-};
+using Line = HostLine;
 
 // The host's lines, quoted as the host says them, odd spacing included.
 const std::vector<std::vector<Line>> situations = {
@@ -86,12 +83,12 @@ const char* pick(const Grid& grid, int lang) {
     return row[std::size_t(Random::range(0, int(row.size()) - 1))];
 }
 
-void setTexts(const Handle<Text>& text, const Handle<Text>& copy, const std::string& line) {
+}  // namespace
+
+void showHostLine(const Handle<Text>& text, const Handle<Text>& copy, const std::string& line) {
     if (text) text->setText(line);
     if (copy && text) copy->setText(text->text());
 }
-
-}  // namespace
 
 std::string replaceGobi(std::string line, const std::string& gobi) {
     static const std::string placeholder = "（＋語尾）";
@@ -105,7 +102,7 @@ std::string replaceGobi(std::string line, const std::string& gobi) {
 void Message::JikkyouMesDisp(JikkyouMesTable flag) {
     const int index = int(flag);
     if (index < 0 || index >= int(situations.size())) {
-        setTexts(EventJikkyouText, EventJikkyouText2, "");
+        showHostLine(EventJikkyouText, EventJikkyouText2, "");
         if (EventJikkyou1) EventJikkyou1->setActive(false);
         if (EventJikkyou2) EventJikkyou2->setActive(false);
         jikkyouCharaAnimeNumber = Face::NORMAL;
@@ -120,7 +117,7 @@ void Message::JikkyouMesDisp(JikkyouMesTable flag) {
         while (i == JikkyouMesDisp09Flag) i = Random::range(0, int(lines.size()) - 1);
         JikkyouMesDisp09Flag = i;
     }
-    setTexts(EventJikkyouText, EventJikkyouText2, lines[std::size_t(i)].text);
+    showHostLine(EventJikkyouText, EventJikkyouText2, lines[std::size_t(i)].text);
     jikkyouCharaAnimeNumber = lines[std::size_t(i)].face;
 }
 

@@ -62,6 +62,16 @@ private:
     int JikkyouMesDisp09Flag = 0;
 };
 
+/// One of a host's lines, and the face that goes with it.
+struct HostLine {
+    const char* text;
+    JikkyouImageTable face;
+};
+
+/// Shows a host's line in his text and in its copy (the copy mirrors the text, as the text may have rewritten it).
+void showHostLine(const engine::Handle<engine::Text>& text, const engine::Handle<engine::Text>& copy,
+                  const std::string& line);
+
 /// Puts the speaker's word ending where a Japanese line holds its placeholder.
 std::string replaceGobi(std::string line, const std::string& gobi);
 
