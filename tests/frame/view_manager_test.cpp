@@ -81,6 +81,20 @@ TEST_F(ViewManagerTest, OverlaysStackAndAChangeUnloadsThemNewestFirst) {
     scenes().releasingAssets.remove(subscription);
 }
 
+TEST_F(ViewManagerTest, AnOverlayAskedForByTheSceneBeingLeftIsDropped) {
+    // Home asks for its award as a tap takes the child to the town; the award would land over a scene that never
+    // takes it down, and hold every tap.
+    view->change("Town", {});
+    view->add("Achieve_Clear", {});
+    settle();
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Town"});
+    EXPECT_TRUE(ViewManager::lockedLabel().empty());
+
+    view->add("Achieve_Clear", {});
+    settle();
+    EXPECT_EQ(loadedScenes(), (std::vector<std::string>{"Town", "Achieve_Clear"})) << "the town's own overlay comes";
+}
+
 TEST_F(ViewManagerTest, AnOverlayThatEndsAtOnceIsDeletedWhileItsAddHoldsTheLock) {
     // The overlay has nothing to show and says so as it receives its parameters.
     scenes().define("Achieve_Clear", [](Scene& scene) {

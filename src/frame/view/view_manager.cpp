@@ -105,6 +105,7 @@ engine::Routine<> ViewManager::replace(std::string label, engine::Values paramet
     scenes.releaseUnusedAssets();
     co_await engine::seconds(kStep);
 
+    ++replacements_;
     engine::Scene* scene = scenes.load(label);
     if (!scene) co_return unknownScene(label, loading1.get());
     co_await enter(*scene, parameter, false);
@@ -115,13 +116,14 @@ engine::Routine<> ViewManager::replace(std::string label, engine::Values paramet
 void ViewManager::add(const std::string& label, engine::Values parameter) {
     engine::Log::info("ViewManager.add:{}:{}", label, parameter.toString());
     if (rebooting_) return engine::Log::info("ViewManager: dropped, on the way to the title");
-    run(overlay(label, std::move(parameter)));
+    run(overlay(label, std::move(parameter), replacements_));
 }
 
-engine::Routine<> ViewManager::overlay(std::string label, engine::Values parameter) {
+engine::Routine<> ViewManager::overlay(std::string label, engine::Values parameter, std::uint64_t host) {
     const std::uint64_t token = co_await takeLock(Operation::Add, label);
     if (!token) co_return;
     const LockGuard guard(token);
+    if (host != replacements_) co_return engine::Log::info("ViewManager.add dropped, its scene has gone:{}", label);
     engine::Scenes& scenes = engine().scenes();
     // Tested once the lock is ours, since the operation that held it may have changed what is loaded.
     if (scenes.find(label)) {

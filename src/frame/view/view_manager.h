@@ -82,7 +82,7 @@ private:
     /// so that this one is dropped.
     engine::Routine<std::uint64_t> takeLock(Operation operation, std::string label);
     engine::Routine<> replace(std::string label, engine::Values parameter);
-    engine::Routine<> overlay(std::string label, engine::Values parameter);
+    engine::Routine<> overlay(std::string label, engine::Values parameter, std::uint64_t host);
     engine::Routine<> unload(std::string label);
     /// Hands the parameters to every root's receiver, then waits for the first root that can tell whether it is ready.
     engine::Routine<> enter(engine::Scene& scene, const engine::Values& parameter, bool askAtOnce);
@@ -100,6 +100,9 @@ private:
     /// From a reboot until the title is in: what the scenes being left still ask for is dropped, so that it cannot
     /// lead the app away from the title into a world that no longer holds.
     bool rebooting_ = false;
+    /// Counts the scenes that replaced another. An overlay belongs to the scene that asked for it: if another has
+    /// come in while the overlay waited for the lock, it would land over a scene that never takes it down.
+    std::uint64_t replacements_ = 0;
 };
 
 }  // namespace Rux2App::Lib::View
