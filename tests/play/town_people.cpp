@@ -80,21 +80,25 @@ void tapUser(AppPlayer& app, int user) {
     const std::string target = "Town/TownUsers/" + key + "/Charas/col1";
     engine::Node* users = play.find("Town/TownUsers");
     const auto screenX = [&](const engine::Node& at) { return main->cb->cam->worldToScreenPoint(at.position()).x; };
+    // Where a character counts as well in sight, measured on a 1820-pixel screen and scaled to this one.
+    const float unit = float(play.engine().screen().width) / 1820.f;
     // A drag must start on the street, away from every character, or it would be a tap on one.
     for (int i = 0; i < 24; ++i) {
         engine::Node* node = play.find(target);
         ASSERT_NE(node, nullptr);
         const float x = screenX(*node);
-        if (x > 400 && x < 1420) break;
+        if (x > 400 * unit && x < 1420 * unit) break;
         std::string from;
         for (engine::Node& each : users->children())
             for (const char* charas : {"/Charas/col1", "/PlayerCharas/col1"})
                 if (engine::Node* hit = play.find("Town/TownUsers/" + each.name() + charas);
-                    from.empty() && hit && hit->activeInHierarchy() && screenX(*hit) > 100 && screenX(*hit) < 1720)
+                    from.empty() && hit && hit->activeInHierarchy() && screenX(*hit) > 100 * unit &&
+                    screenX(*hit) < 1720 * unit)
                     from = "Town/TownUsers/" + each.name() + charas;
         ASSERT_FALSE(from.empty()) << "no character to drag the street from";
-        const float far = std::abs(x - 910) > 1200 ? 240.f : 140.f;
-        play.drag(from, {x < 400 ? far : -far, 0}, 6);
+        // The street's camera shows the same height on every screen, so a drag moves it as far on each.
+        const float far = std::abs(x - 910 * unit) > 1200 ? 240.f : 140.f;
+        play.drag(from, {x < 400 * unit ? far : -far, 0}, 6);
         play.step(60);
     }
     // Characters wander and pass in front of one another: the tap waits until the ray from the finger meets this
