@@ -6,32 +6,14 @@ set -euo pipefail
 program=$1 server=$2 content=$3
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 0
 limit=350
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../window/display.sh"
 fail() {
     echo "window memory: $*" >&2
     tail -n 20 "$work/app.log" >&2 || true
     exit 1
 }
-await() {
-    for _ in $(seq $((${3:-20} * 10))); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-await "$work/display" '[0-9]' 10 || fail "Xvfb did not start"
-export DISPLAY=:$(<"$work/display")
+xscreen app 1280x800
+export DISPLAY=$screen
 
 "$server" --data-dir "$work/server" --content "$content" --port 0 >"$work/server.log" 2>&1 &
 pids+=($!)

@@ -3,15 +3,8 @@
 # (how the script calls itself in its messages), then `launch` the app; it exits 77 (a skip) where there is no Xvfb or
 # xdotool.
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "$name: no Xvfb or xdotool here, skipped"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 shots=${NUVLET_SHOTS:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "$name: $*" >&2
@@ -23,15 +16,6 @@ fail() {
     exit 1
 }
 
-# await FILE TEXT [SECONDS]: waits until the file holds the text.
-await() {
-    for _ in $(seq $((${3:-30} * 10))); do
-        grep -qF -- "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # shot NAME: the whole screen as it is now, when screenshots are asked for.
 shot() {
     [[ -n $shots && -n ${DISPLAY:-} ]] || return 0
@@ -41,12 +25,8 @@ shot() {
 
 # The screen is the window's size, so that the window fills it and a design point maps to one pixel.
 width=1280 height=720
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q '[0-9]' "$work/display" && break || sleep 0.1; done
-grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(<"$work/display")
+xscreen app ${width}x${height}
+export DISPLAY=$screen
 
 "$server" --data-dir "$work/server" --content "$content" --port 0 >"$work/server.log" 2>&1 &
 pids+=($!)

@@ -6,13 +6,7 @@ set -euo pipefail
 program=$1
 shot=${NUVLET_SHOTS:+$NUVLET_SHOTS/window-journey.png}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/display.sh"
 
 fail() {
     echo "journey: $*" >&2
@@ -21,20 +15,8 @@ fail() {
     exit 1
 }
 
-# await FILE TEXT [SECONDS]: waits until the file holds the text.
-await() {
-    for _ in $(seq $((${3:-20} * 10))); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-await "$work/display" '[0-9]' 10 || fail "Xvfb did not start"
-export DISPLAY=:$(<"$work/display")
+xscreen window 1280x800
+export DISPLAY=$screen
 
 cp "$here/page.html" "$work/"
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work" >"$work/pages.log" 2>&1 &

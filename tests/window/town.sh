@@ -5,13 +5,7 @@
 set -euo pipefail
 program=$1 server=$2 content=$3
 shot=${NUVLET_SHOTS:+$NUVLET_SHOTS/window-town.png}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/display.sh"
 
 fail() {
     echo "town journey: $*" >&2
@@ -22,24 +16,11 @@ fail() {
     exit 1
 }
 
-# await FILE PATTERN [SECONDS]: waits until a line of the file matches.
-await() {
-    for _ in $(seq $((${3:-20} * 10))); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # One screen for each player, so that neither window covers the other.
 declare -A display
 for player in a b; do
-    exec 3>"$work/display-$player"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb-$player.log" 2>&1 &
-    pids+=($!)
-    exec 3>&-
-    await "$work/display-$player" '[0-9]' 10 || fail "Xvfb did not start"
-    display[$player]=:$(<"$work/display-$player")
+    xscreen "$player" 1280x800
+    display[$player]=$screen
 done
 
 "$server" --data-dir "$work/server" --content "$content" --port 0 >"$work/server.log" 2>&1 &
