@@ -91,8 +91,10 @@ private:
         }
         if (Scene* home = engine().scenes().find("Home"); home && engine().scenes().count() == 1) {
             auto* hub = home->find("Canvas") ? home->find("Canvas")->get<Rux2App::Home::HomeMain>() : nullptr;
-            if (hub && hub->ready() && !leftHome_) {
-                leftHome_ = true;
+            // Home may take its arrival pop-ups up over a tap already on its way: the tap is then lost, and is
+            // tried again a few seconds on.
+            if (hub && hub->ready() && --homeWait_ <= 0) {
+                homeWait_ = 6;
                 return onCanvas(shown("Town"));
             }
         }
@@ -162,7 +164,8 @@ private:
     }
 
     int frames_ = 0, taps_ = 0;
-    bool leftHome_ = false, opened_ = false, stamped_ = false, readySaid_ = false, mine_ = false;
+    int homeWait_ = 0;
+    bool opened_ = false, stamped_ = false, readySaid_ = false, mine_ = false;
     std::string scene_;
     std::set<std::string> seen_, stamps_;
 };
