@@ -101,25 +101,11 @@ void setStatus(Animator* animator, std::optional<MessageEv99::AnimId> status) {
 }  // namespace
 
 void MessageEv99::JikkyouMesDisp(JikkyouMesTable flag) {
-    if (EventJikkyou1) EventJikkyou1->setActive(true);
-    if (EventJikkyou2) EventJikkyou2->setActive(true);
-    const int index = int(flag);
-    if (index < 0 || index >= int(situations.size())) {
-        showHostLine(EventJikkyouText, EventJikkyouText2, "");
-        if (EventJikkyou1) EventJikkyou1->setActive(false);
-        if (EventJikkyou2) EventJikkyou2->setActive(false);
-        jikkyouCharaAnimeNumber = Face::NORMAL;
-        return;
-    }
-    const auto& lines = situations[std::size_t(index)];
-    int i = Random::range(0, int(lines.size()) - 1);
-    // The free walk's moments come round again and again: never the same line twice running.
-    if (flag == JikkyouMesTable::JikkyouMesDisp09) {
-        while (i == JikkyouMesDisp09Flag) i = Random::range(0, int(lines.size()) - 1);
-        JikkyouMesDisp09Flag = i;
-    }
-    showHostLine(EventJikkyouText, EventJikkyouText2, lines[std::size_t(i)].text);
-    jikkyouCharaAnimeNumber = lines[std::size_t(i)].face;
+    const std::optional<HostLine> line = pickHostLine(situations, flag, JikkyouMesDisp09Flag);
+    if (EventJikkyou1) EventJikkyou1->setActive(line.has_value());
+    if (EventJikkyou2) EventJikkyou2->setActive(line.has_value());
+    showHostLine(EventJikkyouText, EventJikkyouText2, line ? line->text : "");
+    jikkyouCharaAnimeNumber = line ? line->face : Face::NORMAL;
 }
 
 void MessageEv99::SoudanMesDisp(SoudanMesTable flag, const std::string& gobi, int) {

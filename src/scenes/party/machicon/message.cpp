@@ -90,6 +90,20 @@ void showHostLine(const Handle<Text>& text, const Handle<Text>& copy, const std:
     if (copy && text) copy->setText(text->text());
 }
 
+std::optional<HostLine> pickHostLine(const std::vector<std::vector<HostLine>>& situations, JikkyouMesTable flag,
+                                     int& lastFreeWalk) {
+    const int index = int(flag);
+    if (index < 0 || index >= int(situations.size()) || situations[std::size_t(index)].empty()) return std::nullopt;
+    const auto& lines = situations[std::size_t(index)];
+    int i = Random::range(0, int(lines.size()) - 1);
+    // The moments of the free walk come round again and again: never the same line twice running.
+    if (flag == JikkyouMesTable::JikkyouMesDisp09 && lines.size() > 1) {
+        while (i == lastFreeWalk) i = Random::range(0, int(lines.size()) - 1);
+        lastFreeWalk = i;
+    }
+    return lines[std::size_t(i)];
+}
+
 std::string replaceGobi(std::string line, const std::string& gobi) {
     static const std::string placeholder = "（＋語尾）";
     for (std::size_t at = line.find(placeholder); at != std::string::npos; at = line.find(placeholder, at)) {
@@ -100,25 +114,11 @@ std::string replaceGobi(std::string line, const std::string& gobi) {
 }
 
 void Message::JikkyouMesDisp(JikkyouMesTable flag) {
-    const int index = int(flag);
-    if (index < 0 || index >= int(situations.size())) {
-        showHostLine(EventJikkyouText, EventJikkyouText2, "");
-        if (EventJikkyou1) EventJikkyou1->setActive(false);
-        if (EventJikkyou2) EventJikkyou2->setActive(false);
-        jikkyouCharaAnimeNumber = Face::NORMAL;
-        return;
-    }
-    if (EventJikkyou1) EventJikkyou1->setActive(true);
-    if (EventJikkyou2) EventJikkyou2->setActive(true);
-    const auto& lines = situations[std::size_t(index)];
-    int i = Random::range(0, int(lines.size()) - 1);
-    // The moments of the free walk come round again and again: never the same line twice running.
-    if (flag == JikkyouMesTable::JikkyouMesDisp09) {
-        while (i == JikkyouMesDisp09Flag) i = Random::range(0, int(lines.size()) - 1);
-        JikkyouMesDisp09Flag = i;
-    }
-    showHostLine(EventJikkyouText, EventJikkyouText2, lines[std::size_t(i)].text);
-    jikkyouCharaAnimeNumber = lines[std::size_t(i)].face;
+    const std::optional<HostLine> line = pickHostLine(situations, flag, JikkyouMesDisp09Flag);
+    if (EventJikkyou1) EventJikkyou1->setActive(line.has_value());
+    if (EventJikkyou2) EventJikkyou2->setActive(line.has_value());
+    showHostLine(EventJikkyouText, EventJikkyouText2, line ? line->text : "");
+    jikkyouCharaAnimeNumber = line ? line->face : Face::NORMAL;
 }
 
 void Message::SoudanMesDisp(SoudanMesTable flag, const std::string& gobi, int lang) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,11 @@ struct HostLine {
     const char* text;
     JikkyouImageTable face;
 };
+
+/// A host's line for the moment `flag`, picked at random from `situations`, or none when the moment has no lines. The
+/// free walk's moment never says the line it said last, which `lastFreeWalk` keeps.
+std::optional<HostLine> pickHostLine(const std::vector<std::vector<HostLine>>& situations, JikkyouMesTable flag,
+                                     int& lastFreeWalk);
 
 /// Shows a host's line in his text and in its copy (the copy mirrors the text, as the text may have rewritten it).
 void showHostLine(const engine::Handle<engine::Text>& text, const engine::Handle<engine::Text>& copy,
