@@ -38,14 +38,18 @@ void Friends::awake() {
     if (SearchLock) SearchLock->setActive(!ManagerObject::app.enabledViewSearchFriend);
     if (auto* face = BtnMenuSearch ? BtnMenuSearch->node().get<engine::Image>() : nullptr)
         face->color.a = ManagerObject::app.enabledViewSearchFriend ? 1.f : 0.5f;
-    if (msearchin && ManagerObject::app.enabledViewSearchFriend) {
-        // Half of a character outside the basic plane is dropped; codes are capitals, so small letters grow.
-        msearchin->filter = [](const std::string&, int, char32_t added) -> char32_t {
-            if (added >= 0xD800 && added <= 0xDFFF) return 0;
-            if (added >= U'a' && added <= U'z') return added - U'a' + U'A';
-            return added;
-        };
-    }
+    if (msearchin && ManagerObject::app.enabledViewSearchFriend) msearchin->filter = ValidateInput;
+}
+
+char32_t Friends::ValidateInput(const std::string&, int, char32_t added) {
+    if (added >= 0xD800 && added <= 0xDFFF) return 0;
+    // Codes hold capitals only: a child's small letters would find no one, so they are taken as the capitals meant.
+    if (added >= U'a' && added <= U'z') return added - U'a' + U'A';
+    return added;
+}
+
+void Friends::eventSearchInputFieldSet(const std::optional<std::string>& code) {
+    if (code && msearchin) msearchin->setText(*code);
 }
 
 void Friends::receive(const engine::Values&) {
@@ -101,7 +105,13 @@ void Friends::mGetFriendInfo(bool success, const engine::Value& data) {
     FriendSetActive(EventMenu.get(), true);
 }
 
+void Friends::SetupWdth(engine::Node* container, float ratio) {
+    Parts::fitGridCells(container, ratio);
+}
+
 void Friends::NoteDataSet() {
+    SetupWdth(AppFriendContainer.get(), 0.5677966f);
+    SetupWdth(ToyFriendContainer.get(), 0.37777779f);
     destroyChildren(AppFriendContainer.get());
     destroyChildren(ToyFriendContainer.get());
     destroyChildren(ApplyContainer.get());
@@ -339,8 +349,8 @@ void Friends::BtnKakuninNoClick() {
 
 void Friends::KakuninModeOff() {
     if (!EventKakunin) return;
-    for (const char* part : {"Button_blue_tojiru", "Text_Arial", "Text (1)", "Text (2)", "Button_red_hai",
-                             "Button_blue_iie", "Button_red_okay", "Button_blue_iie2"})
+    for (const char* part : {"Button_blue_modoru", "Button_blue_tojiru", "Text_Arial", "Text (1)", "Text (2)",
+                             "Text (3)", "Button_red_hai", "Button_blue_iie", "Button_red_okay", "Button_blue_iie2"})
         setActive(EventKakunin.get(), part, false);
     EventKakunin->setActive(false);
 }

@@ -83,8 +83,14 @@ public:
     void BtnSearchInitClick();
     void BtnSearchSearchClick();
     void BtnSearchBackClick();
+    /// Puts the code into the search field, when there is one.
+    void eventSearchInputFieldSet(const std::optional<std::string>& code);
+    /// The search field's filter: what it makes of a typed or pasted character; 0 drops it.
+    static char32_t ValidateInput(const std::string& text, int caret, char32_t added);
     // Panels.
     void BtnResultBackClick();
+    /// The confirmation's back button, which nothing shows; it leaves the panel as it is.
+    void BtnKakuninBackClick() {}
     void BtnKakuninTojiruClick();
     void BtnKakuninYesClick();
     void BtnKakuninNoClick();
@@ -108,6 +114,8 @@ private:
     void EventMenuOpen();
     void FriendNoteChange(friendTabTable tab);
     static void FriendSetActive(engine::Node* panel, bool shown);
+    /// Sizes a notebook's grid cells to its width, `ratio` high for each unit of width.
+    static void SetupWdth(engine::Node* container, float ratio);
     void NoteDataSet();
     void SearchDataSet();
     void SearchDataClr();

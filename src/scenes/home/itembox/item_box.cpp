@@ -72,10 +72,18 @@ void ItemBox::mGetPresents(const Model::PresentData& box) {
     itemCountMax = int(box.items.size());
     itemCountNow = std::min(itemCountMax, TILES_MAX);
     setPointNow(0);
+    SetupWdth(ItemContainer.get(), 1);
     PresentItemBoxSet();
     countSet();
     pointSet();
     mready = true;
+}
+
+void ItemBox::SetupWdth(Node* container, float ratio) {
+    const std::optional<Vec2> cell = Parts::fitGridCells(container, ratio);
+    if (!cell) return;
+    Log::info("SetupWdth:{}", ratio);
+    Log::info("cellsize={},{}", cell->x, cell->y);
 }
 
 void ItemBox::PresentItemBoxSet() {

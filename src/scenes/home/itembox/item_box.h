@@ -74,6 +74,8 @@ private:
     void mstart();
     void mGetPresents(const Model::PresentData& box);
     void mBleSendGift(bool success, const engine::Value& data);
+    /// Sizes the tiles to the grid's width, `ratio` high for each unit of width, and logs the size.
+    void SetupWdth(engine::Node* container, float ratio);
     void PresentItemBoxSet();
     void ViewSwitch(bool shown);
     /// Every change of the chosen amount goes through here, so that the stepper always shows it.
