@@ -74,11 +74,17 @@ void Friends::update() {
     setActive(EventMenu.get(), "renraku_ari", waiting);
     for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()})
         setText(note, "daishi/tab3/heart", ImgHeart[waiting ? 0 : 1]);
-    if (FriendSearchBtnFlag && BtnSearchSearch && msearchin) {
-        BtnSearchSearch->interactable = msearchin->interactable && text::length(msearchin->text()) == 9;
-        // A button that cannot be pressed yet says so by fading.
-        if (auto* face = BtnSearchSearch->node().get<engine::Image>())
-            face->color.a = BtnSearchSearch->interactable ? 1.f : 0.5f;
+}
+
+engine::Routine<> Friends::FriendSearchBtn() {
+    while (FriendSearchBtnFlag) {
+        if (BtnSearchSearch && msearchin) {
+            BtnSearchSearch->interactable = msearchin->interactable && text::length(msearchin->text()) == 9;
+            // A button that cannot be pressed yet says so by fading.
+            if (auto* face = BtnSearchSearch->node().get<engine::Image>())
+                face->color.a = BtnSearchSearch->interactable ? 1.f : 0.5f;
+        }
+        co_await nextFrame();
     }
 }
 
@@ -194,7 +200,11 @@ void Friends::BtnMenuTojiruClick() {
 
 void Friends::BtnMenuSearchClick() {
     playSe(11);
-    FriendSearchBtnFlag = true;
+    // One check a frame, however often the search is opened.
+    if (!FriendSearchBtnFlag) {
+        FriendSearchBtnFlag = true;
+        startRoutine(FriendSearchBtn());
+    }
     if (msearchin) msearchin->setText("");
     FriendSetActive(EventSearch.get(), true);
     mFriendSearchData.reset();

@@ -126,6 +126,8 @@ private:
     void ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text);
     /// The three messages that the server's refusals of both commands share; false for a code they do not cover.
     bool FriendReqErrorDisp(int code, const Model::User& user, int k);
+    /// Lets the search be pressed only on a whole code, each frame while the search panel is open.
+    engine::Routine<> FriendSearchBtn();
     /// Draws a row's character once its pictures have come, then lets it idle.
     engine::Routine<> cbDataSet(engine::Node* row, Model::NuvCharaPtr chara);
     void send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&));

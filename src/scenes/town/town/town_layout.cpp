@@ -145,6 +145,9 @@ void townLayout(engine::Scene& scene) {
     main.TownUserPrefab = [](Node& parent, const std::string& name) -> Node& {
         return holderPrefab(parent, name, false);
     };
+    main.MoveLikePrefab = makeMoveLike;
+    main.StampPrefab = makeStamp;
+    main.LikeRankPrefab = makeLikeRank;
     Node& player = holderPrefab(people, "Player", true);
     main.tplayer = *player.get<TownUser>();
     main.tplayer->setpos(0, -2.5f);

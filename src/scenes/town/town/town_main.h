@@ -45,6 +45,9 @@ public:
     engine::Handle<CameraBehaviour> cb;
     /// Builds a character's holder under the parent.
     std::function<engine::Node&(engine::Node& parent, const std::string& name)> TownUserPrefab;
+    /// Build the heart that flies to the player, a stamp's balloon and a like-rank badge under the parent.
+    std::function<engine::Node&(engine::Node& parent)> MoveLikePrefab, StampPrefab;
+    std::function<engine::Node&(engine::Node& parent, int rank)> LikeRankPrefab;
     engine::Handle<engine::Node> TownUserParent, root_ceffect, root_pack;
     std::vector<engine::Handle<engine::Node>> btniconlist, touchlist;
     engine::Handle<Notification> notifiy;
