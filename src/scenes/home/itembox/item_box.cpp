@@ -59,6 +59,11 @@ void ItemBox::mstart() {
     show(EventItemBoxMenu, true);
     show(EventPresent, true);
     ViewSwitch(false);
+    mPresentDataExpansion(std::nullopt);
+}
+
+void ItemBox::mPresentDataExpansion(const std::optional<Model::PresentData>& box) {
+    if (box) return mGetPresents(*box);
     auto call = GameCall::create(CallLabel::GET_PRESENTS);
     call->add(*this, [this](bool success, const engine::Value& data) {
         if (success && data.is<Model::PresentData>()) mGetPresents(data.as<Model::PresentData>());
@@ -204,7 +209,11 @@ void ItemBox::ButtonWakuClick(int num) {
 void ItemBox::ButtonTushinSendClick() {
     playSe(11);
     sendMode |= SEND_POINTS;
+    pointKakuninSet();
     showPage("waku/3");
+}
+
+void ItemBox::pointKakuninSet() {
     if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
 }
 
@@ -215,12 +224,20 @@ void ItemBox::ButtonTushinSendAllClick() {
 
 void ItemBox::ButtonTushinUp(int place) {
     playSe(11);
-    setPointNow(std::min({gPointNow + steps[place], gPointMax, POINTS_MAX}));
+    pointNowAdd(steps[place]);
 }
 
 void ItemBox::ButtonTushinDown(int place) {
     playSe(11);
-    setPointNow(std::max(gPointNow - steps[place], 0));
+    pointNowSub(steps[place]);
+}
+
+void ItemBox::pointNowAdd(int step) {
+    setPointNow(std::min({gPointNow + step, gPointMax, POINTS_MAX}));
+}
+
+void ItemBox::pointNowSub(int step) {
+    setPointNow(std::max(gPointNow - step, 0));
 }
 
 void ItemBox::ButtonTushinBackClick() {
