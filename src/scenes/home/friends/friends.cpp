@@ -396,8 +396,7 @@ void Friends::mApplyFriend(bool success, const engine::Value& data) {
     const int k = ReqUserNumber + 1;
     KakuninModeOff();
     if (success) {
-        ResultOpen({"1_shinsei shimashita", "Text_Arial", "Text 1"}, "Text 1",
-                   MsgDataTable_4 + nameLine(*user, k, true) + MsgDataTable_4_1);
+        FriendReqSuccessDisp(YesNoModeTable::APPLY_FRIEND, *user, k);
     } else if (!FriendReqErrorDisp(data.valueOr<int>(-1), *user, k)) {
         return;
     }
@@ -419,12 +418,7 @@ void Friends::mReplyFriend(bool success, const engine::Value& data) {
     const Model::UserPtr user = mFriendData.applys[std::size_t(FriendYNNumber)].user;
     const int k = FriendYNNumber + 1;
     if (success) {
-        if (YesNoModeFlag == YesNoModeTable::REPLY_FRIEND_YES)
-            ResultOpen({"2_tomodachini narimashita", "Text_Arial", "Text 2"}, "Text 2",
-                       MsgDataTable_11 + nameLine(*user, k, true) + MsgDataTable_11_1);
-        else
-            ResultOpen({"Text_Arial", "Text 4"}, "Text 4",
-                       MsgDataTable_12 + nameLine(*user, k, true) + MsgDataTable_12_1);
+        FriendReqSuccessDisp(YesNoModeFlag, *user, k);
         if (data.is<Model::FriendData>()) mFriendData = data.as<Model::FriendData>();
         NoteDataSet();
         KakuninModeOff();
@@ -438,6 +432,25 @@ void Friends::mReplyFriend(bool success, const engine::Value& data) {
         KakuninModeOff();
     } else if (FriendReqErrorDisp(code, *user, k)) {
         KakuninModeOff();
+    }
+}
+
+void Friends::FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& user, int k) {
+    const std::string names = nameLine(user, k, true);
+    switch (granted) {
+        case YesNoModeTable::APPLY_FRIEND:
+            ResultOpen({"1_shinsei shimashita", "Text_Arial", "Text 1"}, "Text 1",
+                       MsgDataTable_4 + names + MsgDataTable_4_1);
+            break;
+        case YesNoModeTable::REPLY_FRIEND_YES:
+            ResultOpen({"2_tomodachini narimashita", "Text_Arial", "Text 2"}, "Text 2",
+                       MsgDataTable_11 + names + MsgDataTable_11_1);
+            break;
+        case YesNoModeTable::REPLY_FRIEND_NO:
+            ResultOpen({"Text_Arial", "Text 4"}, "Text 4", MsgDataTable_12 + names + MsgDataTable_12_1);
+            break;
+        case YesNoModeTable::DELETE_FRIEND:
+        case YesNoModeTable::NONE: break;
     }
 }
 

@@ -124,6 +124,8 @@ private:
     void NotFoundOpen();
     /// Opens the result panel with its parts and puts `text` into the first of them that is a text.
     void ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text);
+    /// The result of a request that the server granted: a friend request sent, or a request accepted or refused.
+    void FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& user, int k);
     /// The three messages that the server's refusals of both commands share; false for a code they do not cover.
     bool FriendReqErrorDisp(int code, const Model::User& user, int k);
     /// Lets the search be pressed only on a whole code, each frame while the search panel is open.
