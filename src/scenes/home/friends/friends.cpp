@@ -131,20 +131,24 @@ void Friends::NoteDataSet() {
         setText(note, "daishi/tab1/05", digit(appfriendsCount));
         setText(note, "daishi/tab2/05", digit(toyfriendsCount));
     }
+    using DataSet = engine::Routine<> (Friends::*)(engine::Node*, Model::NuvCharaPtr, int);
     auto build = [this](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
-                        const Model::User& user) {
+                        const Model::User& user, DataSet dataSet) {
         if (!container || !row) return;
         engine::Node& made = container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { row(node, i); });
         setText(&made, "name_daishi/Text", "");
         setText(&made, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine(cbDataSet(&made, user.chara1));
+        startRoutine((this->*dataSet)(&made, user.chara1, i));
     };
     for (int i = 0; i < appfriendsCount; ++i)
-        build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)]);
+        build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)],
+              &Friends::cbAppDataSet);
     for (int i = 0; i < toyfriendsCount; ++i)
-        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i, *mFriendData.toyfriends[std::size_t(i)]);
+        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i, *mFriendData.toyfriends[std::size_t(i)],
+              &Friends::cbRUX2DataSet);
     for (int i = 0; i < applysCount; ++i)
-        build(ApplyContainer.get(), applyRow, "friendRenraku", i, *mFriendData.applys[std::size_t(i)].user);
+        build(ApplyContainer.get(), applyRow, "friendRenraku", i, *mFriendData.applys[std::size_t(i)].user,
+              &Friends::cbRenrakuDataSet);
 }
 
 std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) const {
@@ -158,9 +162,28 @@ std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) co
     return line;
 }
 
-engine::Routine<> Friends::cbDataSet(engine::Node* row, Model::NuvCharaPtr chara) {
+engine::Handle<View::CharaBehaviour> Friends::rowView(engine::Node* row) {
     engine::Node* spot = Parts::part(row, "chara_waku/chara/CharaImg");
-    engine::Handle<View::CharaBehaviour> view = spot ? spot->get<View::CharaBehaviour>() : nullptr;
+    return spot ? spot->get<View::CharaBehaviour>() : nullptr;
+}
+
+engine::Routine<> Friends::cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbApp.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRUX2.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRenraku.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbSearch.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara) {
     if (!view || !chara) co_return;
     co_await view->init(chara);
     if (view) view->gotoAndPlay(MotionLabel::IDLE, true);
@@ -245,7 +268,7 @@ void Friends::SearchDataSet() {
         setText(&row, "IDbase/ID", user.code.value_or(""));
         setText(&row, "name_daishi/Text", "");
         setText(&row, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine(cbDataSet(&row, user.chara1));
+        startRoutine(cbSearchDataSet(&row, user.chara1, i));
     }
     SearchNumber = count;
 }

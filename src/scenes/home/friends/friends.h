@@ -15,6 +15,7 @@
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
+#include "frame/view/chara/chara_behaviour.h"
 
 namespace Rux2App::Friends {
 
@@ -130,8 +131,14 @@ private:
     bool FriendReqErrorDisp(int code, const Model::User& user, int k);
     /// Lets the search be pressed only on a whole code, each frame while the search panel is open.
     engine::Routine<> FriendSearchBtn();
+    /// Each list's row `i` keeps its character view in the list's views, and draws the character in it.
+    engine::Routine<> cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    static engine::Handle<View::CharaBehaviour> rowView(engine::Node* row);
     /// Draws a row's character once its pictures have come, then lets it idle.
-    engine::Routine<> cbDataSet(engine::Node* row, Model::NuvCharaPtr chara);
+    engine::Routine<> cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara);
     void send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&));
 
     void mGetFriendInfo(bool success, const engine::Value& data);
@@ -140,6 +147,11 @@ private:
     void mDeleteFriend(bool success, const engine::Value& data);
     void mReplyFriend(bool success, const engine::Value& data);
 
+    /// The character view of each row built, list by list.
+    std::array<engine::Handle<View::CharaBehaviour>, APPFRIENDS_MAX> cbApp;
+    std::array<engine::Handle<View::CharaBehaviour>, TOYFRIENDS_MAX> cbRUX2;
+    std::array<engine::Handle<View::CharaBehaviour>, RENRAKU_MAX> cbRenraku;
+    std::array<engine::Handle<View::CharaBehaviour>, SEARCH_MAX> cbSearch;
     Model::FriendData mFriendData;
     std::optional<std::vector<Model::UserPtr>> mFriendSearchData;
     bool minited = false;
