@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/view/chara/chara_behaviour.h"
 #include "scenes/games/test_scenes/test_main.h"
 #include "tests/scenes/devtools_fixture.h"
 
@@ -24,6 +25,18 @@ protected:
         return canvas ? canvas->get<::Rux2App::Test::TestMain>() : nullptr;
     }
 };
+
+class TownEventTestScene : public DevToolsTest {
+protected:
+    TownEventTestScene() : DevToolsTest("TownEventTest") {}
+};
+
+TEST_F(TownEventTestScene, DrawsTheCharacterOnceTheTablesAreIn) {
+    auto* view = play.find("chara1")->get<View::CharaBehaviour>();
+    ASSERT_TRUE(play.waitFor([&] { return view->ready(); }, 900, "the event's character"));
+    EXPECT_TRUE(play.showsText("Event character"));
+    play.screenshot("town_event_test");
+}
 
 TEST_F(TestMainScene, PreviewsTheFixturePlayerWithoutAServer) {
     EXPECT_EQ(ManagerObject::app.build, "local");

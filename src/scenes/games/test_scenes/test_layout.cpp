@@ -9,6 +9,7 @@
 #include "frame/view/widgets/reward_layout.h"
 #include "scenes/games/test_scenes/small_tests.h"
 #include "scenes/games/test_scenes/test_main.h"
+#include "scenes/town/event/test_event_main.h"
 
 namespace Rux2App::Test {
 namespace {
@@ -180,6 +181,22 @@ void testBLayout(engine::Scene& scene, const Title::TestServices& services) {
         auto& renderer = node.add<engine::SpriteRenderer>(engine::shippedSprite(sprite));
         (std::string(name) == "c1" ? test.c1 : test.c2) = renderer;
     }
+}
+
+void townEventTestLayout(engine::Scene& scene, const Title::TestServices& services) {
+    Lib::TestRegister& registry = Title::buildTestServicesObject(scene, services);
+    Node& canvas = screen(scene, Scenery::Meadow, "Event character");
+    auto& test = canvas.add<testeventmain>();
+    test.services = registry;
+    Lib::View::CharaBehaviour& chara = Lib::View::makeCharaView(canvas, "chara1", {.image = true, .size = 264});
+    chara.node().setLocalPosition({0, -40, 0});
+    test.chara1 = chara.node();
+    label(canvas, "Note",
+          {.at = {0, 80},
+           .size = {1000, 60},
+           .text = "Character 16, drawn as the scene starts",
+           .textSize = 32,
+           .anchor = anchor::bottom});
 }
 
 }  // namespace Rux2App::Test

@@ -72,9 +72,6 @@ void presents(Node& root, ItemBox& box) {
     grid.columns = 4;
     grid.spacing = {18, 18};
     grid.padding = {18, 18, 18, 18};
-    // Square tiles filling the width.
-    const float width = (1460 - grid.spacing.x * float(grid.columns + 1)) / float(grid.columns);
-    grid.cellSize = {width, width};
     box.ItemContainer = tiles;
     roundButton(holder, "ButtonPresentBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&box] { box.ButtonPresentBackClick(); });

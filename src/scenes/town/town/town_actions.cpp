@@ -39,7 +39,7 @@ bool hatched(const Model::UserPtr& user) {
 void TownMain::setrankselif(Node& holder, int rank, int like) {
     auto* town = holder.get<TownUser>();
     if (!town || !town->charaAct) return;
-    Node& badge = makeLikeRank(town->charaAct->node(), rank);
+    Node& badge = LikeRankPrefab(town->charaAct->node(), rank);
     badge.setLocalPosition({0, town->charaAct->caheight(), -0.03f});
     badge.get<LikeRankAct>()->init(rank, like);
     town->RankSelifStart(badge);
@@ -48,7 +48,7 @@ void TownMain::setrankselif(Node& holder, int rank, int like) {
 void TownMain::setstamp(Node& holder, const Model::StampData& stamp) {
     auto* town = holder.get<TownUser>();
     if (!town || !town->charaAct) return;
-    Node& balloon = makeStamp(town->charaAct->node());
+    Node& balloon = StampPrefab(town->charaAct->node());
     balloon.setLocalPosition({0, town->charaAct->caheight() + 0.55f, -0.05f});
     balloon.get<StampAct>()->init(holder, stamp);
 }
@@ -56,7 +56,7 @@ void TownMain::setstamp(Node& holder, const Model::StampData& stamp) {
 void TownMain::setmovelike() {
     if (!tplayer || !tplayer->charaAct || !TownUserParent) return;
     const float a = float(Random::range(10, 169)) * kPi / 180;
-    Node& heart = makeMoveLike(*TownUserParent);
+    Node& heart = MoveLikePrefab(*TownUserParent);
     heart.setPosition(tplayer->charaAct->node().position() + Vec3(6 * std::cos(a), 6 * std::sin(a), -1));
     heart.get<MoveLikeAct>()->init(tplayer->node());
 }
