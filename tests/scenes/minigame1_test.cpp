@@ -116,6 +116,28 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     EXPECT_LE(play().find("Canvas/base/game/Items")->childCount(), 1);
 }
 
+TEST_F(CatchGame, TheRulesOpenInsideTheGameAndBackClosesThem) {
+    const auto& views = play().host().webViews().views();
+    const std::size_t before = views.size();
+    ASSERT_TRUE(play().tap("Canvas/base/title/Button_rules"));
+    play().step(20);
+    play().screenshot("Minigame1-rules");
+    ASSERT_EQ(views.size(), before + 1) << "the page comes with the panel";
+    const auto* page = views.back();
+    EXPECT_EQ(page->url().substr(0, page->url().find('?')),
+              std::string(AppPlayer::server) + "page/en_howto_minigame1.html");
+    EXPECT_TRUE(page->visible());
+    const auto [left, top, right, bottom] = page->margins();
+    EXPECT_EQ(left, right);
+    EXPECT_LT(top, bottom) << "lifted a little towards the top";
+    ASSERT_TRUE(play().tap("Canvas/base/help/Panel/Button_help_modoru"));
+    play().step();
+    EXPECT_EQ(views.size(), before) << "the page goes with the panel";
+    EXPECT_FALSE(shows(play(), "Canvas/base/help"));
+    EXPECT_TRUE(played(play(), "se17"));
+    ASSERT_TRUE(play().tap("Button_red_start")) << "the title is as it was";
+}
+
 TEST_F(CatchGame, APlayerWhoGivesUpAtOnceScoresNothingAndGetsNoChest) {
     start();
     ASSERT_TRUE(play().tap("Button_yameru"));
@@ -174,6 +196,27 @@ TEST(CatchGameTwins, TwinsWalkTheWayOfATargetJustLeftOfThePetAndDoNotLeapThere) 
     play.step(30);
     EXPECT_EQ(pet->localPosition().x, target);
     EXPECT_EQ(twin->localPosition().x, target - 150);
+}
+
+TEST_F(CatchGame, TheCoresControlsRaiseTheirEventsInOrderAndItsKindsHaveTheirPictures) {
+    auto& core = *mini->pgGameCore;
+    ASSERT_EQ(core.GameItems.size(), 6u);
+    for (const auto& kind : core.GameItems) EXPECT_TRUE(kind.ItemImage);
+    std::vector<std::string> heard;
+    core.AddGetScoreAction([&](int score) { heard.push_back("score " + std::to_string(score)); });
+    core.AddTimeChangeAction([&](int left) { heard.push_back("time " + std::to_string(left)); });
+    core.AddGameFailAction([&] { heard.push_back("fail"); });
+    core.AddGameFinishAction([&] { heard.push_back("finish"); });
+    core.GameStart();
+    core.CharacterGetScore(20);
+    core.GameScoreSet(30);
+    core.ChangeRemainTime(7);
+    core.GamePause();
+    core.GameFail();
+    core.GaimFinish();
+    EXPECT_EQ(heard, (std::vector<std::string>{"score 20", "score 30", "time 7", "fail", "finish"}));
+    EXPECT_LT(core.GameItemGet(5).Score, 0) << "the last kind is the bad one";
+    EXPECT_THROW(core.GameItemGet(6), std::out_of_range);
 }
 
 TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {

@@ -441,7 +441,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                     }
                     ManagerObject::sound->playSe(catchSound);
                     scoreYIdouNumber = popLength;
-                    if (auto* text = pop.getInChildren<Text>()) text->setText("+" + std::to_string(_gameitem.Score));
+                    if (auto* text = pop.getInChildren<Text>()) text->setText(std::to_string(_gameitem.Score));
                     const float centre = petAt.x - (futagoFlag ? twinHalf : 0);
                     popAt = {centre, petAt.y - 125, popAt.z};
                     if (--iMessageCounter == 0) {

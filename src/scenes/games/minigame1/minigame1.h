@@ -2,29 +2,15 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/minigame1/game_core.h"
 
 /// The catch game: the player's pet, with its twin beside it when there is one, walks along the bottom of the play
 /// panel to where the player taps, jumps on a quick second tap, and catches what falls. Each kind of prize has its
 /// score; the bad one freezes everything and ends the game half a second later. The more is caught, the sooner and
 /// faster the prizes come, and the richer they are.
 namespace Rux2App::MiniGame1 {
-
-/// One kind of falling prize.
-struct GameItem {
-    /// A negative score marks the bad one.
-    int Score = 0;
-};
-
-/// The kinds of prizes, by kind 0 to 5.
-class GameCore final : public engine::Component {
-public:
-    std::vector<GameItem> GameItems;
-
-    const GameItem& GameItemGet(int number) const { return GameItems.at(std::size_t(number)); }
-};
 
 class MiniGame1 final : public Arcade::ArcadeGame {
 public:
@@ -57,6 +43,7 @@ protected:
     void showRewardNotes(const Model::RewardData& reward) override;
     void cheer() override;
     int endSound() const override { return 21; }
+    bool keepsAnsweredScore() const override { return true; }
     std::string resultGroups() const override { return "nuvego/"; }
 
 private:

@@ -133,6 +133,8 @@ private:
     int fukidashiNumber = 0;
     int fukidashiMenuNumber = 0;
     int scoreAnimeCount = 12;
+    /// Kept with the pop-up's count; the pop-up is timed by its own routine instead.
+    int scoreAnimeWait = 0;
     std::array<engine::RoutineHandle, kGuests> walks;
     engine::RoutineHandle sortLoop;
 };

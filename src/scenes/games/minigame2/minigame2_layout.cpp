@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/manager_object.h"
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
@@ -75,6 +76,7 @@ void colaboPanel(Node& root, MiniGame2& game) {
     button(panel, "Button_blue_close",
            {.at = {250, -610}, .size = {420, 104}, .text = "Town", .icon = "🏠", .tone = Tone::Sky},
            [&game] { game.ButtonCloseClick(); });
+    Arcade::rulesButton(panel, {720, 0}, anchor::centre, game);
     panel.setActive(false);
     game.EventColaboShop = panel;
 }
@@ -191,6 +193,7 @@ void minigame2Layout(engine::Scene& scene) {
     for (const char* name : groups) charaPicture(result, name, {5000, 5000}, 88).setLocalScale({2, 2, 1});
     game.EventResult = result;
     game.EventItemget = Arcade::rewardPanel(root, "itemget", game);
+    Arcade::helpPanel(root, ManagerObject::serverUrl1 + "page/en_howto_minigame2.html", game);
 }
 
 }  // namespace Rux2App::MiniGame2
