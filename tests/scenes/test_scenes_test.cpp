@@ -65,7 +65,8 @@ TEST_F(TestMainScene, TheFieldsChangeWhatShows) {
 
     ASSERT_TRUE(play.tap("Button_load"));
     play.step(60);
-    EXPECT_TRUE(play.showsText("package scenes_en/town/season1:"));
+    EXPECT_TRUE(play.showsText("package season1: "));
+    EXPECT_FALSE(play.showsText("package season1: 0 assets"));
 }
 
 TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneSaysGoodbye) {
@@ -75,7 +76,8 @@ TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneSaysGoodbye) 
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
-    ASSERT_TRUE(play.tap("Button_call"));
+    EXPECT_EQ(play.find("Button_call"), nullptr) << "no button starts it";
+    test()->startRoutine(test()->mcalltest());
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("GetMinigameInfo: a package of"); }, 240, "the answer"));
     EXPECT_FALSE(play.showsText("a package of 0 assets")) << "the first game's package comes with its answer";
     EXPECT_TRUE(logged("Test.mcalltest: assetBundle="));

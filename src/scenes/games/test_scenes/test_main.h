@@ -45,8 +45,8 @@ public:
     void playjingle(int id);
     void changeitem();
     void loadtest();
-    /// Asks for the first game's information, as a game would, and logs what came back.
-    void calltest();
+    /// Asks for the first game's information, as a game would, and logs what came back; no button starts it.
+    engine::Routine<> mcalltest();
 
 protected:
     void awake() override;
@@ -57,7 +57,6 @@ private:
     engine::Routine<> mmstart();
     engine::Routine<> viewitem(std::string itemcode);
     engine::Routine<> mloattest();
-    engine::Routine<> mcalltest();
     void report(const std::string& line);
 
     engine::Values mparam;
