@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
@@ -217,6 +218,17 @@ TEST_F(CatchGame, TheCoresControlsRaiseTheirEventsInOrderAndItsKindsHaveTheirPic
     EXPECT_EQ(heard, (std::vector<std::string>{"score 20", "score 30", "time 7", "fail", "finish"}));
     EXPECT_LT(core.GameItemGet(5).Score, 0) << "the last kind is the bad one";
     EXPECT_THROW(core.GameItemGet(6), std::out_of_range);
+}
+
+TEST_F(CatchGame, TheSceneSaysInTheLogWhenItGoes) {
+    std::vector<std::string> lines;
+    engine::Log::Tap tap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    mini->ButtonHelpClickCallBack(1);
+    mini->Destroy();
+    EXPECT_EQ(lines, std::vector<std::string>{"MiniGame1.Destroy"}) << "the help's answer does nothing";
+    ASSERT_TRUE(play().tap("Button_red_close"));
+    ASSERT_TRUE(app.reach("Town"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MiniGame1.OnDestroy"), lines.end());
 }
 
 TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {

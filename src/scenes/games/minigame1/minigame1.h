@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/arcade/help_web_view.h"
 #include "scenes/games/minigame1/game_core.h"
 
 /// The catch game: the player's pet, with its twin beside it when there is one, walks along the bottom of the play
@@ -11,6 +12,9 @@
 /// score; the bad one freezes everything and ends the game half a second later. The more is caught, the sooner and
 /// faster the prizes come, and the richer they are.
 namespace Rux2App::MiniGame1 {
+
+/// The page of the game's own help panel.
+using HelpWebView = Arcade::HelpWebView;
 
 class MiniGame1 final : public Arcade::ArcadeGame {
 public:
@@ -25,11 +29,18 @@ public:
     void receive(const engine::Values& parameter) override;
     void ButtonCloseClick() override;
     void ButtonHelpClick() override;
+    /// Kept for a help page that answers; the page opens without one.
+    void ButtonHelpClickCallBack(int) {}
+    /// Says in the log that the scene is going.
+    void Destroy();
 
     /// Where the pet walks to, in panel units.
     int target() const { return tapPosX; }
 
 protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
     int playTime() const override { return 50; }
     int rankOf(int score) const override;
     void EventTitleShow(bool shown) override;

@@ -132,6 +132,10 @@ Routine<> MiniGame2::mStart() {
 }
 
 void MiniGame2::onDestroy() {
+    Destroy();
+}
+
+void MiniGame2::Destroy() {
     sortLoop.stop();
 }
 
@@ -393,7 +397,7 @@ bool MiniGame2::GameMainLoop() {
     return gameMainLoopFlag;
 }
 
-void MiniGame2::ButtonMenuClick(int Number) {
+void MiniGame2::_buttonMenuClick(int Number) {
     if (!buttonCheckFlag) return;
     buttonCheckFlag = false;
     buttonNumber = Number;

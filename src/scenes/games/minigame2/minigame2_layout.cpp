@@ -116,7 +116,11 @@ Node& menuButton(Node& menu, MiniGame2& game, int item) {
     Node& node = group(menu, "menu" + std::to_string(item + 1), at, {40, 40});
     node.add<engine::Image>(art("item_" + std::to_string(item)));
     auto& button = node.add<engine::Button>();
-    button.onClick.add(button, [&game, item] { game.ButtonMenuClick(item); });
+    static constexpr void (MiniGame2::* clicks[MiniGame2::kMenu])() = {
+        &MiniGame2::ButtonMenu0Click, &MiniGame2::ButtonMenu1Click, &MiniGame2::ButtonMenu2Click,
+        &MiniGame2::ButtonMenu3Click, &MiniGame2::ButtonMenu4Click, &MiniGame2::ButtonMenu5Click,
+        &MiniGame2::ButtonMenu6Click, &MiniGame2::ButtonMenu7Click};
+    button.onClick.add(button, [&game, item] { (game.*clicks[item])(); });
     Node& mark = picture(node, "hantei", art("right"), {10, 10}, {26, 26});
     mark.setActive(false);
     node.setLocalScale({4, 4, 1});
