@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "scenes/games/minigame1/minigame1.h"
 #include "tests/play/games_player.h"
@@ -70,12 +72,19 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
     EXPECT_TRUE(played(play(), "bgm21")) << "the game's music";
     int frames = 0;
+    std::set<std::string> pops;
     while (mini->state() == statusJobCount::Play && frames < 60 * 60) {
         if (frames % 16 == 0)
             if (const auto target = catchTarget(play(), catchPetX(play()))) tapCanvasX(play(), *target);
         play().step();
         if (++frames == 60 * 12) play().screenshot("Minigame1-play");
+        if (engine::Node* scores = play().find("Canvas/base/game/Scores"))
+            for (engine::Node& pop : scores->children())
+                if (pop.localPosition().y < 900) pops.insert(pop.getInChildren<engine::Text>()->text());
     }
+    // The pop-up over a catch shows the prize's score as it stands.
+    EXPECT_FALSE(pops.empty());
+    for (const std::string& pop : pops) EXPECT_TRUE(pop == "10" || pop == "20" || pop == "30" || pop == "50") << pop;
     ASSERT_NE(mini->state(), statusJobCount::Play) << "the clock ends the game";
     const int scored = mini->score();
     EXPECT_GE(scored, 200) << "a player who chases the prizes scores";
