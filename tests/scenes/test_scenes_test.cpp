@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "frame/game_event_handler.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "scenes/games/test_scenes/test_main.h"
@@ -69,7 +70,7 @@ TEST_F(TestMainScene, TheFieldsChangeWhatShows) {
     EXPECT_FALSE(play.showsText("package season1: 0 assets"));
 }
 
-TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneSaysGoodbye) {
+TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneHearsUserUpdatesWhileActive) {
     std::vector<std::string> lines;
     engine::Log::Tap tap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
     const auto logged = [&](std::string_view part) {
@@ -83,10 +84,19 @@ TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneSaysGoodbye) 
     EXPECT_TRUE(logged("Test.mcalltest: assetBundle="));
     play.screenshot("test_main_call");
 
-    EXPECT_FALSE(logged("Test.Destroy"));
+    // The user-update event is heard only while the scene's object is active; going says nothing by itself.
+    Lib::Events::GameEventHandler::OnUserUpdateEvent.raise();
+    EXPECT_TRUE(logged("Test.onUserUpdate"));
+    lines.clear();
+    test()->node().setActive(false);
+    Lib::Events::GameEventHandler::OnUserUpdateEvent.raise();
+    EXPECT_FALSE(logged("Test.onUserUpdate"));
+    test()->Destroy();
+    EXPECT_TRUE(logged("Test.Destroy"));
+    lines.clear();
     play.engine().scenes().unload(*play.engine().scenes().active());
     play.step(2);
-    EXPECT_TRUE(logged("Test.Destroy"));
+    EXPECT_FALSE(logged("Test.Destroy"));
 }
 
 class SmallTestScene : public DevToolsTest, public ::testing::WithParamInterface<const char*> {

@@ -91,10 +91,18 @@ void TestMain::awake() {
 }
 
 void TestMain::onEnable() {
-    Events::GameEventHandler::OnUserUpdateEvent.add(*this, [] { Log::info("Test.onUserUpdate"); });
+    userUpdates = Events::GameEventHandler::OnUserUpdateEvent.add(*this, [this] { onUserUpdate(); });
 }
 
-void TestMain::onDestroy() {
+void TestMain::onDisable() {
+    Events::GameEventHandler::OnUserUpdateEvent.remove(userUpdates);
+}
+
+void TestMain::onUserUpdate() {
+    Log::info("Test.onUserUpdate");
+}
+
+void TestMain::Destroy() {
     Log::info("Test.Destroy");
 }
 
