@@ -124,7 +124,6 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
         {"Button_se", "Sound", "🔔", [](TestMain& t) { t.playse(13); }},
         {"Button_jingle", "Jingle", "🎺", [](TestMain& t) { t.playjingle(17); }},
         {"Button_load", "Package", "📦", [](TestMain& t) { t.loadtest(); }},
-        {"Button_call", "Call", "📞", [](TestMain& t) { t.calltest(); }},
     };
     for (int i = 0; i < int(std::size(actions)); ++i) {
         const auto& action = actions[i];
