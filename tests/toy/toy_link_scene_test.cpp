@@ -416,6 +416,27 @@ TEST_F(ToyLinkScene, TheHelpOverlayAndTheProgressViewHaveTheirWaysBack) {
     EXPECT_EQ(play().engine().scenes().find("ToyLink"), nullptr) << "the late answer reaches no scene";
 }
 
+TEST_F(ToyLinkScene, TheToyListIsDrawnAgainOnlyOnASuccessfulAnswerAboutItAndAResultReachesItsListener) {
+    start();
+    openToyLink();
+    ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/tkakunin"));
+    ASSERT_TRUE(waitView(11));
+    EXPECT_FALSE(play().showsText("Far away 1"));
+    ManagerObject::app.toys.push_back({.id = 1, .uuid = "4E:56:4C:54:77:09", .title = "Far away"});
+    scene()->view11->mgettoylist(false, std::string("no list"));
+    play().step(2);
+    EXPECT_FALSE(play().showsText("Far away 1"));
+    scene()->view11->mgettoylist(true, {});
+    play().step(2);
+    EXPECT_TRUE(play().showsText("Far away 1"));
+
+    std::vector<int> results;
+    auto heard = Rux2App::ToyLink::ToyLinkEventHandler::OnBLEResultEvent.add([&](int cmd) { results.push_back(cmd); });
+    scene()->view11->handler->OnBLEResult(2);
+    Rux2App::ToyLink::ToyLinkEventHandler::OnBLEResultEvent.remove(heard);
+    EXPECT_EQ(results, std::vector<int>{2});
+}
+
 /// A toy that stays silent when linked, the link left on its progress view for Home, and the scene opened again with
 /// the toy answering once more; the first link still waits for its toy.
 class AbandonedLink : public ToyLinkScene {
