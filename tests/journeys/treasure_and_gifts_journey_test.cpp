@@ -103,6 +103,27 @@ protected:
     bool itemShot = false;
 };
 
+TEST_F(TreasureJourney, ASearchThatWaitsForAFixCanBeLeftAndTheNextOneFindsThePlace) {
+    ASSERT_TRUE(open(app, play, "ItemBox", "ItemBox"));
+    ASSERT_TRUE(play.tap("ButtonGPS"));
+    ASSERT_TRUE(app.reach("Discover"));
+    play.step(10);
+    play.host().location().setFix(std::nullopt);
+    ASSERT_TRUE(play.tap("ButtonSearch"));
+    play.step(60 * 3);
+    EXPECT_TRUE(play.showsText("Searching…"));
+    ASSERT_TRUE(play.tap(in(play, "Discover", "View2") + "/Back"));
+    EXPECT_TRUE(play.waitFor([&] { return discover().view() == 1; }, 120, "the top view"));
+    play.step(60 * 40);
+    EXPECT_EQ(play.host().location().status(), engine::Location::Status::Stopped);
+    EXPECT_EQ(discover().dialog(), 0) << "the search left behind answers nothing";
+    EXPECT_EQ(count(app.commands(), 56), 0);
+    EXPECT_FALSE(app.panelUp());
+
+    EXPECT_NE(searchAt(35.66f, 139.70f), 0);
+    EXPECT_EQ(count(app.commands(), 56), 1);
+}
+
 TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothingIsBooked) {
     ASSERT_TRUE(open(app, play, "ItemBox", "ItemBox"));
     ASSERT_TRUE(play.tap("ButtonGPS"));
