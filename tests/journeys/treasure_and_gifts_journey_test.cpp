@@ -159,6 +159,7 @@ TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothing
     ASSERT_TRUE(play.tap("ButtonPoint"));
     play.step(10);
     EXPECT_EQ(shownPoints(), balance) << "the panel says what the server holds and the stepper lets go";
+    play.screenshot("ItemBox-points");
     ASSERT_TRUE(play.tap("ButtonTushinUp1"));
     ASSERT_TRUE(play.tap("ButtonTushinSend"));
     ASSERT_TRUE(play.tap("ButtonKakuninYes"));

@@ -186,8 +186,7 @@ void notices(Node& canvas, TitleMain& title) {
     engine::Text& noStore = label(update, "NoStoreText",
                                   {.at = {0, -10},
                                    .size = {880, 170},
-                                   .text = "The app store did not open here.\nUpdate Nuvlet from your app store, "
-                                           "then start it again.",
+                                   .text = "The app store did not open here.\nUpdate Nuvlet from your app store.",
                                    .textSize = 38});
     noStore.setWrap(true);
     title.noStoreText = noStore.node();
