@@ -194,6 +194,8 @@ TEST_F(ToyLinkScene, ReturnHomeThenUnlinkAndForgetAToy) {
     openToyLink();
     ASSERT_TRUE(play().tap("Canvas/View2/Card/Panel/resetrux2"));
     ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->state() == 9; }, 60 * 30, "the reset's answer"));
+    EXPECT_FALSE(shows(play(), "Register/Busy")) << "the busy cover went before the answer opened its view";
     ASSERT_TRUE(waitView(9));
     play().screenshot("ToyLink-View9");
     EXPECT_EQ(ManagerObject::player->linkToyId, 0);
@@ -256,6 +258,8 @@ TEST_F(ToyLinkScene, APassCodeLinksACharacterAndTheCountdownRunsOut) {
     }
     play().screenshot("ToyLink-View12");
     ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/ptouroku"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->state() == 5; }, 60 * 30, "the pass code's answer"));
+    EXPECT_FALSE(shows(play(), "Register/Busy")) << "the busy cover went before the answer opened its view";
     ASSERT_TRUE(waitView(5));
     EXPECT_EQ(count(app.commands(), 36), 1);
     EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX);
