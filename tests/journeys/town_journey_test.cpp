@@ -234,17 +234,60 @@ void scriptPolls(AppPlayer& app, std::deque<std::string>& polls) {
 }
 
 /// From a new phone through the gate into a town that needs no tutorial.
+/// From Home through the guests' gate, after which the town loads.
+void throughTheGate(AppPlayer& app, Harness& play) {
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
+    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    ASSERT_TRUE(play.tap("Button_yes"));
+}
+
+/// The server has the town tutorial done, so that nothing but the town opens.
+void tutorialDone(AppPlayer& app) {
+    app.script = [](int command) -> std::optional<std::string> {
+        if (command != 65) return std::nullopt;
+        return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+    };
+}
+
 TownMain* enterTown(AppPlayer& app, Harness& play) {
     toHome(app, play);
-    EXPECT_TRUE(play.tap("Town"));
-    EXPECT_TRUE(app.reach("GestGate"));
-    EXPECT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
-    EXPECT_TRUE(play.tap("Button_yes"));
+    throughTheGate(app, play);
     EXPECT_TRUE(app.reach("Town"));
     TownMain* main = town(play);
     if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"))
         return nullptr;
     return main;
+}
+
+/// A child taps the middle of the screen again and again while the town loads, where its own character will stand.
+TEST(TownJourney, TapsWhileTheTownLoadsOpenNoDimmerWithoutItsWindow) {
+    AppPlayer app;
+    tutorialDone(app);
+    Harness& play = app.launch();
+    toHome(app, play);
+    ASSERT_NO_FATAL_FAILURE(throughTheGate(app, play));
+    const engine::Vec2 middle{float(app.width) / 2, float(app.height) / 2};
+    for (int frame = 0; frame < 60 * 20 && !(town(play) && town(play)->ready()); frame += 2)
+        for (const float dy : {0.f, 60.f, 120.f}) play.tapAt({middle.x, middle.y + dy});
+    TownMain* main = town(play);
+    ASSERT_TRUE(main && main->ready());
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town to take taps"));
+    play.step(60);
+    const auto windowShown = [&] {
+        return std::any_of(main->windows.begin(), main->windows.end(),
+                           [](const auto& window) { return window && window->activeSelf(); });
+    };
+    EXPECT_FALSE(windowShown()) << "the covers took the taps";
+    EXPECT_FALSE(main->blackcover->activeSelf());
+    // Now the town takes them: the child's own character opens its stamps behind the dimmer, and Close takes both.
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/TownUsers/Player/PlayerCharas/col1"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "StampDialog"); }, 30, "the stamps"));
+    EXPECT_TRUE(main->blackcover->activeSelf());
+    ASSERT_TRUE(play.tap("Canvas/Windows/StampDialog/StampDialog window/Panel/close"));
+    play.step(10);
+    EXPECT_FALSE(windowShown());
+    EXPECT_FALSE(main->blackcover->activeSelf());
 }
 
 /// Each season dresses the town from its package, with the month's decorations over it.
@@ -254,16 +297,10 @@ TEST(TownJourney, EverySeasonDressesTheStreet) {
         config.season = season;
         config.month = season * 3;
         AppPlayer app(config);
-        app.script = [](int command) -> std::optional<std::string> {
-            if (command != 65) return std::nullopt;
-            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
-        };
+        tutorialDone(app);
         Harness& play = app.launch();
         toHome(app, play);
-        ASSERT_TRUE(play.tap("Town"));
-        ASSERT_TRUE(app.reach("GestGate"));
-        ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
-        ASSERT_TRUE(play.tap("Button_yes"));
+        ASSERT_NO_FATAL_FAILURE(throughTheGate(app, play));
         ASSERT_TRUE(app.reach("Town"));
         TownMain* main = town(play);
         ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town"));

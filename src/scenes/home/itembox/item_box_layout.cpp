@@ -87,8 +87,8 @@ void stepper(Node& root, ItemBox& box) {
     Node& holder = window(root, "EventPresentPoint", {1400, 860}, "Points", "🪙");
     Node& panel = *holder.findChild("waku");
     label(panel, "Have",
-          {.at = {-200, -150}, .size = {360, 70}, .text = "You have", .textSize = 38, .anchor = anchor::top});
-    badge(panel, "NuvliView", {.at = {150, -140}, .size = {320, 90}, .text = "0", .icon = "🪙", .anchor = anchor::top});
+          {.at = {-200, -95}, .size = {360, 70}, .text = "You have", .textSize = 38, .anchor = anchor::top});
+    View::pointWidget(panel, "NuvliView", {.at = {190, -95}, .anchor = anchor::top});
     box.EventPresentPoint = holder;
     box.ButtonPointBack =
         roundButton(holder, "ButtonPointBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft}, [&box] {

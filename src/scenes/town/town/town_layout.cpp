@@ -216,6 +216,8 @@ void townLayout(engine::Scene& scene) {
 
     Node& cover = group(canvas, "readycover");
     fill(cover);
+    // The street is still being set up behind it: a tap there would open a window before the town is ready.
+    shield(cover, {});
     cover.add<Image>().color = theme::palette::cream;
     label(cover, "Getting ready", {.size = {900, 80}, .text = "Getting the town ready…", .textSize = 44});
     main.readycover = cover;
