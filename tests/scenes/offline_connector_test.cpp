@@ -104,7 +104,12 @@ TEST_F(OfflineConnectorTest, TheTownIsEnteredFromTheBuiltPackagesAndItsProfileOp
 
 TEST_F(OfflineConnectorTest, TheCatchGameShowsTheScoreTheConnectorAnswers) {
     ManagerObject::view->change("Minigame1", {});
-    ASSERT_TRUE(play.waitFor([this] { return nuvlet::testing::shows(play, "Button_red_start"); }, 900, "the title"));
+    ASSERT_TRUE(play.waitFor(
+        [this] {
+            return nuvlet::testing::shows(play, "Button_red_start") &&
+                   !nuvlet::testing::shows(play, "TestRegister/Loading/Cover");
+        },
+        900, "the title, with the loading cover gone"));
     ASSERT_TRUE(play.tap("Button_red_start"));
     ASSERT_TRUE(play.waitFor([this] { return nuvlet::testing::shows(play, "Button_yameru"); }, 900, "the play"));
     ASSERT_TRUE(play.tap("Button_yameru"));
