@@ -141,7 +141,9 @@ struct Server::State {
 Server::Server(ServerOptions options, const engine::Clock& clock, RandomSource& random) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) {
         std::filesystem::create_directories(options_.dataDir);
-        std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all);
+        // The folder holds the database and the key; a folder the server does not own keeps its mode.
+        std::error_code notOwned;
+        std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all, notOwned);
     }
     state_ = std::make_unique<State>(options_, clock, random);
     Json ignored;
