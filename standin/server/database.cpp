@@ -76,7 +76,7 @@ CREATE INDEX IF NOT EXISTS applications_to ON applications (to_id);
 
 /// Makes the file owner-only before SQLite opens it: it holds every player's app key and login code, and SQLite
 /// gives its journal files the mode of the database file.
-const std::string& ownerOnly(const std::string& path) {
+std::string ownerOnly(const std::string& path) {
     if (path == ":memory:") return path;
     if (const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     for (const char* suffix : {"", "-wal", "-shm"}) {
