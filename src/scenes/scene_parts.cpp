@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "frame/game_call.h"
 #include "frame/manager_object.h"
 
 namespace Rux2App::Parts {
@@ -60,6 +61,17 @@ engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float dept
 
 void playSe(int id) {
     if (Lib::ManagerObject::sound) Lib::ManagerObject::sound->playSe(id);
+}
+
+void setShown(const engine::Handle<engine::Node>& node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+engine::RoutineHandle send(const engine::Component& owner, std::string label, engine::Values parameter, Answer answer) {
+    if (!Lib::ManagerObject::connect) return {};
+    auto call = Lib::Events::GameCall::create(std::move(label), std::move(parameter));
+    if (answer) call->add(owner, std::move(answer));
+    return Lib::ManagerObject::connect->send(call);
 }
 
 std::optional<engine::Vec2> fitGridCells(engine::Node* container, float ratio) {

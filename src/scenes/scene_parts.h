@@ -1,14 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/value.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
-/// Reaching the named parts of a scene's panels, which are the contract between a controller and its layout.
+/// The toolbox every scene shares: reaching the named parts of its panels (the contract between a controller and its
+/// layout), showing and hiding them, its camera, its sounds and its commands to the connector.
 namespace Rux2App::Parts {
+
+/// What a command answers: success, and one result value.
+using Answer = std::function<void(bool, const engine::Value&)>;
 
 /// The part at `path` below `root`; else the path is taken from the first descendant bearing its first name, so that a
 /// layout may wrap parts in frames of its own. Null when there is none.
@@ -27,5 +35,13 @@ engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float dept
 std::optional<engine::Vec2> fitGridCells(engine::Node* container, float ratio);
 /// Plays an interface sound through the sound service, when there is one.
 void playSe(int id);
+/// Shows or hides a node that may be gone already.
+void setShown(const engine::Handle<engine::Node>& node, bool shown);
+
+/// Sends a command to the connector. The answer, when one is wanted, reaches `owner` only while it lives, so that an
+/// answer for a closed scene goes nowhere. The connector's handle on the command, to wait on; an empty one (which
+/// reads as stopped) when there is no connector.
+engine::RoutineHandle send(const engine::Component& owner, std::string label, engine::Values parameter = {},
+                           Answer answer = {});
 
 }  // namespace Rux2App::Parts

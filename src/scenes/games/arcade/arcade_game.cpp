@@ -10,6 +10,7 @@
 #include "frame/manager_object.h"
 #include "frame/model/user.h"
 #include "frame/view/widgets/reward_widgets.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Arcade {
 namespace {
@@ -82,7 +83,7 @@ void ArcadeGame::update() {
         case statusJobCount::StartShown:
             onStartShown();
             jobCount = statusJobCount::StartAnimation;
-            ManagerObject::sound->playSe(startSound);
+            Parts::playSe(startSound);
             break;
         case statusJobCount::StartAnimation:
             if (!animationDone(EventStart.get())) break;
@@ -105,7 +106,7 @@ void ArcadeGame::update() {
                     EventEndSprite[std::size_t(rank)]->setActive(rank == rankOf(nowScore));
             if (EventGame) EventGame->setActive(false);
             if (EventEnd) EventEnd->setActive(true);
-            if (const int sound = endSound()) ManagerObject::sound->playSe(sound);
+            if (const int sound = endSound()) Parts::playSe(sound);
             break;
         case statusJobCount::EndAnimation:
             if (!animationDone(EventEnd.get())) break;
@@ -129,9 +130,8 @@ void ArcadeGame::update() {
 
 void ArcadeGame::sendResult() {
     waitResultFlag = false;
-    auto call = GameCall::create("GetMinigameResult", {mData, nowScore});
-    call->add(*this, [this](bool success, const Value& data) { mGetMinigameResult(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetMinigameResult", {mData, nowScore},
+                [this](bool success, const Value& data) { mGetMinigameResult(success, data); });
 }
 
 void ArcadeGame::mGetMinigameResult(bool success, const Value& data) {
@@ -224,7 +224,7 @@ bool ArcadeGame::ResultMainLoop() {
                 resultItemGetFlag = true;
                 resultLoopCount = statusResult::NoReward;
             } else if (chestFalls()) {
-                ManagerObject::sound->playSe(chestInSound);
+                Parts::playSe(chestInSound);
                 resultLoopCount = statusResult::ChestFalls;
             } else {
                 achievementsStep(statusResult::RewardPanel);
@@ -242,7 +242,7 @@ bool ArcadeGame::ResultMainLoop() {
                 at.y = open->localPosition().y;
                 resultLoopWait = 22;
                 resultNuvegoYJumpCount = 36;
-                ManagerObject::sound->playSe(chestLandsSound);
+                Parts::playSe(chestLandsSound);
                 resultLoopCount = statusResult::ChestWobbles;
             }
             treasure->setLocalPosition(at);
@@ -270,7 +270,7 @@ bool ArcadeGame::ResultMainLoop() {
             if (!achieveDeleteFlag) break;
             if (panel) panel->setActive(false);
             if (EventItemget) EventItemget->setActive(true);
-            ManagerObject::sound->playSe(rewardSound);
+            Parts::playSe(rewardSound);
             showRewardNotes(mResultData.reward);
             if (engine::Node* view = EventItemget ? EventItemget->find("RewardView") : nullptr)
                 if (auto* reward = view->get<View::RewardBehaviour>()) reward->init(mResultData.reward);
@@ -359,38 +359,38 @@ void ArcadeGame::AchieveClearDelete(const std::string& label) {
 }
 
 void ArcadeGame::ButtonStartClick() {
-    ManagerObject::sound->playSe(tapSound);
+    Parts::playSe(tapSound);
     jobCount = statusJobCount::PlayPressed;
 }
 
 void ArcadeGame::ButtonYameruClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     gameMainLoopFlag = true;
 }
 
 void ArcadeGame::ButtonHelpModoruClick() {
     if (EventHelp) EventHelp->setActive(false);
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
 }
 
 void ArcadeGame::showHelpPanel() {
     if (EventHelp) EventHelp->setActive(true);
-    ManagerObject::sound->playSe(tapSound);
+    Parts::playSe(tapSound);
 }
 
 void ArcadeGame::ButtonTakuhaiClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     Log::info("プレゼントボックスへ・・・");
     ManagerObject::view->change("ItemBox", {});
 }
 
 void ArcadeGame::ButtonTojiruClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     resultItemGetFlag = true;
 }
 
 void ArcadeGame::ButtonModoruClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     resultMainLoopFlag = true;
 }
 

@@ -13,6 +13,7 @@
 #include "frame/model/test_user.h"
 #include "net/api_executable.h"
 #include "scenes/games/debug_console/visit_dump.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Title {
 
@@ -115,7 +116,7 @@ Routine<> DebugPanel2::mexec(std::vector<std::string> bls) {
             append((kind == "-s" ? "se " : kind == "-j" ? "jingle " : "bgm ") + id);
             if (!sound) co_return;
             if (ManagerObject::sound) {
-                if (kind == "-s") ManagerObject::sound->playSe(*sound);
+                if (kind == "-s") Parts::playSe(*sound);
                 if (kind == "-j") ManagerObject::sound->playJingle(*sound);
                 if (kind == "-b") ManagerObject::sound->playBgm(*sound, true);
             }
@@ -143,7 +144,8 @@ bool DebugPanel2::call(const std::string& name) {
     // Both send the player; before a login there is none, and nothing is sent.
     const PlayerPtr player = ManagerObject::player;
     if (!player || !ManagerObject::connect) return false;
-    CallPtr sent;
+    std::string label;
+    Values parameter;
     if (name == "kekkon") {
         UserPtr partner = TestUser(1, UserKind::ANOTHER, UserType::RUX2, 1, 17, 17);
         CharaJson chara;
@@ -153,7 +155,8 @@ bool DebugPanel2::call(const std::string& name) {
         chara.palettes = std::vector<int>{5, 4, 4};
         partner->chara1->init(chara);
         if (const TextAssetPtr visit = shippedText("toy/visit_hutago1")) partner->binVisit = visit->bytes;
-        sent = GameCall::create("BLEKekkon", {0, player, 0, partner, 0});
+        label = "BLEKekkon";
+        parameter = {0, player, 0, partner, 0};
     } else {
         PartyData party;
         party.roomId = 1;
@@ -163,10 +166,11 @@ bool DebugPanel2::call(const std::string& name) {
                          PartyMember(npc(7, 1, 22), 0, 1, false, "0"), PartyMember(npc(8, 1, 23), 0, 1, false, "0")};
         const std::vector<AskData> asks{{.askIndex = 4, .askUid = 5, .result = 1},
                                         {.askIndex = 5, .askUid = 6, .result = 1}};
-        sent = GameCall::create("GetRoomResult", {party, asks});
+        label = "GetRoomResult";
+        parameter = {party, asks};
     }
-    sent->add(*this, [this](bool ok, const Value& data) { mcallend(ok, data); });
-    ManagerObject::connect->send(sent);
+    Parts::send(*this, std::move(label), std::move(parameter),
+                [this](bool ok, const Value& data) { mcallend(ok, data); });
     return true;
 }
 

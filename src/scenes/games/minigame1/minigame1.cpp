@@ -14,6 +14,7 @@
 #include "frame/model/player.h"
 #include "frame/view/ui_function.h"
 #include "scenes/games/arcade/event_pictures.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MiniGame1 {
 namespace {
@@ -90,9 +91,8 @@ void MiniGame1::Destroy() {
 void MiniGame1::receive(const Values& parameter) {
     Log::info("MiniGame1.receive");
     mparam = parameter;
-    auto call = GameCall::create("GetMinigameInfo", {1});
-    call->add(*this, [this](bool success, const Value& data) { mGetMinigameInfo(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetMinigameInfo", {1},
+                [this](bool success, const Value& data) { mGetMinigameInfo(success, data); });
 }
 
 void MiniGame1::mGetMinigameInfo(bool success, const Value& data) {
@@ -260,13 +260,13 @@ void MiniGame1::cheer() {
 }
 
 void MiniGame1::ButtonCloseClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     Log::info("ぬぶタウンへ・・・");
     ManagerObject::view->change("Town", {});
 }
 
 void MiniGame1::ButtonHelpClick() {
-    ManagerObject::sound->playSe(tapSound);
+    Parts::playSe(tapSound);
     ManagerObject::view->dialog("webview", {"minigame1"}, nullptr);
 }
 
@@ -318,7 +318,7 @@ bool MiniGame1::GameMainLoop() {
         if (charaJumpCheckFlag2 == 0) {
             if (charaJumpCheckFlag != 0) {
                 charaJumpCheckFlag2 = float(jumpLength);
-                ManagerObject::sound->playSe(jumpSound);
+                Parts::playSe(jumpSound);
             } else {
                 charaJumpCheckFlag = jumpWindow;
             }
@@ -450,14 +450,14 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                     }
                     if (!HitCheck(petAt, itemAt)) break;
                     if (_gameitem.Score < 0) {
-                        ManagerObject::sound->playSe(badSound);
+                        Parts::playSe(badSound);
                         playOn(view, "shock");
                         if (futagoFlag) playOn(cbCharaNuvegoMain[1].get(), "shock");
                         missCount = badDelay;
                         _itemIdouFlag = 5;
                         break;
                     }
-                    ManagerObject::sound->playSe(catchSound);
+                    Parts::playSe(catchSound);
                     scoreYIdouNumber = popLength;
                     if (auto* text = pop.getInChildren<Text>()) text->setText(std::to_string(_gameitem.Score));
                     const float centre = petAt.x - (futagoFlag ? twinHalf : 0);

@@ -13,6 +13,7 @@
 #include "frame/model/player.h"
 #include "frame/view/ui_function.h"
 #include "scenes/games/arcade/event_pictures.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MiniGame2 {
 namespace {
@@ -51,9 +52,8 @@ void MiniGame2::receive(const Values& parameter) {
     mparam = parameter.empty() ? Values{"Town", defaultGame} : parameter;
     mSceneLabel = mparam[0].valueOr<std::string>("Town");
     mMinigameID = mparam.size() > 1 ? mparam[1].valueOr<int>(defaultGame) : defaultGame;
-    auto call = GameCall::create("GetMinigameInfo", {mMinigameID});
-    call->add(*this, [this](bool success, const Value& data) { mGetMinigameInfo(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetMinigameInfo", {mMinigameID},
+                [this](bool success, const Value& data) { mGetMinigameInfo(success, data); });
 }
 
 void MiniGame2::mGetMinigameInfo(bool success, const Value& data) {
@@ -217,17 +217,17 @@ void MiniGame2::cheer() {
 }
 
 void MiniGame2::ButtonCloseClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     ManagerObject::view->change(mSceneLabel == "PapaMama" ? "PapaMama" : "Town", {});
 }
 
 void MiniGame2::ButtonChangeClick() {
-    ManagerObject::sound->playSe(tapSound);
+    Parts::playSe(tapSound);
     ManagerObject::view->change("PointShop", {mMinigameID});
 }
 
 void MiniGame2::ButtonHelpClick() {
-    ManagerObject::sound->playSe(tapSound);
+    Parts::playSe(tapSound);
     ManagerObject::view->dialog("webview", {"help", mData.title}, nullptr);
 }
 
@@ -335,7 +335,7 @@ bool MiniGame2::GameMainLoop() {
                 if (ButtonMenu[std::size_t(item)]) ButtonMenu[std::size_t(item)]->setActive(true);
             posMenu.x = 1500;
             gameJobCount = statusGameCount::MenuSlidesIn;
-            ManagerObject::sound->playSe(menuSound);
+            Parts::playSe(menuSound);
             break;
         case statusGameCount::MenuSlidesIn:
             posMenu.x += MENU_IDOU_SPEED * (Time::delta * -60);
@@ -438,7 +438,7 @@ bool MiniGame2::fukidashiHantei() {
             if (auto* words = text->get<Text>()) words->setText(std::to_string(points));
         nowScore += points;
     }
-    ManagerObject::sound->playSe(right ? rightSound : wrongSound);
+    Parts::playSe(right ? rightSound : wrongSound);
     const auto marked = [&mark](engine::Node* node) {
         if (auto* image = node ? node->get<Image>() : nullptr) image->sprite = mark;
         return node;

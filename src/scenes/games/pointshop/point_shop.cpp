@@ -54,9 +54,8 @@ void showItem(engine::Node* root, const char* path, const ItemData& item) {
 void PointShop::receive(const Values& parameter) {
     mparam = parameter.empty() ? Values{defaultShop} : parameter;
     mMinigameID = mparam[0].valueOr<int>(defaultShop);
-    auto call = GameCall::create("GetShopInfo", {mMinigameID});
-    call->add(*this, [this](bool success, const Value& data) { mGetShopInfo(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetShopInfo", {mMinigameID},
+                [this](bool success, const Value& data) { mGetShopInfo(success, data); });
 }
 
 void PointShop::eventOver() {
@@ -138,7 +137,7 @@ void PointShop::PrefabItemDataSet() {
 
 void PointShop::ButtonClick(int num) {
     if (!buttonSelectFlag) return;
-    ManagerObject::sound->playSe(pickSound);
+    Parts::playSe(pickSound);
     itemNumber = num;
     for (int i = 0; i < panels(); ++i) {
         engine::Node* panel = prefabObj[std::size_t(i)].get();
@@ -153,10 +152,9 @@ void PointShop::ButtonClick(int num) {
 void PointShop::ButtonClickHai() {
     if (!buttonSelectFlag || itemNumber >= int(dataShop.itemlist.size())) return;
     buttonSelectFlag = false;
-    ManagerObject::sound->playSe(buySound);
-    auto call = GameCall::create("BuyShopItem", {mMinigameID, dataShop.itemlist[std::size_t(itemNumber)]});
-    call->add(*this, [this](bool success, const Value& data) { mBuyShopItem(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::playSe(buySound);
+    Parts::send(*this, "BuyShopItem", {mMinigameID, dataShop.itemlist[std::size_t(itemNumber)]},
+                [this](bool success, const Value& data) { mBuyShopItem(success, data); });
 }
 
 void PointShop::mBuyShopItem(bool success, const Value& data) {
@@ -201,7 +199,7 @@ Routine<> PointShop::ShoppingPointJob() {
     const float step = float(maxPoint - target) / 100.f;
     float base = float(maxPoint);
     while (maxPoint != target) {
-        ManagerObject::sound->playSe(tickSound);
+        Parts::playSe(tickSound);
         base -= step;
         maxPoint = int(base);
         if (maxPoint <= target) maxPoint = target;
@@ -212,14 +210,14 @@ Routine<> PointShop::ShoppingPointJob() {
     if (itemNumber < int(dataShop.itemlist.size()))
         showItem(ItemGetEvent.get(), "Item/ItemView", dataShop.itemlist[std::size_t(itemNumber)].item);
     if (ItemGetEvent) ItemGetEvent->setLocalPosition(onScreen);
-    ManagerObject::sound->playSe(gotSound);
+    Parts::playSe(gotSound);
     dataShop = dataShopTemp;
     PrefabItemDataSet();
     co_await nextFrame();
 }
 
 void PointShop::ButtonClickClose() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     if (ItemGetEvent) ItemGetEvent->setLocalPosition(offScreen);
     PindleAnime(PindleAnimeTable::GUIDE);
     MessageJob(MessageTypeTable::MESS1);
@@ -232,7 +230,7 @@ void PointShop::ButtonClickClose() {
 
 void PointShop::ButtonClickModoru() {
     if (!buttonSelectFlag) return;
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     Log::info("MiniGame2に戻る・・・");
     ManagerObject::view->change("Minigame2", {"Town", mMinigameID});
 }

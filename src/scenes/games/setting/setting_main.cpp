@@ -57,7 +57,7 @@ void SettingMain::clickbutton(const std::string& label) {
     if (label == "terms") return addhelpview(4);
     if (label == "yzid") return void(startRoutine(addyzidview(1)));
     if (label == "mvapp") return void(startRoutine(addyzidview(2)));
-    if (label == "profile") return void(ManagerObject::connect->send(GameCall::create(CallLabel::MOVE_PROFILE)));
+    if (label == "profile") return void(Parts::send(*this, CallLabel::MOVE_PROFILE));
     changeview(Menu);
 }
 
@@ -75,9 +75,8 @@ void SettingMain::removehelpview() {
 engine::Routine<> SettingMain::addyzidview(int hid) {
     if (vid > 0) co_return;
     auto code = std::make_shared<std::string>();
-    auto call = GameCall::create(CallLabel::GET_YZID_PASS);
-    call->add(*this, [code](bool, const engine::Value& data) { *code = data.valueOr<std::string>(""); });
-    co_await ManagerObject::connect->send(call);
+    co_await Parts::send(*this, CallLabel::GET_YZID_PASS, {},
+                         [code](bool, const engine::Value& data) { *code = data.valueOr<std::string>(""); });
     vid = 3;
     views[Account - 1]->setActive(true);
     if (auto* account = views[Account - 1]->get<YzIdView>()) account->init(node(), hid, *code);

@@ -9,10 +9,6 @@
 namespace Rux2App::Setting {
 namespace {
 
-void show(const engine::Handle<engine::Node>& node, bool shown) {
-    if (node) node->setActive(shown);
-}
-
 /// Lights the level buttons up to `level` and marks the one at it.
 void light(std::array<engine::Handle<engine::Button>, 5>& buttons, std::array<engine::Handle<engine::Node>, 5>& marks,
            int level) {
@@ -23,7 +19,7 @@ void light(std::array<engine::Handle<engine::Button>, 5>& buttons, std::array<en
                 tint->highlightedColor = i < level ? View2::oncolor : View2::offhigholor;
                 tint->apply();
             }
-        show(marks[std::size_t(i)], i + 1 == level);
+        Parts::setShown(marks[std::size_t(i)], i + 1 == level);
     }
 }
 
@@ -38,10 +34,10 @@ void View2::onEnable() {
 }
 
 void View2::updateView() {
-    show(btnOns[0], !soundFlag);
-    show(btnOns[1], soundFlag);
-    show(btnOffs[0], soundFlag);
-    show(btnOffs[1], !soundFlag);
+    Parts::setShown(btnOns[0], !soundFlag);
+    Parts::setShown(btnOns[1], soundFlag);
+    Parts::setShown(btnOffs[0], soundFlag);
+    Parts::setShown(btnOffs[1], !soundFlag);
     light(sevolbtns, onpus1, seVolume);
     light(bgmvolbtns, onpus2, bgmVolume);
 }
@@ -65,8 +61,7 @@ void View2::clickBgmVolume(int level) {
 
 engine::Routine<> View2::updateSound() {
     updateView();
-    co_await ManagerObject::connect->send(
-        GameCall::create(CallLabel::SET_SOUND_VOLUME, {soundFlag, seVolume, bgmVolume}));
+    co_await Parts::send(*this, CallLabel::SET_SOUND_VOLUME, {soundFlag, seVolume, bgmVolume});
     // Heard at the new levels, or not at all once the sound is off.
     Parts::playSe(11);
 }

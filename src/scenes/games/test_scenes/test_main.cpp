@@ -12,6 +12,7 @@
 #include "frame/model/player.h"
 #include "net/fetch.h"
 #include "net/resource_manager.h"
+#include "scenes/scene_parts.h"
 #include "toy/data/byte_management.h"
 
 namespace Rux2App::Test {
@@ -141,8 +142,7 @@ Routine<> TestMain::mmstart() {
     if (nuvliview) nuvliview->init(900);
     if (rewardview) rewardview->init(RewardData{.kind = RewardKind::NUVLI_PT, .point = 12349, .item = {}});
 
-    auto call = Events::GameCall::create("GetAvatarInfo", {player.id()});
-    call->add(*this, [this](bool ok, const Value& data) {
+    Parts::send(*this, "GetAvatarInfo", {player.id()}, [this](bool ok, const Value& data) {
         if (!ok) return;
         const auto* info = data.tryAs<AvatarInfoData>();
         if (!info) return;
@@ -150,7 +150,6 @@ Routine<> TestMain::mmstart() {
         for (std::size_t i = 0; i < thumbs.size(); ++i)
             if (thumbs[i] && info->thumbs.contains(keys[i])) thumbs[i]->sprite = info->thumbs.at(keys[i]);
     });
-    ManagerObject::connect->send(call);
 
     // Toy text: "NUVLET" in the English table, then its end.
     const Bytes sample{8, 0x4e, 8, 0x55, 8, 0x56, 8, 0x4c, 8, 0x45, 8, 0x54, 0, 0, 0, 0};
@@ -214,7 +213,7 @@ void TestMain::changeavatar() {
 }
 
 void TestMain::playse(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(id);
+    Parts::playSe(id);
 }
 
 void TestMain::playjingle(int id) {

@@ -9,6 +9,7 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/view/widgets/reward_widgets.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Achieve {
 namespace {
@@ -48,9 +49,7 @@ void setActive(Node& row, const char* name, bool active) {
 }  // namespace
 
 void AchieveList::askAchieves() {
-    auto call = GameCall::create("GetAchieves", {});
-    call->add(*this, [this](bool success, const Value& data) { mGetAchieves(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetAchieves", {}, [this](bool success, const Value& data) { mGetAchieves(success, data); });
 }
 
 void AchieveList::mGetAchieves(bool success, const Value& data) {
@@ -113,7 +112,7 @@ Routine<> Achieve::mStart() {
 
 void Achieve::ButtonTojiruClick() {
     Log::info("Achieve: Back to home");
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     ManagerObject::view->change("Home", {});
 }
 
@@ -133,7 +132,7 @@ Routine<> Achieve2::mStart() {
 }
 
 void Achieve2::ButtonTojiruClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     loopFlag = false;
 }
 
@@ -195,7 +194,7 @@ Routine<> Achieve_clear::mStart() {
 }
 
 void Achieve_clear::ButtonTojiruClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     loopFlag = false;
 }
 

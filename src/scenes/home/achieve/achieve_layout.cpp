@@ -11,6 +11,7 @@
 #include "frame/view/theme/skin.h"
 #include "frame/view/widgets/reward_layout.h"
 #include "scenes/home/achieve/achieve.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Achieve {
 namespace {
@@ -78,14 +79,6 @@ void row(Node& node) {
     done.setActive(false);
 }
 
-/// A camera of the scene's own, which its canvas draws with, so that an overlay's depth lifts all of it.
-Node& cameraFor(engine::Scene& scene, Node& canvas, float depth) {
-    Node& camera = scene.create("Camera");
-    camera.add<engine::Camera>().depth = depth;
-    canvas.get<engine::Canvas>()->camera = *camera.get<engine::Camera>();
-    return camera;
-}
-
 /// The list panel "Achieve_list" with its rows' column and its close button, wired by the controller.
 void listPanel(Node& root, AchieveList& controller, const ButtonLook& close) {
     Node& holder = group(root, "Achieve_list");
@@ -112,7 +105,7 @@ void listPanel(Node& root, AchieveList& controller, const ButtonLook& close) {
 
 void achievesLayout(engine::Scene& scene) {
     Node& root = theme::canvas(scene, "Canvas");
-    cameraFor(scene, root, 0);
+    Parts::sceneCamera(scene, root, 0);
     auto& achieve = root.add<Achieve>();
     backdrop(root, Scenery::Meadow);
     listPanel(
@@ -122,7 +115,7 @@ void achievesLayout(engine::Scene& scene) {
 
 void achieve2Layout(engine::Scene& scene) {
     Node& root = theme::canvas(scene, "Canvas");
-    Node& camera = cameraFor(scene, root, 1);
+    Node& camera = Parts::sceneCamera(scene, root, 1);
     auto& achieve = root.add<Achieve2>();
     achieve.GEHandler = root.add<GameEventHandler>();
     achieve.CameraObj = camera;
@@ -134,7 +127,7 @@ void achieve2Layout(engine::Scene& scene) {
 
 void achieveClearLayout(engine::Scene& scene) {
     Node& root = theme::canvas(scene, "Canvas");
-    Node& camera = cameraFor(scene, root, 2);
+    Node& camera = Parts::sceneCamera(scene, root, 2);
     auto& clear = root.add<Achieve_clear>();
     clear.GEHandler = root.add<GameEventHandler>();
     clear.CameraObj = camera;

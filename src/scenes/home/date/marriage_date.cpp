@@ -12,6 +12,7 @@
 #include "frame/scene_label.h"
 #include "frame/view/chara/motion_label.h"
 #include "scenes/home/marriage/show_params.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MarriageDate {
 
@@ -31,10 +32,6 @@ std::string withEnding(std::string line, const std::string& wend) {
     static constexpr std::string_view mark = "（＋語尾）";
     if (const auto at = line.find(mark); at != std::string::npos) line.replace(at, mark.size(), wend);
     return line;
-}
-
-void setShown(const Handle<Node>& node, bool shown) {
-    if (node) node->setActive(shown);
 }
 
 }  // namespace
@@ -58,10 +55,10 @@ Routine<> MarriageDate::setup() {
     jobCount = Step::marriageJobCount000;
     startEndFlag = false;
     waitCount = 1;
-    setShown(EventPark, true);
-    setShown(EventBeach, false);
-    setShown(EventGarden, false);
-    setShown(EventEnd, false);
+    Parts::setShown(EventPark, true);
+    Parts::setShown(EventBeach, false);
+    Parts::setShown(EventGarden, false);
+    Parts::setShown(EventEnd, false);
 
     const Screen& screen = engine().screen();
     const float r =
@@ -91,7 +88,7 @@ void MarriageDate::job() {
             jobCount = Step::marriageJobCount010;
             break;
         case Step::marriageJobCount010:
-            setShown(EventDate, true);
+            Parts::setShown(EventDate, true);
             whileParkFlag = true;
             startRoutine(StripIdou(EventPark, 0.075f, whileParkFlag));
             Log::info("遊園地");
@@ -105,8 +102,8 @@ void MarriageDate::job() {
             break;
         case Step::marriageJobCount030:
             if (!panelWhite.fadeOut()) break;
-            setShown(EventPark, false);
-            setShown(EventBeach, true);
+            Parts::setShown(EventPark, false);
+            Parts::setShown(EventBeach, true);
             whileParkFlag = false;
             whileBeachFlag = true;
             startRoutine(StripIdou(EventBeach, -0.6f, whileBeachFlag));
@@ -124,8 +121,8 @@ void MarriageDate::job() {
             break;
         case Step::marriageJobCount060:
             if (!panelWhite.fadeOut()) break;
-            setShown(EventBeach, false);
-            setShown(EventGarden, true);
+            Parts::setShown(EventBeach, false);
+            Parts::setShown(EventGarden, true);
             whileBeachFlag = false;
             Log::info("庭園");
             bothPlay(MotionLabel::SIT2);
@@ -141,8 +138,8 @@ void MarriageDate::job() {
             break;
         case Step::marriageJobCount090:
             if (!panelWhite.fadeOut()) break;
-            setShown(EventGarden, false);
-            setShown(EventEnd, true);
+            Parts::setShown(EventGarden, false);
+            Parts::setShown(EventEnd, true);
             Log::info("原っぱ");
             NuvletAnimeRandomChange(manChara1.get());
             NuvletAnimeRandomChange(womanChara1.get());

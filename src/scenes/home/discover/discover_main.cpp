@@ -97,9 +97,8 @@ void DiscoverMain::clickButton(const std::string& label) {
 
 void DiscoverMain::getdiscover() {
     mstate = State::Searching;
-    auto call = GameCall::create(CallLabel::SEARCH_TREASURE);
-    call->add(*this, [this](bool success, const engine::Value& data) { mgetdiscover(success, data); });
-    msearching = ManagerObject::connect->send(call);
+    msearching = Parts::send(*this, CallLabel::SEARCH_TREASURE, {},
+                             [this](bool success, const engine::Value& data) { mgetdiscover(success, data); });
 }
 
 void DiscoverMain::mgetdiscover(bool success, const engine::Value& data) {

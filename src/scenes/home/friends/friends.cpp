@@ -93,9 +93,8 @@ void Friends::FriendSetActive(engine::Node* panel, bool shown) {
 }
 
 void Friends::send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&)) {
-    auto call = GameCall::create(label, std::move(parameter));
-    call->add(*this, [this, listener](bool success, const engine::Value& data) { (this->*listener)(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, label, std::move(parameter),
+                [this, listener](bool success, const engine::Value& data) { (this->*listener)(success, data); });
 }
 
 // ---- Lists.

@@ -8,6 +8,7 @@
 #include "frame/game_event_handler.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Home {
 namespace {
@@ -46,11 +47,9 @@ Routine<> HomeMain::mstart() {
     mstat = PopUp::None;
 
     auto answer = std::make_shared<std::optional<HomeInfoData>>();
-    auto call = GameCall::create("GetHomeInfo", {});
-    call->add(*this, [answer](bool, const Value& data) {
+    Parts::send(*this, "GetHomeInfo", {}, [answer](bool, const Value& data) {
         if (const auto* info = data.tryAs<HomeInfoData>()) *answer = *info;
     });
-    ManagerObject::connect->send(call);
     co_await until([answer] { return answer->has_value(); });
 
     mhidata = **answer;
@@ -65,8 +64,7 @@ Routine<> HomeMain::mstart() {
     if (!mhidata.eventflag) mtoday = mcbbs;
 
     const Player* player = ManagerObject::player.get();
-    if (player && player->utype == UserType::RUX)
-        co_await ManagerObject::connect->send(GameCall::create("CheckRuxTimer"));
+    if (player && player->utype == UserType::RUX) co_await Parts::send(*this, "CheckRuxTimer");
 
     const bool newerToy = player && player->utype == UserType::RUX2;
     if (plinksBtns[0]) plinksBtns[0]->setActive(!newerToy);
@@ -138,7 +136,7 @@ int HomeMain::overlayDepth() const {
 }
 
 void HomeMain::clickbutton(const std::string& label) {
-    ManagerObject::sound->playSe(tapSound);
+    Parts::playSe(tapSound);
     if (!mready) return;
     IViewer& view = *ManagerObject::view.get();
     const Player* player = ManagerObject::player.get();
@@ -156,7 +154,7 @@ void HomeMain::clickbutton(const std::string& label) {
 }
 
 void HomeMain::ButtonCloseClick() {
-    ManagerObject::sound->playSe(closeSound);
+    Parts::playSe(closeSound);
     if (LineView) LineView->setActive(false);
     if (mstat == PopUp::LineOpen) mstat = PopUp::LineDone;
 }

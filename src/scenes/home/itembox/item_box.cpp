@@ -32,10 +32,6 @@ Widget* widget(Node* root, std::string_view path) {
     return node ? node->get<Widget>() : nullptr;
 }
 
-void show(const Handle<Node>& node, bool shown) {
-    if (node) node->setActive(shown);
-}
-
 /// One digit of a count: shown or hidden, in black or red.
 void digit(Node* root, std::string_view path, int value, bool shown, Color color) {
     Node* node = part(root, path);
@@ -56,19 +52,17 @@ void ItemBox::receive(const engine::Values&) {
 
 void ItemBox::mstart() {
     if (ManagerObject::sound) ManagerObject::sound->playBgm(1, true);
-    show(EventItemBoxMenu, true);
-    show(EventPresent, true);
+    Parts::setShown(EventItemBoxMenu, true);
+    Parts::setShown(EventPresent, true);
     ViewSwitch(false);
     mPresentDataExpansion(std::nullopt);
 }
 
 void ItemBox::mPresentDataExpansion(const std::optional<Model::PresentData>& box) {
     if (box) return mGetPresents(*box);
-    auto call = GameCall::create(CallLabel::GET_PRESENTS);
-    call->add(*this, [this](bool success, const engine::Value& data) {
+    Parts::send(*this, CallLabel::GET_PRESENTS, {}, [this](bool success, const engine::Value& data) {
         if (success && data.is<Model::PresentData>()) mGetPresents(data.as<Model::PresentData>());
     });
-    ManagerObject::connect->send(call);
 }
 
 void ItemBox::mGetPresents(const Model::PresentData& box) {
@@ -141,12 +135,12 @@ void ItemBox::ButtonPresentClick() {
 
 void ItemBox::ButtonPointClick() {
     playSe(11);
-    show(EventPresentPoint, true);
-    show(ButtonPointBack, true);
+    Parts::setShown(EventPresentPoint, true);
+    Parts::setShown(ButtonPointBack, true);
     setPointNow(0);
     itemNumberNow = -1;
     sendMode = 0;
-    show(EventTushinPoint, true);
+    Parts::setShown(EventTushinPoint, true);
     startCheck();
 }
 
@@ -167,29 +161,29 @@ void ItemBox::ButtonPresentBackClick() {
 
 void ItemBox::ButtonPointBackClick() {
     playSe(17);
-    show(EventPresentPoint, false);
-    show(EventTushinPoint, false);
+    Parts::setShown(EventPresentPoint, false);
+    Parts::setShown(EventTushinPoint, false);
     _btnTushinCheckFlag = false;
 }
 
 void ItemBox::ButtonBackOKClick() {
     playSe(17);
-    show(EventTushinOk, false);
+    Parts::setShown(EventTushinOk, false);
 }
 
 void ItemBox::ButtonBackNotClick() {
     playSe(17);
-    show(EventTushinNot, false);
+    Parts::setShown(EventTushinNot, false);
 }
 
 void ItemBox::ButtonRetryClick() {
     playSe(13);
-    show(EventTushinNot, false);
+    Parts::setShown(EventTushinNot, false);
     PresentSendJob2();
 }
 
 void ItemBox::ButtonErrorTojiruClick() {
-    show(EventDialogError, false);
+    Parts::setShown(EventDialogError, false);
     setActive(EventDialogError.get(), "3", false);
 }
 
@@ -242,8 +236,8 @@ void ItemBox::pointNowSub(int step) {
 
 void ItemBox::ButtonTushinBackClick() {
     playSe(17);
-    show(EventTushinPoint, false);
-    show(EventPresentPoint, false);
+    Parts::setShown(EventTushinPoint, false);
+    Parts::setShown(EventPresentPoint, false);
     ViewSwitch(true);
     sendMode = 0;
     setPointNow(0);
@@ -252,7 +246,7 @@ void ItemBox::ButtonTushinBackClick() {
 
 void ItemBox::showPage(const char* page) {
     kakuninMenuOFF();
-    show(EventDialogKakunin, true);
+    Parts::setShown(EventDialogKakunin, true);
     setActive(EventDialogKakunin.get(), page, true);
 }
 
@@ -274,17 +268,17 @@ void ItemBox::ButtonKakuninYesClick() {
             return showPage("waku/4");
         case SEND_PRESENT | ANSWERED:
             kakuninMenuOFF();
-            show(EventDialogKakunin, false);
+            Parts::setShown(EventDialogKakunin, false);
             ViewSwitch(false);
             setPointNow(0);
-            show(EventPresentPoint, true);
-            show(EventTushinPoint, true);
+            Parts::setShown(EventPresentPoint, true);
+            Parts::setShown(EventTushinPoint, true);
             return startCheck();
         case SEND_POINTS | ANSWERED:
             kakuninMenuOFF();
-            show(EventDialogKakunin, false);
-            show(EventPresentPoint, false);
-            show(EventTushinPoint, false);
+            Parts::setShown(EventDialogKakunin, false);
+            Parts::setShown(EventPresentPoint, false);
+            Parts::setShown(EventTushinPoint, false);
             _btnTushinCheckFlag = false;
             ViewSwitch(true);
             itemNumberNow = -1;
@@ -297,7 +291,7 @@ void ItemBox::ButtonKakuninNoClick() {
     playSe(14);
     if (sendMode == (SEND_PRESENT | ANSWERED) || sendMode == (SEND_POINTS | ANSWERED)) return PresentSendJob();
     kakuninMenuOFF();
-    show(EventDialogKakunin, false);
+    Parts::setShown(EventDialogKakunin, false);
 }
 
 // ---- Sending.
@@ -305,11 +299,11 @@ void ItemBox::ButtonKakuninNoClick() {
 void ItemBox::PresentSendJob() {
     if (!ManagerObject::app.toys.empty()) {
         kakuninMenuOFF();
-        show(EventDialogKakunin, false);
-        show(ToyKakunin, true);
+        Parts::setShown(EventDialogKakunin, false);
+        Parts::setShown(ToyKakunin, true);
         return;
     }
-    show(EventDialogError, true);
+    Parts::setShown(EventDialogError, true);
     setActive(EventDialogError.get(), "3", true);
     clearmenu();
 }
@@ -330,33 +324,32 @@ void ItemBox::ButtonToyKakuninNoClick() {
 }
 
 void ItemBox::PresentSendJob2() {
-    auto call = GameCall::create(CallLabel::BLE_SEND_GIFT, lastSend);
-    call->add(*this, [this](bool success, const engine::Value& data) { mBleSendGift(success, data); });
-    show(EventTushinTime, true);
+    Parts::send(*this, CallLabel::BLE_SEND_GIFT, lastSend,
+                [this](bool success, const engine::Value& data) { mBleSendGift(success, data); });
+    Parts::setShown(EventTushinTime, true);
     clearmenu();
-    ManagerObject::connect->send(call);
 }
 
 void ItemBox::clearmenu() {
     kakuninMenuOFF();
-    show(EventDialogKakunin, false);
-    show(ToyKakunin, false);
+    Parts::setShown(EventDialogKakunin, false);
+    Parts::setShown(ToyKakunin, false);
     ViewSwitch(false);
-    show(EventPresentPoint, false);
-    show(EventTushinPoint, false);
+    Parts::setShown(EventPresentPoint, false);
+    Parts::setShown(EventTushinPoint, false);
     _btnTushinCheckFlag = false;
 }
 
 void ItemBox::mBleSendGift(bool success, const engine::Value& data) {
     Log::info("ItemBox mBleSendGift:{},{}", success ? "True" : "False", data.toString());
-    show(EventTushinTime, false);
+    Parts::setShown(EventTushinTime, false);
     if (success && data.is<Model::PresentData>()) {
         mGetPresents(data.as<Model::PresentData>());
         sendMode = 0;
         itemNumberNow = -1;
-        show(EventTushinOk, true);
+        Parts::setShown(EventTushinOk, true);
     } else {
-        show(EventTushinNot, true);
+        Parts::setShown(EventTushinNot, true);
     }
 }
 
@@ -370,8 +363,8 @@ void ItemBox::startCheck() {
 
 engine::Routine<> ItemBox::BtnTushinCheck() {
     while (_btnTushinCheckFlag) {
-        show(ButtonTushinSend, gPointMax > 0 && gPointNow > 0);
-        show(ButtonTushinSendAll, gPointMax > 0);
+        Parts::setShown(ButtonTushinSend, gPointMax > 0 && gPointNow > 0);
+        Parts::setShown(ButtonTushinSendAll, gPointMax > 0);
         co_await nextFrame();
     }
 }

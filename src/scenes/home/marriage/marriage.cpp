@@ -15,6 +15,7 @@
 #include "frame/view/chara/motion_label.h"
 #include "frame/view/ui_function.h"
 #include "scenes/home/marriage/show_params.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Marriage {
 
@@ -33,20 +34,12 @@ Vec3 towards(Vec3 value, Vec3 target, float by) {
     return length <= by || length == 0 ? target : value + gap / length * by;
 }
 
-void setShown(const Handle<Node>& node, bool shown) {
-    if (node) node->setActive(shown);
-}
-
 Node* under(const Handle<Node>& part, std::string_view path) {
     return part ? part->find(path) : nullptr;
 }
 
 void place(Node* node, Vec3 at) {
     if (node) node->setLocalPosition(at);
-}
-
-void sound(int id) {
-    if (auto* player = ManagerObject::sound.get()) player->playSe(id);
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ Routine<> Marriage::setup() {
     man2AttendFlag = woman2AttendFlag = manPetAttendFlag = womanPetAttendFlag = false;
     jyunbiButtonFlag = false;
     for (const auto* part : {&EventStart, &EventTown, &EventPark, &EventBeach, &EventGarden, &EventFinale})
-        setShown(*part, false);
+        Parts::setShown(*part, false);
     if (EventMarriage) EventMarriage->setLocalScale({kShowScale, kShowScale, 1});
     if (EventWait) EventWait->setLocalScale({2, 2, 1});
 
@@ -129,11 +122,11 @@ void Marriage::update() {
 void Marriage::job() {
     switch (jobCount) {
         case Step::marriageJobCount000:
-            setShown(EventNet, true);
-            setShown(EventJyunbi, true);
-            setShown(EventJyunbi2, false);
-            setShown(EventSippai, false);
-            setShown(EventSeikou, false);
+            Parts::setShown(EventNet, true);
+            Parts::setShown(EventJyunbi, true);
+            Parts::setShown(EventJyunbi2, false);
+            Parts::setShown(EventSippai, false);
+            Parts::setShown(EventSeikou, false);
             showPart({});
             jyunbiButtonFlag = false;
             waitCount = 1;
@@ -142,8 +135,8 @@ void Marriage::job() {
         case Step::marriageJobCount010:
             if (!jyunbiButtonFlag) break;
             jyunbiButtonFlag = false;
-            setShown(EventJyunbi, false);
-            setShown(EventJyunbi2, true);
+            Parts::setShown(EventJyunbi, false);
+            Parts::setShown(EventJyunbi2, true);
             jobCount = Step::marriageJobCount011;
             break;
         case Step::marriageJobCount011:
@@ -159,13 +152,13 @@ void Marriage::job() {
             sendKekkon();
             break;
         case Step::marriageJobCount030:
-            setShown(EventMarriage, true);
-            setShown(EventWait, false);
-            setShown(CameraObj, false);
-            setShown(CameraObjMarriage, true);
-            setShown(PanelWhite, false);
-            setShown(EventNet, false);
-            setShown(EventJyunbi2, false);
+            Parts::setShown(EventMarriage, true);
+            Parts::setShown(EventWait, false);
+            Parts::setShown(CameraObj, false);
+            Parts::setShown(CameraObjMarriage, true);
+            Parts::setShown(PanelWhite, false);
+            Parts::setShown(EventNet, false);
+            Parts::setShown(EventJyunbi2, false);
             showPart(EventStart);
             Log::info("草原");
             startFlag = true;
@@ -274,11 +267,11 @@ void Marriage::job() {
         case Step::marriageJobCount100:
             eggBarScale = 0;
             eggBar = startRoutine(WaitEggBar());
-            setShown(EventWait, true);
-            setShown(EventMarriage, false);
-            setShown(CameraObjMarriage, true);
+            Parts::setShown(EventWait, true);
+            Parts::setShown(EventMarriage, false);
+            Parts::setShown(CameraObjMarriage, true);
             panelWhiteA = 255;
-            setShown(PanelWhite, true);
+            Parts::setShown(PanelWhite, true);
             if (auto* player = ManagerObject::sound.get()) player->playBgm(20, true);
             jobCount = Step::marriageJobCount110;
             break;
@@ -288,7 +281,7 @@ void Marriage::job() {
                 if (auto* image = PanelWhite->get<Image>())
                     image->color = Color::white().withAlpha(panelWhiteA / 255.f);
             if (panelWhiteA > 0) break;
-            setShown(PanelWhite, false);
+            Parts::setShown(PanelWhite, false);
             jobCount = Step::marriageJobCount120;
             break;
         case Step::marriageJobCount120:
@@ -313,9 +306,9 @@ void Marriage::job() {
             if (!retryFlag) break;
             retryFlag = false;
             stopMovements();
-            setShown(EventMarriage, true);
-            setShown(CameraObj, true);
-            setShown(CameraObjMarriage, false);
+            Parts::setShown(EventMarriage, true);
+            Parts::setShown(CameraObj, true);
+            Parts::setShown(CameraObjMarriage, false);
             showPart({});
             jobCount = Step::marriageJobCount000;
             break;
@@ -324,21 +317,19 @@ void Marriage::job() {
 }
 
 void Marriage::showResult(bool success) {
-    sound(success ? 15 : 16);
-    setShown(EventNet, true);
-    setShown(EventJyunbi, false);
-    setShown(EventSippai, !success);
-    setShown(EventSeikou, success);
-    setShown(EventBLESippai, !success && mBleErrorCode == 7);
+    Parts::playSe(success ? 15 : 16);
+    Parts::setShown(EventNet, true);
+    Parts::setShown(EventJyunbi, false);
+    Parts::setShown(EventSippai, !success);
+    Parts::setShown(EventSeikou, success);
+    Parts::setShown(EventBLESippai, !success && mBleErrorCode == 7);
     jobCount = Step::marriageJobCount150;
 }
 
 void Marriage::sendKekkon() {
-    auto call = Lib::Events::GameCall::create(
-        Lib::Model::CallLabel::BLE_KEKKON,
-        {mkind, Lib::Model::UserPtr(muser1), mkind1, Lib::Model::UserPtr(muser2), mkind2});
-    call->add(*this, [this](bool success, const Value& data) { mblekekkon(success, data); });
-    if (auto* connector = ManagerObject::connect.get()) connector->send(call);
+    Parts::send(*this, Lib::Model::CallLabel::BLE_KEKKON,
+                {mkind, Lib::Model::UserPtr(muser1), mkind1, Lib::Model::UserPtr(muser2), mkind2},
+                [this](bool success, const Value& data) { mblekekkon(success, data); });
 }
 
 void Marriage::mblekekkon(bool success, const Value& data) {
@@ -356,7 +347,7 @@ void Marriage::mblekekkon(bool success, const Value& data) {
 
 void Marriage::showPart(const Handle<Node>& part) {
     for (const auto* each : {&EventStart, &EventTown, &EventPark, &EventBeach, &EventGarden, &EventFinale})
-        setShown(*each, each->get() == part.get() && part);
+        Parts::setShown(*each, each->get() == part.get() && part);
 }
 
 void Marriage::bothPlay(const char* label, bool loop) {
@@ -401,32 +392,32 @@ void Marriage::stopMovements() {
 // Buttons ------------------------------------------------------------------------------------------------------------
 
 void Marriage::ButtonJyunbiClick() {
-    sound(13);
+    Parts::playSe(13);
     jyunbiButtonFlag = true;
 }
 
 void Marriage::ButtonSippaiEndClick() {
-    sound(17);
+    Parts::playSe(17);
     if (auto* view = ManagerObject::view.get()) view->change(SceneLabel::TOWN, {});
 }
 
 void Marriage::ButtonSippaiRetryClick() {
-    sound(13);
+    Parts::playSe(13);
     retryFlag = true;
 }
 
 void Marriage::ButtonSeikouClick() {
-    sound(17);
+    Parts::playSe(17);
     if (auto* view = ManagerObject::view.get()) view->change(SceneLabel::HOME, {});
 }
 
 void Marriage::ButtonBLEClick() {
-    sound(13);
-    setShown(EventBLESippai, false);
+    Parts::playSe(13);
+    Parts::setShown(EventBLESippai, false);
 }
 
 void Marriage::ButtonEggClick() {
-    setShown(EventEgg1, false);
+    Parts::setShown(EventEgg1, false);
     startRoutine(WaitEgg());
 }
 
@@ -545,11 +536,11 @@ Routine<> Marriage::WaitEggBar() {
 }
 
 Routine<> Marriage::WaitEgg() {
-    setShown(EventEgg2, true);
+    Parts::setShown(EventEgg2, true);
     co_await nextFrame();
     co_await until([this] { return !EventEgg2 || partDone(*EventEgg2); });
-    setShown(EventEgg1, true);
-    setShown(EventEgg2, false);
+    Parts::setShown(EventEgg1, true);
+    Parts::setShown(EventEgg2, false);
 }
 
 }  // namespace Rux2App::Marriage

@@ -5,6 +5,7 @@
 #include "frame/manager_object.h"
 #include "frame/scene_label.h"
 #include "frame/view/ui/ui_manager.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::PapaMama {
 
@@ -40,8 +41,7 @@ void PapaMamaSettingsWindow::Setup() {
 }
 
 void PapaMamaSettingsWindow::savesettings(bool) {
-    auto call = GameCall::create(CallLabel::SET_PAPA_MAMA, {current(0), current(1), current(2)});
-    ManagerObject::connect->send(call);
+    Parts::send(*this, CallLabel::SET_PAPA_MAMA, {current(0), current(1), current(2)});
 }
 
 PapaMamaSettingsWindow::ToggleGroup::ToggleGroup(std::vector<engine::Handle<engine::Toggle>> group, int current,

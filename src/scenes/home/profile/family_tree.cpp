@@ -3,6 +3,7 @@
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "scenes/home/profile/chara_show.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -16,10 +17,6 @@ namespace {
 /// A character below this growth stage that died comes back as the ghost.
 constexpr int kGrownUp = 4;
 
-void hide(const Handle<Node>& node) {
-    if (node) node->setActive(false);
-}
-
 }  // namespace
 
 void FamilyTreeElement::draw(const Handle<View::CharaBehaviour>& view, const NuvCharaPtr& chara) {
@@ -32,12 +29,12 @@ void FamilyTreeElement::SetData(const Model::FamilyTreePtr& data) {
     if (!data) return;
     mgene = data->generation;
     mflag = data->marriage;
-    hide(RightEdge);
+    Parts::setShown(RightEdge, false);
     const Model::FamilyTree& row = *data;
     if (row.death && row.chara1 && row.chara1->grow() < kGrownUp) {
         for (const auto& view : {MiddleCharacter, RightCharacter, LeftCharacter})
             if (view) view->node().setActive(false);
-        hide(LeftEdge);
+        Parts::setShown(LeftEdge, false);
         if (Wispo) Wispo->setActive(true);
         return;
     }

@@ -5,8 +5,8 @@
 #include "frame/call_label.h"
 #include "frame/view/ui/ui_manager.h"
 #include "scenes/home/profile/chara_show.h"
-#include "scenes/home/profile/profile_calls.h"
 #include "scenes/home/profile/profile_window.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -55,7 +55,7 @@ void FriendListWindow::openProfile(Handle<Elements::UserDataButton> row) {
 void FriendListWindow::remove(Handle<Elements::UserDataButton> row) {
     if (!row) return;
     const ProfileBookData entry = row->pbookData;
-    sendCall(*this, Model::CallLabel::DELETE_PROFILE, {entry});
+    Parts::send(*this, Model::CallLabel::DELETE_PROFILE, {entry});
     row->node().destroy();
     if (profbookList) {
         const auto same = std::find_if(profbookList->begin(), profbookList->end(), [&](const ProfileBookData& held) {

@@ -9,7 +9,7 @@
 #include "frame/scene_label.h"
 #include "frame/view/chara/motion_label.h"
 #include "scenes/home/marriage/show_params.h"
-#include "scenes/home/profile/profile_calls.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -45,7 +45,8 @@ void ProfExcBehaviour::start() {
     const int mode = values.size() >= 3 ? values[2].valueOr<int>(0) : 0;
     const int depth = values.size() >= 4 ? values[3].valueOr<int>(2) : 2;
     if (mcamera) mcamera->depth = float(depth);
-    sendCall(*this, mode == 1 ? Model::CallLabel::UPDATE_PROFILE : Model::CallLabel::EXCHANGE_PROFILE, {user1, user2});
+    Parts::send(*this, mode == 1 ? Model::CallLabel::UPDATE_PROFILE : Model::CallLabel::EXCHANGE_PROFILE,
+                {user1, user2});
     if (endText) endText->setText(mode == 1 ? "The profile has been updated!" : "Profile saved!");
     draw(chb11, user1 ? user1->chara1 : nullptr, ch1_1.get());
     draw(chb12, user1 ? user1->chara2 : nullptr, ch1_2.get());
@@ -67,10 +68,6 @@ using namespace engine;
 namespace {
 
 constexpr int SE_Step = 1, SE_Joy = 15;
-
-void playSe(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(id);
-}
 
 }  // namespace
 
@@ -97,7 +94,7 @@ void EventController::PrintEvent(const std::string& s) {
         mwalk = startRoutine(walkse());
         motion(Model::MotionLabel::WALK);
     } else if (s == "glad") {
-        playSe(SE_Joy);
+        Parts::playSe(SE_Joy);
         motion(Model::MotionLabel::GLAD1);
     } else if (s == "end") {
         if (handler) handler->OnRemoveScene(Model::SceneLabel::PROFILE_EXCHANGE);
@@ -123,7 +120,7 @@ void EventController::update() {
 Routine<> EventController::walkse() {
     co_await nextFrame();
     for (;;) {
-        playSe(SE_Step);
+        Parts::playSe(SE_Step);
         co_await seconds(0.5f);
     }
 }

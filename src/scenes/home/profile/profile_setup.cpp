@@ -10,7 +10,7 @@
 #include "frame/view/ui/ui_manager.h"
 #include "frame/view/ui_function.h"
 #include "scenes/home/profile/find_below.h"
-#include "scenes/home/profile/profile_calls.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -216,8 +216,8 @@ void ProfileSetupWindow::openPartPicker(AvatarElementSelectWindow::PartType type
 }
 
 void ProfileSetupWindow::UpdateAvatar(const NuvAvatarPtr& avatar) {
-    sendCall(*this, Model::CallLabel::SET_AVATAR, {avatar},
-             [this](bool success, const Value& data) { mupdateavatar(success, data); });
+    Parts::send(*this, Model::CallLabel::SET_AVATAR, {avatar},
+                [this](bool success, const Value& data) { mupdateavatar(success, data); });
 }
 
 void ProfileSetupWindow::mupdateavatar(bool success, const Value& data) {
@@ -245,8 +245,8 @@ void ProfileSetupWindow::openBirthplacePicker() {
 void ProfileSetupWindow::UpdatePrefecture(int entry) {
     Log::info("UpdatePrefecture:{}", entry);
     const int code = entry >= 0 && entry <= kLastCode - kFirstCode ? entry + kFirstCode : kFirstCode;
-    sendCall(*this, Model::CallLabel::SET_BPLACE, {code},
-             [this](bool success, const Value& data) { mupdatebplace(success, data); });
+    Parts::send(*this, Model::CallLabel::SET_BPLACE, {code},
+                [this](bool success, const Value& data) { mupdatebplace(success, data); });
 }
 
 void ProfileSetupWindow::mupdatebplace(bool success, const Value& data) {

@@ -9,8 +9,8 @@
 #include "frame/view/ui_function.h"
 #include "scenes/home/profile/family_tree.h"
 #include "scenes/home/profile/profile_book.h"
-#include "scenes/home/profile/profile_calls.h"
 #include "scenes/home/profile/profile_setup.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -33,8 +33,8 @@ ProfileWindow& ProfileWindow::SetupUserData(const UserPtr& user_data) {
 
 void ProfileWindow::ShowFamilyTreeWindow() {
     if (!UserData) return;
-    sendCall(*this, Model::CallLabel::GET_FAMILY_TREE, {UserData},
-             [this](bool success, const Value& data) { mgetftree(success, data); });
+    Parts::send(*this, Model::CallLabel::GET_FAMILY_TREE, {UserData},
+                [this](bool success, const Value& data) { mgetftree(success, data); });
 }
 
 void ProfileWindow::mgetftree(bool, const Value&) {

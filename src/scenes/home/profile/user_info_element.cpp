@@ -7,7 +7,7 @@
 #include "frame/view/ui/ui_window.h"
 #include "scenes/home/profile/chara_show.h"
 #include "scenes/home/profile/find_below.h"
-#include "scenes/home/profile/profile_calls.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/profile/town_scene_core.h"
 
 namespace Rux2App::Profile {
@@ -155,8 +155,8 @@ void UserInfoElement::KuchiguseClick() {
 
 void UserInfoElement::IineButtonClick() {
     UI::UIWindow::PlaySE(UI::UIWindow::SE_OK);
-    sendCall(*this, Model::CallLabel::SEND_LIKE, {userData},
-             [this](bool success, const Value& data) { SendLike(success, data); });
+    Parts::send(*this, Model::CallLabel::SEND_LIKE, {userData},
+                [this](bool success, const Value& data) { SendLike(success, data); });
     Town::TownSceneCore::SceneClose();
 }
 

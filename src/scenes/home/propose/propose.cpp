@@ -19,6 +19,7 @@
 #include "scenes/home/marriage/show.h"
 #include "scenes/home/marriage/show_params.h"
 #include "scenes/home/propose/propose_lines.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Propose {
 
@@ -80,7 +81,7 @@ void Propose::OnReceiveMessage(const std::string& from, const std::string& messa
 void Propose::ButtonModoruClick() {
     if (fProposeOff) return;
     fProposeOff = true;
-    if (auto* sound = ManagerObject::sound.get()) sound->playSe(17);
+    Parts::playSe(17);
     if (Node* button = EventWait ? EventWait->find("Button_blue_modoru") : nullptr) button->setActive(false);
 }
 
@@ -116,10 +117,8 @@ Routine<> Propose::mainLoop() {
 
     if (proposes) {
         fProposeResult = true;
-        auto call = Lib::Events::GameCall::create(Lib::Model::CallLabel::SEND_PROPOSE,
-                                                  {Lib::Model::UserPtr(mUser1), mBrother1, mUser2, mBrother2});
-        call->add(*this, [](bool, const Value&) {});
-        if (auto* connector = ManagerObject::connect.get()) connector->send(call);
+        Parts::send(*this, Lib::Model::CallLabel::SEND_PROPOSE,
+                    {Lib::Model::UserPtr(mUser1), mBrother1, mUser2, mBrother2});
         if (Node* waiting = EventWait->find("fukidashi_left")) {
             if (auto* text = waiting->find("text") ? waiting->find("text")->get<Text>() : nullptr)
                 text->setText("・・・");
@@ -140,9 +139,7 @@ Routine<> Propose::mainLoop() {
     if (mProposeResult) {
         Log::info("結婚へ・・・");
         const Values wedding{mProposeType, Lib::Model::UserPtr(mUser1), mBrother1, mUser2, mBrother2};
-        auto call = Lib::Events::GameCall::create(Lib::Model::CallLabel::EXIT_TOWN,
-                                                  {std::string(Lib::Model::SceneLabel::MARRIAGE), wedding});
-        if (auto* connector = ManagerObject::connect.get()) connector->send(call);
+        Parts::send(*this, Lib::Model::CallLabel::EXIT_TOWN, {std::string(Lib::Model::SceneLabel::MARRIAGE), wedding});
         co_return;
     }
     end();
@@ -232,7 +229,7 @@ Routine<> Propose::ProposeHeart(Node* heart, float perFrame, float until) {
 Routine<> Propose::NuvletWalkSEPlay(Lib::View::CharaBehaviour* _cb) {
     Handle<Lib::View::CharaBehaviour> figure(_cb);
     while (figure && figure->nowlabel() == std::optional<std::string>(MotionLabel::WALK)) {
-        if (auto* sound = ManagerObject::sound.get()) sound->playSe(1);
+        Parts::playSe(1);
         co_await seconds(0.5f);
     }
 }

@@ -10,6 +10,7 @@
 #include "frame/model/player.h"
 #include "net/resource_manager.h"
 #include "scenes/party/event/message_ev99.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -79,9 +80,9 @@ Routine<> MachiConEv99::dressScene() {
     if (ManagerObject::connect) {
         const std::string key =
             std::string(Lib::Net::ResourceManager::folder(Lib::Net::FL_INDEX::SCENES)) + "/machiconev99";
-        auto call = GameCall::create(CallLabel::GET_ASSET_BUNDLE, {key});
-        call->add(*this, [&package](bool, const Value& data) { package = data.valueOr<engine::PackagePtr>(nullptr); });
-        co_await ManagerObject::connect->send(call);
+        co_await Parts::send(*this, CallLabel::GET_ASSET_BUNDLE, {key}, [&package](bool, const Value& data) {
+            package = data.valueOr<engine::PackagePtr>(nullptr);
+        });
         if (!package) Log::warning("MachiConEv99: no package {}", key);
     }
     if (dress) dress(package.get());

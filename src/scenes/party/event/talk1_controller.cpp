@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "frame/manager_object.h"
 #include "scenes/party/event/event_movie_handler.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -15,11 +16,11 @@ constexpr int stepSound = 1, winSound = 34, bumpSound = 24;
 void Talk1Controller::PrintEvent(const std::string& s) {
     Log::info("PrintEvent: {} called at: {}", s, Time::realtime());
     if (s == "step") {
-        ManagerObject::sound->playSe(stepSound);
+        Parts::playSe(stepSound);
     } else if (s == "win") {
-        ManagerObject::sound->playSe(winSound);
+        Parts::playSe(winSound);
     } else if (s == "jump" || s == "hit") {
-        ManagerObject::sound->playSe(bumpSound);
+        Parts::playSe(bumpSound);
     } else if (s == "end" && evtarget) {
         for (IMachiConEventHandler* handler : evtarget->getAll<IMachiConEventHandler>()) handler->endMovie();
     }

@@ -8,6 +8,7 @@
 #include "frame/view/ui_function.h"
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -72,7 +73,7 @@ int PartyShow::KokuhakuRivalCheck() const {
 
 void PartyShow::KokuhakuRivalWaitStop(int num, bool flag) {
     if (flag) {
-        ManagerObject::sound->playSe(rivalSound);
+        Parts::playSe(rivalSound);
         showNode(EventWaitStop, true);
         if (CharaBehaviour* view = viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
         host(JikkyouMesTable::JikkyouMesDisp12);

@@ -11,6 +11,7 @@
 #include "frame/view/ui_function.h"
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -28,9 +29,8 @@ void PartyShow::copyTwins() {
 }
 
 void PartyShow::beginMatching(int eventId) {
-    auto call = GameCall::create("GetRoomInfo", {mkind1, eventId});
-    call->add(*this, [this](bool success, const Value& data) { mgetroominf(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetRoomInfo", {mkind1, eventId},
+                [this](bool success, const Value& data) { mgetroominf(success, data); });
     countTime1 = 0;
     countTime2 = countFrom;
     host(JikkyouMesTable::JikkyouMesDisp01);

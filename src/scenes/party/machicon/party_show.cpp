@@ -9,6 +9,7 @@
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/view/ui_function.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -55,36 +56,36 @@ std::string PartyShow::charaName(int slot) const {
 // ---- Buttons.
 
 void PartyShow::ButtneYesClick() {
-    ManagerObject::sound->playSe(okSound);
+    Parts::playSe(okSound);
     LoveManWomanNumberSet(10);
     buttonFlag = true;
 }
 
 void PartyShow::ButtonNoClick() {
-    ManagerObject::sound->playSe(noSound);
+    Parts::playSe(noSound);
     LoveManWomanNumberSet(-10);
     buttonFlag = true;
 }
 
 void PartyShow::ButtonFutagoChara1() {
-    ManagerObject::sound->playSe(okSound);
+    Parts::playSe(okSound);
     buttonFutagoFlag = true;
     buttonFutagoNumber = 0;
 }
 
 void PartyShow::ButtonFutagoChara2() {
-    ManagerObject::sound->playSe(okSound);
+    Parts::playSe(okSound);
     buttonFutagoFlag = true;
     buttonFutagoNumber = 1;
 }
 
 void PartyShow::ButtonKakuninYesClick() {
-    ManagerObject::sound->playSe(okSound);
+    Parts::playSe(okSound);
     eventKakuninFlag = true;
 }
 
 void PartyShow::ButtonKakuninNoClick() {
-    ManagerObject::sound->playSe(noSound);
+    Parts::playSe(noSound);
     eventKakuninFlag = true;
     playerResultFlag = false;
 }
@@ -139,9 +140,8 @@ void PartyShow::host(JikkyouMesTable line) {
 void PartyShow::sendRoomResult() {
     mresultRequested = true;
     std::vector<AskData> asks(maskdatas.begin(), maskdatas.end());
-    auto call = GameCall::create("GetRoomResult", {mpdata, asks});
-    call->add(*this, [this](bool success, const Value& data) { mgetroomres(success, data); });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, "GetRoomResult", {mpdata, asks},
+                [this](bool success, const Value& data) { mgetroomres(success, data); });
 }
 
 void PartyShow::mgetroomres(bool success, const Value& data) {

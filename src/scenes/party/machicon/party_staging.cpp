@@ -6,6 +6,7 @@
 #include "frame/manager_object.h"
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -41,7 +42,7 @@ Routine<> PartyShow::NuvletWalkSEPlay() {
                 if (const CharaBehaviour* view = viewOf(i))
                     walking = walking || view->nowlabel() == std::optional<std::string>("walk") ||
                               view->nowlabel() == std::optional<std::string>("shy4");
-            if (walking) ManagerObject::sound->playSe(walkSound);
+            if (walking) Parts::playSe(walkSound);
         }
         co_await seconds(0.5f);
     }
@@ -57,7 +58,7 @@ Routine<> PartyShow::OpenningNuvegoIdou() {
     co_await stepToward(p, tables::centreStage, 200, Y);
     if (CharaBehaviour* view = viewOf(p)) view->gotoAndPlay(MotionLabel::IDLE, true);
     co_await seconds(0.1f);
-    ManagerObject::sound->playSe(hopSound);
+    Parts::playSe(hopSound);
     co_await hop(p, 30, 250);
 
     FukidashiMessageSet();
@@ -247,7 +248,7 @@ Routine<> PartyShow::KokuhakuHartIdou() {
         scale();
         co_await nextFrame();
     }
-    ManagerObject::sound->playSe(heartSound);
+    Parts::playSe(heartSound);
     for (;;) {
         const Vec2 goal{posNuvego[std::size_t(m)].x, posNuvego[std::size_t(m)].y - 35};
         at = moveTowards(at, goal, 200 * Time::delta);
@@ -255,7 +256,7 @@ Routine<> PartyShow::KokuhakuHartIdou() {
         if (at.x >= posNuvego[std::size_t(m)].x) break;
         co_await nextFrame();
     }
-    ManagerObject::sound->playSe(hopSound);
+    Parts::playSe(hopSound);
     startRoutine(KokuhakuHaertJump());
     while (s != 0) {
         s = std::max(s - 0.04f * 60 * Time::delta, 0.f);

@@ -14,6 +14,7 @@
 #include "frame/view/chara/motion_label.h"
 #include "frame/view/widgets/reward_widgets.h"
 #include "net/resource_manager.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::TownEvent {
 namespace {
@@ -29,10 +30,6 @@ using engine::Vec3;
 constexpr int kEndSound = 23, kCloseSound = 17;
 /// Where the second view waits when the player has no second character.
 constexpr Vec3 kOutOfSight{0, 5000, 0};
-
-void sound(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(id);
-}
 
 void copyPose(const Node& from, Node& to) {
     to.setLocalPosition(from.localPosition());
@@ -101,9 +98,9 @@ Routine<> TownEventMain::mStart() {
     if (ManagerObject::connect) {
         const std::string key = std::string(Lib::Net::ResourceManager::folder(Lib::Net::FL_INDEX::SCENES)) +
                                 "/townevent" + (variant ? "_" + variant->name : TownEventName);
-        auto call = GameCall::create(CallLabel::GET_ASSET_BUNDLE, {key});
-        call->add(*this, [&package](bool, const Value& data) { package = data.valueOr<engine::PackagePtr>(nullptr); });
-        co_await ManagerObject::connect->send(call);
+        co_await Parts::send(*this, CallLabel::GET_ASSET_BUNDLE, {key}, [&package](bool, const Value& data) {
+            package = data.valueOr<engine::PackagePtr>(nullptr);
+        });
         if (!package) Log::warning("{}: no package {}", label(), key);
     }
     if (dress) dress(package.get());
@@ -148,7 +145,7 @@ Routine<> TownEventMain::mainLoop() {
             story->setEnabled(false);
         }
         if (EventItem) EventItem->setLocalPosition({0, 0, 0});
-        sound(kEndSound);
+        Parts::playSe(kEndSound);
         co_return;
     }
 }
@@ -156,7 +153,7 @@ Routine<> TownEventMain::mainLoop() {
 Routine<> TownEventMain::mainSELoop() {
     for (const TownEventSETable& entry : variant ? variant->sounds : TownEventSEData) {
         co_await seconds(entry.time);
-        sound(entry.number);
+        Parts::playSe(entry.number);
     }
 }
 
@@ -241,21 +238,21 @@ void TownEventMain::chestShown(const Node& chest, bool _flag) {
             !variant || !variant->closedChestLanding || chest.localPosition().y <= *variant->closedChestLanding;
         if (!TreasureFlag && landed) {
             TreasureFlag = true;
-            sound(variant ? variant->closedChestSound : 22);
+            Parts::playSe(variant ? variant->closedChestSound : 22);
         }
         return;
     }
     auto* first = cbCharaNuvego[0].get();
     if (first && !playing(*first, MotionLabel::GLAD1)) {
         first->gotoAndPlay(MotionLabel::GLAD1, true);
-        sound(variant ? variant->openChestSound : 18);
+        Parts::playSe(variant ? variant->openChestSound : 18);
     }
     auto* second = cbCharaNuvego[1].get();
     if (twins() && second && !playing(*second, MotionLabel::GLAD1)) second->gotoAndPlay(MotionLabel::GLAD1, true);
 }
 
 void TownEventMain::ButtonCloseClick() {
-    sound(kCloseSound);
+    Parts::playSe(kCloseSound);
     if (GEHandler) GEHandler->OnRemoveScene(label());
 }
 

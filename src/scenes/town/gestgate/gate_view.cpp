@@ -1,6 +1,7 @@
 #include "scenes/town/gestgate/gate_view.h"
 
 #include "engine/core/random.h"
+#include "scenes/scene_parts.h"
 #include "toy/data/chara_management.h"
 
 namespace Rux2App::Town {
@@ -11,10 +12,6 @@ constexpr int kPartMin = 16, kPartMax = 43, kColourMax = 11;
 
 void press(const engine::Handle<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
-}
-
-void show(const engine::Handle<engine::Node>& node, bool on) {
-    if (node) node->setActive(on);
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ void GateView::awake() {
     press(btn1, false);
     press(btn2, false);
     press(btn3, false);
-    for (const auto* look : {&openc1, &openc2, &closec1, &closec2}) show(*look, false);
+    for (const auto* look : {&openc1, &openc2, &closec1, &closec2}) Parts::setShown(*look, false);
 }
 
 void GateView::start() {
@@ -52,10 +49,10 @@ void GateView::chageCharaTutorial() {
 }
 
 void GateView::looks(bool open) {
-    show(openc1, open);
-    show(openc2, open);
-    show(closec1, !open);
-    show(closec2, !open);
+    Parts::setShown(openc1, open);
+    Parts::setShown(openc2, open);
+    Parts::setShown(closec1, !open);
+    Parts::setShown(closec2, !open);
 }
 
 engine::Routine<> GateView::draw(bool fixed) {

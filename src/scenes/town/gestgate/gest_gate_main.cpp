@@ -4,6 +4,7 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/scene_label.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Town {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr int kTapSound = 11;
 
 void tapSound() {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(kTapSound);
+    Parts::playSe(kTapSound);
 }
 
 }  // namespace
@@ -26,11 +27,9 @@ void GestGateMain::clickYes() {
     // One save at a time: a second tap while the first is under way would store the character twice.
     if (msaving || !mview || !mview->getChara() || !ManagerObject::connect) return;
     msaving = true;
-    auto call = GameCall::create(CallLabel::SAVE_RANDOM_CHARA, {mview->getChara()});
-    call->add(*this, [](bool, const Value&) {
+    Parts::send(*this, CallLabel::SAVE_RANDOM_CHARA, {mview->getChara()}, [](bool, const Value&) {
         if (ManagerObject::view) ManagerObject::view->change(SceneLabel::TOWN, {});
     });
-    ManagerObject::connect->send(call);
 }
 
 void GestGateMain::clickBack() {

@@ -9,6 +9,7 @@
 #include "frame/view/ui/ui_manager.h"
 #include "frame/view/ui_function.h"
 #include "scenes/home/profile/find_below.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile::Town {
 
@@ -24,10 +25,6 @@ constexpr int SE_No = 14;
 constexpr Vec3 kShown{0, 0, 0}, kParked{5000, 0, 0};
 
 enum Panel { Question = 0, MyChoice = 1, TheirChoice = 2, Spare = 3 };
-
-void playSe(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(id);
-}
 
 void hook(Node* button, const Component& owner, std::function<void()> action) {
     if (auto* tap = button ? button->get<Button>() : nullptr) tap->onClick.add(owner, std::move(action));
@@ -163,7 +160,7 @@ void TownProfileWindow::ProposeJobOff() {
 }
 
 void TownProfileWindow::Propose0Button_iie() {
-    playSe(SE_No);
+    Parts::playSe(SE_No);
     ProposeJobOff();
 }
 
@@ -171,47 +168,47 @@ void TownProfileWindow::Propose0Button_hai() {
     int depth = 1;
     if (Node* camera = UIManager::cameraWindowGet())
         if (const auto* lens = camera->get<Camera>()) depth = int(lens->depth + 1);
-    playSe(SE_OK);
+    Parts::playSe(SE_OK);
     if (ManagerObject::view)
         ManagerObject::view->add(SceneLabel::PROPOSE, {1, 0, mUserPc, mCharaPcNum, mUserNpc, mCharaNpcNum, depth});
 }
 
 void TownProfileWindow::Propose1Button_PC1() {
-    playSe(SE_Choice);
+    Parts::playSe(SE_Choice);
     ProposeStep2(0);
 }
 
 void TownProfileWindow::Propose1Button_PC2() {
-    playSe(SE_Choice);
+    Parts::playSe(SE_Choice);
     ProposeStep2(1);
 }
 
 void TownProfileWindow::Propose1Button_tojiru() {
-    playSe(SE_Cancel);
+    Parts::playSe(SE_Cancel);
     ProposeJobOff();
 }
 
 void TownProfileWindow::Propose2Button_NPC1() {
-    playSe(SE_Choice);
+    Parts::playSe(SE_Choice);
     ProposeStep3(mCharaPcNum, 0);
 }
 
 void TownProfileWindow::Propose2Button_NPC2() {
-    playSe(SE_Choice);
+    Parts::playSe(SE_Choice);
     ProposeStep3(mCharaPcNum, 1);
 }
 
 void TownProfileWindow::Propose2Button_tojiru() {
-    playSe(SE_Cancel);
+    Parts::playSe(SE_Cancel);
     ProposeJobOff();
 }
 
 void TownProfileWindow::Propose3Button_iine() {
-    playSe(SE_OK);
+    Parts::playSe(SE_OK);
 }
 
 void TownProfileWindow::Propose3Button_uun() {
-    playSe(SE_No);
+    Parts::playSe(SE_No);
 }
 
 void TownProfileWindow::ProposeDelete(const std::string& label) {

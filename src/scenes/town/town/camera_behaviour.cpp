@@ -18,6 +18,7 @@
 #include "frame/view/chara/motion_label.h"
 #include "frame/view/system_dialogs.h"
 #include "frame/view/theme/kit.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/town/town_main.h"
 
 namespace Rux2App::Town {
@@ -26,14 +27,6 @@ namespace {
 constexpr float kFollowRate = 2.5f, kGlideDecay = 1.05f, kFollowReach = 8;
 /// Half a character's width: while that much of it shows, the player can find it.
 constexpr float kCharaHalfWidth = 0.5f;
-
-void send(Component& owner, const std::string& label, Values parameter,
-          std::function<void(bool, const Value&)> answer = nullptr) {
-    if (!ManagerObject::connect) return;
-    auto call = GameCall::create(label, std::move(parameter));
-    if (answer) call->add(owner, std::move(answer));
-    ManagerObject::connect->send(call);
-}
 
 int growthOf(const Model::UserPtr& user) {
     return user && user->chara1 ? user->chara1->grow() : 0;
@@ -210,8 +203,8 @@ void CameraBehaviour::enterHouse(bool) {
         handler->OnCallDialog("dontinparty", {});
         return;
     }
-    send(*this, CallLabel::UPDATE_TOWN_INFO, {movescene, TownMain::townInfo},
-         [this](bool ok, const Value& data) { mupdtown(ok, data); });
+    Parts::send(*this, CallLabel::UPDATE_TOWN_INFO, {movescene, TownMain::townInfo},
+                [this](bool ok, const Value& data) { mupdtown(ok, data); });
 }
 
 void CameraBehaviour::mupdtown(bool success, const Value& data) {
@@ -232,7 +225,7 @@ void CameraBehaviour::mupdtown(bool success, const Value& data) {
     mask->setLocalScale(Vec3(6.5f));
     Tweens::scale(*mask, Vec3(1), 1.75f).onComplete([this, mask] {
         Tweens::scale(*mask, Vec3(0), 1).setDelay(1.2f).setEase(Ease::InExpo).onComplete([this] {
-            send(*this, CallLabel::EXIT_TOWN, {movescene, TownMain::townInfo});
+            Parts::send(*this, CallLabel::EXIT_TOWN, {movescene, TownMain::townInfo});
         });
     });
 }
@@ -246,7 +239,7 @@ bool CameraBehaviour::proposable(const TownUser& target) const {
 }
 
 void CameraBehaviour::sendProfile(TownUser& target) {
-    send(*this, CallLabel::VIEW_TOWN_PROFILE, {target.user(), 1, proposable(target), TownMain::townBgmId});
+    Parts::send(*this, CallLabel::VIEW_TOWN_PROFILE, {target.user(), 1, proposable(target), TownMain::townBgmId});
 }
 
 void CameraBehaviour::touchChara(bool) {
@@ -260,8 +253,8 @@ void CameraBehaviour::touchChara(bool) {
         sendProfile(*target);
         return;
     }
-    send(*this, CallLabel::GET_EVENT_REWARD, {target->user() ? target->user()->id() : 0, target->rid},
-         [this](bool ok, const Value& data) { mgetreward(ok, data); });
+    Parts::send(*this, CallLabel::GET_EVENT_REWARD, {target->user() ? target->user()->id() : 0, target->rid},
+                [this](bool ok, const Value& data) { mgetreward(ok, data); });
 }
 
 void CameraBehaviour::lookprofile(TownUser& target) {
@@ -283,7 +276,7 @@ void CameraBehaviour::mgetreward(bool, const Value& data) {
             if (CameraBehaviour* camera = self.get()) camera->closeAddScene();
         });
     } else if (const auto* reward = data.tryAs<Model::RewardData>(); reward && target) {
-        send(*this, CallLabel::VIEW_TOWN_EVENT, {target->ename, *reward, 1});
+        Parts::send(*this, CallLabel::VIEW_TOWN_EVENT, {target->ename, *reward, 1});
     } else {
         closeAddScene();
     }

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "frame/interfaces/town_event_handler.h"
 #include "frame/manager_object.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Town {
 namespace {
@@ -119,7 +120,7 @@ void NotifyList::view(Node& target, const std::vector<NotificationData>& list) {
 }
 
 void NotifyList::clickClose() {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(kCloseSound);
+    Parts::playSe(kCloseSound);
     if (handler) handler->OnDialogReturn("notify", 1);
 }
 
@@ -142,7 +143,7 @@ void InfoAct::init(Node& target, const NotificationData& data) {
 }
 
 void InfoAct::clickButton(const std::string& kind) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(kTapSound);
+    Parts::playSe(kTapSound);
     Node* target = mtarget.get();
     if (!target) return;
     const int from = mdata.fromuser ? mdata.fromuser->id() : 0;

@@ -11,6 +11,7 @@
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/scene_label.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/town/town_effects.h"
 #include "scenes/town/town/town_main.h"
 #include "scenes/town/town/town_windows.h"
@@ -241,7 +242,9 @@ void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
         window->setActive(true);
         return window;
     };
-    const auto toHome = [this](int) { send(CallLabel::EXIT_TOWN, {std::string(SceneLabel::HOME), townInfo}); };
+    const auto toHome = [this](int) {
+        Parts::send(*this, CallLabel::EXIT_TOWN, {std::string(SceneLabel::HOME), townInfo});
+    };
     const auto alert = [&](int kind) {
         if (Node* window = open(5))
             if (auto* panel = window->get<TownAlert>()) panel->view(kind);
@@ -321,7 +324,7 @@ void TownMain::movedTown(bool success, const Value& data) {
 
 void TownMain::OnStampPut(const Model::StampData& stamp) {
     if (tplayer) setstamp(tplayer->node(), stamp);
-    send(CallLabel::PUT_STAMP, {stamp});
+    Parts::send(*this, CallLabel::PUT_STAMP, {stamp});
     startRoutine(autoclose("stamp"));
 }
 
@@ -349,7 +352,7 @@ void TownMain::OnNotifyListRemove() {
 
 void TownMain::clickButton(const std::string& label) {
     if (!buttonflag || !mready || (cb && cb->lockFlag)) return;
-    if (ManagerObject::sound) ManagerObject::sound->playSe(kTapSound);
+    Parts::playSe(kTapSound);
     if (tplayer && tplayer->charaAct) tplayer->charaAct->unrockmotion();
     if (label == "party" && cb) return cb->autoEnterParty();
     if (label == "game" && cb) return cb->autoEnterGame();
@@ -359,9 +362,9 @@ void TownMain::clickButton(const std::string& label) {
 
 void TownMain::chageScene(const std::string& label) {
     if (!buttonflag || !mready || (cb && cb->lockFlag)) return;
-    if (ManagerObject::sound) ManagerObject::sound->playSe(kTapSound);
+    Parts::playSe(kTapSound);
     mready = false;
-    send(CallLabel::EXIT_TOWN, {label, townInfo});
+    Parts::send(*this, CallLabel::EXIT_TOWN, {label, townInfo});
 }
 
 void TownMain::OnRemoveScene(const std::string& label) {
@@ -398,7 +401,7 @@ void TownMain::update() {
 
 void TownMain::tutorialStep() {
     const auto view = [this](const char* name) {
-        send(CallLabel::VIEW_TOWN_EVENT, {std::string(name), 1});
+        Parts::send(*this, CallLabel::VIEW_TOWN_EVENT, {std::string(name), 1});
         ++ttstep;
     };
     switch (ttstep) {
@@ -414,7 +417,7 @@ void TownMain::tutorialStep() {
             break;
         case 5: view("tutorial2"); break;
         case 7: {
-            send(CallLabel::END_TUTORIAL, {1});
+            Parts::send(*this, CallLabel::END_TUTORIAL, {1});
             const auto& ids = townInfo.eventIds;
             ttstep = std::find(ids.begin(), ids.end(), 11) != ids.end() ? 8 : 10;
             break;

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "frame/manager_object.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/town/town_event_handler.h"
 #include "scenes/town/town/walkers.h"
 
@@ -63,7 +64,7 @@ void GetLikeAct::init(Node& target) {
 
 Routine<> GetLikeAct::play() {
     co_await seconds(0.5f);
-    if (ManagerObject::sound) ManagerObject::sound->playSe(kLikeSound);
+    Parts::playSe(kLikeSound);
     co_await seconds(2);
     tell<ILikeGetter>(mtarget.get(), [](ILikeGetter& getter) { getter.OnGetLikeEnd(); });
     destroy();

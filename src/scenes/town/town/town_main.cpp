@@ -12,6 +12,7 @@
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/scene_label.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/town/street.h"
 #include "scenes/town/town/town_effects.h"
 
@@ -150,22 +151,15 @@ void TownMain::onDisable() {
     unsubscribe_.clear();
 }
 
-void TownMain::send(const std::string& label, Values parameter, std::function<void(bool, const Value&)> answer) {
-    if (!ManagerObject::connect) return;
-    auto call = GameCall::create(label, std::move(parameter));
-    if (answer) call->add(*this, std::move(answer));
-    ManagerObject::connect->send(call);
-}
-
 void TownMain::receive(const Values& parameter) {
     Log::info("TownMain:receive");
     if (!parameter.empty()) mparam = parameter[0];
     const Handle<Node> self(node());
     const auto handler = [this](bool, const Value& data) { entered(data); };
     if (!mparam.absent())
-        send(CallLabel::RESET_TOWN, {self, mparam}, handler);
+        Parts::send(*this, CallLabel::RESET_TOWN, {self, mparam}, handler);
     else
-        send(CallLabel::ENTER_TOWN, {self}, handler);
+        Parts::send(*this, CallLabel::ENTER_TOWN, {self}, handler);
 }
 
 void TownMain::entered(const Value& data) {
@@ -304,16 +298,14 @@ Routine<> TownMain::townspset(std::vector<Model::TownActionData> castList) {
 
     bool timeLeft = true;
     if (player && player->utype == Model::UserType::RUX && ManagerObject::connect) {
-        auto call = GameCall::create(CallLabel::CHECK_RUX_TIMER, {false});
-        call->add(*this, [&timeLeft](bool, const Value& data) {
+        co_await Parts::send(*this, CallLabel::CHECK_RUX_TIMER, {false}, [&timeLeft](bool, const Value& data) {
             timeLeft = data.valueOr<bool>(true);
             if (!timeLeft && ManagerObject::view) ManagerObject::view->change(SceneLabel::HOME, {});
         });
-        co_await ManagerObject::connect->send(call);
     }
     // Without time left the town is on its way Home: no tutorial may open over it.
     ttstep = !timeLeft ? 0 : townInfo.tutorialFlag ? 10 : 1;
-    send(CallLabel::READY_TOWN, {Handle<Node>(node())});
+    Parts::send(*this, CallLabel::READY_TOWN, {Handle<Node>(node())});
     mready = true;
 }
 

@@ -130,8 +130,6 @@ private:
     engine::Routine<> hideContainers();
     void entered(const engine::Value& data);
     void tutorialStep();
-    void send(const std::string& label, engine::Values parameter,
-              std::function<void(bool, const engine::Value&)> answer = nullptr);
     void departure(const Model::TownActionData& action);
     void arrival(const Model::TownActionData& action);
     void freeSlot(const std::string& key);

@@ -4,15 +4,12 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/scene_label.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Town {
 namespace {
 
 constexpr int kTapSound = 11, kCloseSound = 17;
-
-void sound(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(id);
-}
 
 void showOnly(std::vector<Handle<Node>>& faces, int index) {
     for (int i = 0; i < int(faces.size()); ++i)
@@ -40,7 +37,7 @@ void StampDialog::tapStamp(int id) {
 }
 
 void StampDialog::tapButton(const std::string& label) {
-    sound(label == "close" ? kCloseSound : kTapSound);
+    Parts::playSe(label == "close" ? kCloseSound : kTapSound);
     if (label == "erase" && handler) handler->OnStampCancel();
     if (label == "lookfriend") marea = 1;
     if (label == "lookall") marea = 0;
@@ -57,7 +54,7 @@ void TownAlert::view(int alertId) {
 }
 
 void TownAlert::tapButton(const std::string& label) {
-    sound(kCloseSound);
+    Parts::playSe(kCloseSound);
     if (label == "close" && handler) handler->OnDialogReturn("alert", 1);
 }
 
@@ -74,10 +71,10 @@ void TownConfirm::view(int kind) {
 
 void TownConfirm::tapButton(const std::string& label) {
     if (label == "yes") {
-        sound(kTapSound);
+        Parts::playSe(kTapSound);
         if (handler) handler->OnDialogReturn("move", 1);
     } else if (label == "no") {
-        sound(kCloseSound);
+        Parts::playSe(kCloseSound);
         if (handler) handler->OnDialogReturn("move", 0);
     }
 }
@@ -98,18 +95,17 @@ void ReplyPropose::init(const Values& parameter) {
 
 void ReplyPropose::clickButton(const std::string& label) {
     const bool yes = label == "ok";
-    sound(yes ? kTapSound : kCloseSound);
+    Parts::playSe(yes ? kTapSound : kCloseSound);
     mpdata.result = yes ? 1 : 2;
-    if (!ManagerObject::connect) return;
-    auto call = GameCall::create(CallLabel::SEND_PROPOSE_RES, {mpdata});
     // A user without a twin proposes and is proposed to with its first character.
     const int fromIndex = mfrom && mfrom->chara2 ? mpdata.fromcindex : 0;
     const int toIndex = mto && mto->chara2 ? mpdata.tocindex : 0;
-    call->add(*this, [from = mfrom, to = mto, yes, fromIndex, toIndex](bool, const Value&) {
-        if (ManagerObject::view)
-            ManagerObject::view->add(SceneLabel::PROPOSE, {0, yes ? 1 : 0, to, toIndex, from, fromIndex, 2});
-    });
-    ManagerObject::connect->send(call);
+    Parts::send(*this, CallLabel::SEND_PROPOSE_RES, {mpdata},
+                [from = mfrom, to = mto, yes, fromIndex, toIndex](bool, const Value&) {
+                    if (ManagerObject::view)
+                        ManagerObject::view->add(SceneLabel::PROPOSE,
+                                                 {0, yes ? 1 : 0, to, toIndex, from, fromIndex, 2});
+                });
 }
 
 }  // namespace Rux2App::Town

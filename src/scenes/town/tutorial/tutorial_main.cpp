@@ -10,6 +10,7 @@
 #include "frame/model/player.h"
 #include "frame/view/theme/mascot_art.h"
 #include "net/resource_manager.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/tutorial/tutorial_text.h"
 
 namespace Rux2App::TownEvent {
@@ -45,10 +46,6 @@ PindleAnimeTable kindOf(const engine::SpritePtr& picture) {
     if (name == "pindle_5") return PindleAnimeTable::NORMAL;
     if (name == "pindle_6") return PindleAnimeTable::HAPPY;
     return PindleAnimeTable::NORMAL2;
-}
-
-void sound(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playSe(id);
 }
 
 }  // namespace
@@ -106,11 +103,10 @@ Routine<> TutorialMain::mStart() {
     // The pages come with the scene's package, which the connector has just loaded.
     PackagePtr package;
     if (ManagerObject::connect) {
-        auto call = GameCall::create(CallLabel::GET_ASSET_BUNDLE,
-                                     {std::string(Lib::Net::ResourceManager::folder(Lib::Net::FL_INDEX::SCENES)) +
-                                      "/townevent_tutorial" + std::to_string(number)});
-        call->add(*this, [&package](bool, const Value& data) { package = data.valueOr<PackagePtr>(nullptr); });
-        co_await ManagerObject::connect->send(call);
+        co_await Parts::send(*this, CallLabel::GET_ASSET_BUNDLE,
+                             {std::string(Lib::Net::ResourceManager::folder(Lib::Net::FL_INDEX::SCENES)) +
+                              "/townevent_tutorial" + std::to_string(number)},
+                             [&package](bool, const Value& data) { package = data.valueOr<PackagePtr>(nullptr); });
     }
     nlohmann::json sets;
     if (package)
@@ -161,11 +157,11 @@ Routine<> TutorialMain::mStart() {
 
 void TutorialMain::PageButtonClick() {
     pindloFLag = true;
-    sound(kPageSound);
+    Parts::playSe(kPageSound);
 }
 
 void TutorialMain::close(const std::string& scene) {
-    sound(kCloseSound);
+    Parts::playSe(kCloseSound);
     if (GEHandler) GEHandler->OnRemoveScene(scene);
 }
 
