@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "frame/interfaces/message_handler.h"
 #include "frame/manager_object.h"
+#include "frame/model/random_streams.h"
 #include "net/connect_manager_driver.h"
 #include "net/offline_fixtures.h"
 #include "toy/data/byte_management.h"
@@ -160,7 +161,7 @@ Routine<> ConnectManagerDriver::testloopgettown() {
         };
         toTown([&](Events::ITownEventHandler& town) { town.OnGetActions(actions, ranking); });
     };
-    const auto stamp = [] { return StampData{.sId = Random::range(0, 12), .time = 0, .area = 0}; };
+    const auto stamp = [] { return StampData{.sId = RandomStreams::town().range(0, 12), .time = 0, .area = 0}; };
     for (;;) {
         co_await seconds(7.0f);
         if (!mTownEventTarget) continue;

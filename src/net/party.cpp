@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "frame/manager_object.h"
 #include "frame/model/format_error.h"
+#include "frame/model/random_streams.h"
 #include "net/connect_manager.h"
 #include "net/party_pairing.h"
 #include "toy/data/byte_management.h"
@@ -69,7 +70,8 @@ Routine<> ConnectManager::GetRoomInfo(Events::CallPtr call) {
     if (corabo > 0) {
         if (const std::optional<CoraboInfo> event = co_await coraboinfo(corabo, "get data failed:")) {
             const std::vector<int>& guests = event->party_sp_uids;
-            const int pick = event->npcMode == 1 ? (firstMale ? 1 : 0) : Random::range(0, int(guests.size()) - 1);
+            const int pick =
+                event->npcMode == 1 ? (firstMale ? 1 : 0) : RandomStreams::party().range(0, int(guests.size()) - 1);
             if (pick >= 0 && pick < int(guests.size()))
                 special = guests[std::size_t(pick)];
             else

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "frame/manager_object.h"
+#include "frame/model/random_streams.h"
 #include "net/reply.h"
 
 namespace Rux2App::Lib::Net {
@@ -28,13 +29,13 @@ int choose(const std::vector<int>& row, int seat) {
     for (int j = 0; j < seats; ++j)
         if (row[std::size_t(j)] == most) maxima.push_back(j);
     ManagerObject::PutLog(fmt::format("i{}_maxies({}):{}", seat, seat, listput(maxima)));
-    int pick = Random::pick(maxima);
+    int pick = RandomStreams::party().pick(maxima);
     if (male(seat) && male(pick)) {
         Log::warning("male'select_i must be 4 or more");
-        pick = Random::range(firstFemale, seats - 1);
+        pick = RandomStreams::party().range(firstFemale, seats - 1);
     } else if (!male(seat) && !male(pick)) {
         Log::warning("female'select_i must be less than 4");
-        pick = Random::range(0, firstFemale - 1);
+        pick = RandomStreams::party().range(0, firstFemale - 1);
     }
     ManagerObject::PutLog(fmt::format("i{}_select({}):{}", seat, seat, pick));
     return pick;

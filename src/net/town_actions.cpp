@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "frame/manager_object.h"
 #include "frame/model/prefs_utils.h"
+#include "frame/model/random_streams.h"
 #include "net/connect_manager.h"
 
 namespace Rux2App::Lib::Net {
@@ -213,7 +214,8 @@ Routine<> ConnectManager::SendPropose(Events::CallPtr call) {
     co_await putinfolog(ProposedToNpc);
     call->answer(true, true);
     co_await seconds(npcThinks);
-    const bool accepts = Random::range(0, 99) < npcAcceptsBelow || (ManagerObject::app.debugCode & 0x200) != 0;
+    const bool accepts =
+        RandomStreams::town().range(0, 99) < npcAcceptsBelow || (ManagerObject::app.debugCode & 0x200) != 0;
     proposal.result = accepts ? 1 : 2;
     if (accepts) co_await putinfolog(NpcAccepted);
     std::vector<TownActionData> answer{

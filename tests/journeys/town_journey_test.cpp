@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -186,8 +188,21 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     ASSERT_TRUE(play.tap("Button_back"));
     ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 120, "the town to take taps again"));
 
-    // Walking back to the middle of the picture brings the camera with the character again.
-    play.tapAt({910, 800});
+    // Walking back to the middle of the picture brings the camera with the character again. The finger goes where the
+    // street there is clear: a walker standing on the spot would take the tap for its profile.
+    std::optional<engine::Vec2> middle;
+    ASSERT_TRUE(play.waitFor(
+        [&] {
+            for (const engine::Vec2 at : {engine::Vec2{910, 800}, engine::Vec2{760, 800}, engine::Vec2{1060, 800}}) {
+                const auto hit = engine::Physics::raycast(play.engine(), main->cb->cam->screenPointToRay(at),
+                                                          Rux2App::Town::CameraBehaviour::kRayLength,
+                                                          1u << Rux2App::Town::CameraBehaviour::kTapLayer);
+                if (hit && hit->collider->node().name() == "Ground") return bool(middle = at);
+            }
+            return false;
+        },
+        60 * 10, "the street clear of walkers"));
+    play.tapAt(*middle);
     ASSERT_TRUE(play.waitFor([&] { return main->cb->followChara; }, 60 * 10, "the camera to follow"));
     play.step(120);
     EXPECT_FALSE(shows(play, "arrowR") || shows(play, "arrowL")) << "the character is in sight";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "frame/model/random_streams.h"
 
 namespace Rux2App {
 namespace {
@@ -62,7 +63,7 @@ void fill(const T_DNA_PATTERN& pattern, std::array<int, 8>& genes) {
 
 int GeneManagement::getChildGene(int dnaPattern, std::array<int, 8>& DNA_Kekkon_PatternData) {
     const bool special = dnaPattern >= DNA_PATTERN_TOKU_1_1 && dnaPattern <= DNA_PATTERN_TOKU_3_4;
-    return childGeneForDraw(dnaPattern, special ? 0 : engine::Random::range(0, 99), DNA_Kekkon_PatternData);
+    return childGeneForDraw(dnaPattern, special ? 0 : RandomStreams::genes().range(0, 99), DNA_Kekkon_PatternData);
 }
 
 int GeneManagement::childGeneForDraw(int dnaPattern, int draw, std::array<int, 8>& DNA_Kekkon_PatternData) {
@@ -81,7 +82,7 @@ int GeneManagement::childGeneForDraw(int dnaPattern, int draw, std::array<int, 8
 }
 
 std::uint16_t GeneManagement::getChildSex(int parentsex) {
-    return childSexForDraw(parentsex, engine::Random::range(0, 99));
+    return childSexForDraw(parentsex, RandomStreams::genes().range(0, 99));
 }
 
 std::uint16_t GeneManagement::childSexForDraw(int parentsex, int draw) {

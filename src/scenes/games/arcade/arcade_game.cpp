@@ -8,6 +8,7 @@
 #include "frame/game_call.h"
 #include "frame/game_event_handler.h"
 #include "frame/manager_object.h"
+#include "frame/model/random_streams.h"
 #include "frame/model/user.h"
 #include "frame/view/widgets/reward_widgets.h"
 #include "scenes/scene_parts.h"
@@ -148,8 +149,8 @@ Routine<> ArcadeGame::nuvletCharaInit(statusJobCount flag) {
     if (n >= 1) {
         int picks[2] = {0, 1};
         if (n >= 3) {
-            picks[0] = Random::range(0, n - 1);
-            picks[1] = Random::range(0, n - 1);
+            picks[0] = RandomStreams::games().range(0, n - 1);
+            picks[1] = RandomStreams::games().range(0, n - 1);
             if (picks[1] == picks[0]) picks[1] = picks[0] + 1 == n ? 0 : picks[0] + 1;
         }
         for (int i = 0; i < 2 && i < n; ++i) {

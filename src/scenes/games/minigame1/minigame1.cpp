@@ -12,6 +12,7 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
 #include "scenes/games/arcade/event_pictures.h"
 #include "scenes/scene_parts.h"
@@ -249,7 +250,7 @@ void MiniGame1::showRewardNotes(const RewardData& reward) {
 
 void MiniGame1::NuvletRandomGlad(View::CharaBehaviour* view) {
     static const char* const glad[] = {"glad1", "glad2", "glad3"};
-    playOn(view, glad[Random::range(0, 2)]);
+    playOn(view, glad[RandomStreams::games().range(0, 2)]);
 }
 
 void MiniGame1::cheer() {
@@ -374,7 +375,7 @@ bool MiniGame1::GameMainLoop() {
 Routine<> MiniGame1::ItemDown() {
     int slot = 0;
     co_await nextFrame();
-    iMessageCounter = Random::range(2, 4);
+    iMessageCounter = RandomStreams::games().range(2, 4);
     while (!gameMainLoopFlag) {
         startRoutine(ItemDownSub(slot));
         slot = (slot + 1) % kSlots;
@@ -421,8 +422,8 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
         } else {
             switch (_itemIdouFlag) {
                 case 0: {
-                    const int r = Random::range(0, 99);
-                    _itemXbase = 10.f * float(Random::range(-59, 58));
+                    const int r = RandomStreams::games().range(0, 99);
+                    _itemXbase = 10.f * float(RandomStreams::games().range(-59, 58));
                     _itemYNumber = 0;
                     const Row& row = itemTable(itemGetNumber);
                     _itemDownSpeed = 1000 / (row.fall * 60);
@@ -463,9 +464,10 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                     const float centre = petAt.x - (futagoFlag ? twinHalf : 0);
                     popAt = {centre, petAt.y - 125, popAt.z};
                     if (--iMessageCounter == 0) {
-                        iMessageCounter = Random::range(2, 4);
+                        iMessageCounter = RandomStreams::games().range(2, 4);
                         static const char* const types[] = {"type01", "type02", "type03"};
-                        if (engine::Node* type = cheer.findChild(types[Random::range(0, 2)])) type->setActive(true);
+                        if (engine::Node* type = cheer.findChild(types[RandomStreams::games().range(0, 2)]))
+                            type->setActive(true);
                         cheerAt = {centre, petAt.y + 20, cheerAt.z};
                     }
                     if (!gameMainLoopFlag) nowScore += _gameitem.Score;

@@ -11,6 +11,7 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
 #include "scenes/games/arcade/event_pictures.h"
 #include "scenes/scene_parts.h"
@@ -404,9 +405,9 @@ void MiniGame2::_buttonMenuClick(int Number) {
 }
 
 void MiniGame2::fukidashiInit() {
-    fukidashiNumber = Random::range(0, 3);
+    fukidashiNumber = RandomStreams::games().range(0, 3);
     const std::vector<int> orders = menuItems();
-    fukidashiMenuNumber = orders[std::size_t(Random::range(0, int(orders.size()) - 1))];
+    fukidashiMenuNumber = orders[std::size_t(RandomStreams::games().range(0, int(orders.size()) - 1))];
     engine::Node* bubble = EventGameFukidashi.get();
     if (!bubble) return;
     const auto shows = [bubble](const char* part, const SpritePtr& sprite) {
@@ -546,13 +547,14 @@ Routine<> MiniGame2::NuvegoNextIdou(int num, Vec3 pos) {
 
 std::string MiniGame2::gladFor(const std::string& status) const {
     static const char* const glad[] = {"glad1", "glad2", "glad3"};
-    if (status == "glad1" && mSceneLabel == "PapaMama") return glad[Random::range(0, 2)];
+    if (status == "glad1" && mSceneLabel == "PapaMama") return glad[RandomStreams::games().range(0, 2)];
     return status;
 }
 
 void MiniGame2::NuvletMainAnimeSet(int num, const std::string& status) {
     static const char* const glad[] = {"glad1", "glad2", "glad3"};
-    playOn(cbCharaNuvegoMain[std::size_t(num)].get(), status == "glad1" ? glad[Random::range(0, 2)] : status);
+    playOn(cbCharaNuvegoMain[std::size_t(num)].get(),
+           status == "glad1" ? glad[RandomStreams::games().range(0, 2)] : status);
 }
 
 void MiniGame2::NuvletNpcAnimeSet(int num, const std::string& status) {

@@ -12,6 +12,7 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/widgets/reward_widgets.h"
 #include "scenes/games/arcade/event_pictures.h"
 #include "scenes/scene_parts.h"
@@ -186,7 +187,7 @@ void PointShop::ButtonClickHaiSub(int num) {
         startRoutine(ShoppingPointJob());
         return;
     }
-    const bool troubled = Random::range(0, 1) == 1;
+    const bool troubled = RandomStreams::games().range(0, 1) == 1;
     PindleAnime(troubled ? PindleAnimeTable::TROUBLE : (num == 2 ? PindleAnimeTable::SURPRISE : PindleAnimeTable::CRY));
     MessageJob(num == 2 ? MessageTypeTable::MESS4 : MessageTypeTable::MESS3);
     buttonSelectFlag = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "frame/model/random_streams.h"
 #include "scenes/party/machicon/message.h"
 
 namespace Rux2App::MachiCon {
@@ -70,7 +71,7 @@ const Texts CoraboKokuhakuAttackMes = {"めっちゃすきやねん！けっこ�
 const Texts CoraboKokuhakuReturnMes01 = {"めっちゃすきやねん！けっこんしてほしいわ～"};
 
 std::string pick(const Texts& texts) {
-    return texts[std::size_t(Random::range(0, int(texts.size()) - 1))];
+    return texts[std::size_t(RandomStreams::party().range(0, int(texts.size()) - 1))];
 }
 
 /// What each figure's animator shows for a face; the large figure knows only the plain and the guiding one.

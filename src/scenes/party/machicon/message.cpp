@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
+#include "frame/model/random_streams.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -80,7 +81,7 @@ int rowOf(int lang) {
 
 const char* pick(const Grid& grid, int lang) {
     const auto& row = grid[std::size_t(rowOf(lang))];
-    return row[std::size_t(Random::range(0, int(row.size()) - 1))];
+    return row[std::size_t(RandomStreams::party().range(0, int(row.size()) - 1))];
 }
 
 }  // namespace
@@ -95,10 +96,10 @@ std::optional<HostLine> pickHostLine(const std::vector<std::vector<HostLine>>& s
     const int index = int(flag);
     if (index < 0 || index >= int(situations.size()) || situations[std::size_t(index)].empty()) return std::nullopt;
     const auto& lines = situations[std::size_t(index)];
-    int i = Random::range(0, int(lines.size()) - 1);
+    int i = RandomStreams::party().range(0, int(lines.size()) - 1);
     // The moments of the free walk come round again and again: never the same line twice running.
     if (flag == JikkyouMesTable::JikkyouMesDisp09 && lines.size() > 1) {
-        while (i == lastFreeWalk) i = Random::range(0, int(lines.size()) - 1);
+        while (i == lastFreeWalk) i = RandomStreams::party().range(0, int(lines.size()) - 1);
         lastFreeWalk = i;
     }
     return lines[std::size_t(i)];

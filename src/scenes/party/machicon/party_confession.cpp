@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
@@ -102,7 +103,7 @@ void PartyShow::NuvletPatanChange(int patanNum, int nuvegoNum) {
     static const std::vector<std::vector<const char*>> patterns = {
         {"glad2", "shy1", "shy3"}, {"shy1", "shy2"}, {"glad1", "glad2", "glad3"}, {"glad1", "glad2", "shy1", "shy2"}};
     if (patanNum < 0 || patanNum >= int(patterns.size())) return;
-    const char* label = Random::pick(patterns[std::size_t(patanNum)]);
+    const char* label = RandomStreams::party().pick(patterns[std::size_t(patanNum)]);
     if (CharaBehaviour* view = viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
 }
 
@@ -164,7 +165,7 @@ void PartyShow::KokuhakuMessageDisp(int num, bool flag) {
 }
 
 void PartyShow::KokuhakuMessageDispStamp(int num, bool flag) {
-    showStamp(num, Random::pick(tables::confessionStamps));
+    showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
     if (Node* stamp = bubble(num, "stamp")) stamp->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
@@ -340,8 +341,8 @@ void PartyShow::KokuhakuTimeMain() {
             const int woman = currentWoman() + 4;
             FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
             if (stampFlag)
-                showStamp(woman,
-                          loveParamFlag ? Random::pick(tables::acceptStamps) : Random::pick(tables::refuseStamps));
+                showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
+                                               : RandomStreams::party().pick(tables::refuseStamps));
             else if (Node* comment = bubble(woman, "comment"))
                 comment->setActive(true);
             if (loveParamManNumber < 0) {

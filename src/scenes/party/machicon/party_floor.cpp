@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
@@ -34,7 +35,8 @@ void setSortingOrder(Node* node, int order) {
 // ---- Consultation.
 
 void PartyShow::TargetRandomSet() {
-    targetNumber = isMan(playerNumber) ? Random::range(0, 3) + firstWoman : Random::range(0, 3);
+    targetNumber =
+        isMan(playerNumber) ? RandomStreams::party().range(0, 3) + firstWoman : RandomStreams::party().range(0, 3);
     const UserPtr& target = userOf(targetNumber);
     maskdatas[std::size_t(sceneNumber)] = {targetNumber, target ? target->id() : 0, 2};
 }
@@ -104,24 +106,25 @@ void PartyShow::TablePositionInit() {
 
 void PartyShow::NuvletIdouInit(int num, bool flag) {
     const std::size_t n = std::size_t(num);
-    const int c = Random::range(120, 179);
+    const int c = RandomStreams::party().range(120, 179);
     int b = 0, d = 0;
     if (flag) {
         b = tables::walkPattern[std::size_t(nuvletIdouInitFlag)][n];
         d = tables::walkFrames[std::size_t(nuvletIdouInitFlag)][n];
     } else {
-        b = Random::range(0, 7);
+        b = RandomStreams::party().range(0, 7);
         d = c;
     }
     Vec2 target{0, 0};
     if (b >= 0 && b <= 3) {
         target = isMan(num) ? posNuvegoTargetTableMan[std::size_t(b)] : posNuvegoTargetTableWoman[std::size_t(b)];
     } else if (b == cakeSpot) {
-        target = tables::cakeSpots[std::size_t(Random::range(0, 7))];
+        target = tables::cakeSpots[std::size_t(RandomStreams::party().range(0, 7))];
     } else {
-        target = {10.f * float(Random::range(-32, 31)), 10.f * float(Random::range(-20, 1))};
+        target = {10.f * float(RandomStreams::party().range(-32, 31)),
+                  10.f * float(RandomStreams::party().range(-20, 1))};
         if (b == 5 || b == 6) {
-            const int f = Random::range(0, 7);
+            const int f = RandomStreams::party().range(0, 7);
             if (f == 0) target = {0, 105};
             if (f == 1) target = {80, 105};
             if (f == 2) target = {-80, 105};
@@ -142,9 +145,9 @@ void PartyShow::NuvletIdouInit(int num, bool flag) {
 void PartyShow::NuvegoChakusekiTimeSet(int num) {
     const std::size_t n = std::size_t(num);
     const int kind = posNuvegoTargetType[n];
-    countTableChakusekiTime[n] = kind >= 0 && kind <= 3 ? Random::range(120, 179)
+    countTableChakusekiTime[n] = kind >= 0 && kind <= 3 ? RandomStreams::party().range(120, 179)
                                  : kind == sideStep     ? 0
-                                                        : Random::range(30, 89);
+                                                        : RandomStreams::party().range(30, 89);
     posNuvego[n].x = posNuvegoTargetX[n];
     posNuvego[n].y = posNuvegoTargetY[n];
     posNuvegoSpeedX[n] = posNuvegoSpeedY[n] = 0;
@@ -171,7 +174,7 @@ void PartyShow::NuvegoHitCheck(int num) {
 void PartyShow::HitCheckIdouSet(int num, float xPos, float yPos) {
     const std::size_t n = std::size_t(num);
     const Vec3 at = posNuvego[n];
-    const float r1 = Random::range(0.f, 1.f) * 30, r2 = Random::range(0.f, 1.f) * 30;
+    const float r1 = RandomStreams::party().range(0.f, 1.f) * 30, r2 = RandomStreams::party().range(0.f, 1.f) * 30;
     const float x = xPos > at.x ? at.x - r1 : at.x + r1;
     const float y = yPos > at.y ? at.y - r2 : at.y + r2;
     posNuvegoTargetType[n] = sideStep;
@@ -223,14 +226,15 @@ void PartyShow::EventAppealTableHeartClear() {
 
 void PartyShow::ApplealPositionChangeMain() {
     if (appealTimeCounter == 0) {
-        nuvletIdouInitFlag = Random::range(0, 3);
+        nuvletIdouInitFlag = RandomStreams::party().range(0, 3);
         for (int i = 0; i < memberCount; ++i) NuvletIdouInit(i, true);
     }
     for (int i = 0; i < memberCount; ++i) {
         int& wait = fukidashiNuvegoWait[std::size_t(i)];
         if (--wait == 0) {
-            wait = Random::range(45, 74);
-            NuvletFukidashiSet(i, Random::range(0, 11) == 3 ? nuvletFukidashiType::MESSAGE : nuvletFukidashiType::OFF);
+            wait = RandomStreams::party().range(45, 74);
+            NuvletFukidashiSet(
+                i, RandomStreams::party().range(0, 11) == 3 ? nuvletFukidashiType::MESSAGE : nuvletFukidashiType::OFF);
         }
     }
     EventAppealTableHeartClear();
@@ -338,7 +342,8 @@ void PartyShow::CharaNuvegoFlipChange(int num, bool flag) {
 void PartyShow::FukidashiMessageSet() {
     setBubbleText(posNumber, cnameIndexAdd(charaName(posNumber), posNumber));
     if (!stampFlag) return;
-    const int stamp = isMan(posNumber) ? Random::pick(tables::introStampsMan) : Random::pick(tables::introStampsWoman);
+    const int stamp = isMan(posNumber) ? RandomStreams::party().pick(tables::introStampsMan)
+                                       : RandomStreams::party().pick(tables::introStampsWoman);
     if (Node* image = bubble(posNumber, "stamp/Image"))
         if (auto* picture = image->get<Image>(); picture && stamp < int(StampImage.size()))
             picture->sprite = StampImage[std::size_t(stamp)];

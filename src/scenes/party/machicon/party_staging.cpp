@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frame/manager_object.h"
+#include "frame/model/random_streams.h"
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
 #include "scenes/scene_parts.h"
@@ -174,7 +175,7 @@ Routine<> PartyShow::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
     }
     Node* shown = nullptr;
     if (stampFlag) {
-        showStamp(c, Random::pick(tables::callStamps));
+        showStamp(c, RandomStreams::party().pick(tables::callStamps));
         shown = bubble(c, "stamp");
     } else {
         FukidashiMessageSetKokuhaku(c, KokuhakuManToWomanTable[std::size_t(c)] + 4);
@@ -221,7 +222,7 @@ Routine<> PartyShow::KokuhakuHartIdou() {
     const int m = loveParamManNumber;
     Node* said = nullptr;
     if (stampFlag) {
-        showStamp(w, Random::pick(tables::callStamps));
+        showStamp(w, RandomStreams::party().pick(tables::callStamps));
         said = bubble(w, "stamp");
     } else {
         FukidashiMessageSetKokuhakuWoman(w, m);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
+#include "frame/model/random_streams.h"
 
 namespace Rux2App::Prototype {
 namespace {
@@ -27,18 +28,18 @@ void Fireworks::colorset() {
 void Fireworks::start() {
     Burst_set_part->stop(true, true);
     burstflag = resetflag = false;
-    looptime = engine::Random::range(10, 99);
+    looptime = RandomStreams::party().range(10, 99);
     def = node().position();
-    target = def + engine::Vec3(0, float(engine::Random::range(8, 14)) * stageUnit * 4, 0);
-    rand = engine::Random::range(0, 3);
+    target = def + engine::Vec3(0, float(RandomStreams::party().range(8, 14)) * stageUnit * 4, 0);
+    rand = RandomStreams::party().range(0, 3);
     colorset();
 }
 
 void Fireworks::reset_F() {
-    rand = engine::Random::range(0, 3);
+    rand = RandomStreams::party().range(0, 3);
     colorset();
-    target = def + engine::Vec3(0, float(engine::Random::range(12, 17)) * stageUnit * 4, 0);
-    looptime = engine::Random::range(10, 99);
+    target = def + engine::Vec3(0, float(RandomStreams::party().range(12, 17)) * stageUnit * 4, 0);
+    looptime = RandomStreams::party().range(10, 99);
     node().setPosition(def);
     particle->play();
     resetflag = false;

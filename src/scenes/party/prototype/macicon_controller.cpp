@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
+#include "frame/model/random_streams.h"
 #include "scenes/party/prototype/macicon_scripts.h"
 
 namespace Rux2App::Prototype {
@@ -45,8 +46,8 @@ void Macicon_controller::start() {
         ch_w_kpos[i] = {-koX[i], koY[i] - posch, z};
         ch_m_endpos[i] = {endX[i], koY[i] - posch, z};
         ch_w_endpos[i] = {-endX[i], koY[i] - posch, z};
-        target_n_m[i] = engine::Random::range(0, 2);
-        target_n_w[i] = engine::Random::range(0, 2);
+        target_n_m[i] = RandomStreams::party().range(0, 2);
+        target_n_w[i] = RandomStreams::party().range(0, 2);
         ch_m[i]->setLocalPosition(ch_m_pos[i]);
         ch_w[i]->setLocalPosition(ch_w_pos[i]);
         Vec3 scale = ch_w[0]->localScale();

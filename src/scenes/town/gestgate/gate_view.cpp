@@ -1,6 +1,7 @@
 #include "scenes/town/gestgate/gate_view.h"
 
 #include "engine/core/random.h"
+#include "frame/model/random_streams.h"
 #include "scenes/scene_parts.h"
 #include "toy/data/chara_management.h"
 
@@ -56,7 +57,8 @@ void GateView::looks(bool open) {
 }
 
 engine::Routine<> GateView::draw(bool fixed) {
-    using engine::Random::range;
+    auto& dice = RandomStreams::town();
+    const auto range = [&dice](int min, int max) { return dice.range(min, max); };
     int part1 = range(kPartMin, kPartMax), part2 = range(kPartMin, kPartMax), part4 = range(kPartMin, kPartMax);
     int colour1 = range(0, kColourMax), colour3 = range(0, kColourMax), sex = range(0, 1);
     int part3 = range(kPartMin, kPartMax);

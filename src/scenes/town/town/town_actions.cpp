@@ -10,6 +10,7 @@
 #include "frame/interfaces/message_handler.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/scene_label.h"
 #include "scenes/scene_parts.h"
 #include "scenes/town/town/town_effects.h"
@@ -56,7 +57,7 @@ void TownMain::setstamp(Node& holder, const Model::StampData& stamp) {
 
 void TownMain::setmovelike() {
     if (!tplayer || !tplayer->charaAct || !TownUserParent) return;
-    const float a = float(Random::range(10, 169)) * kPi / 180;
+    const float a = float(RandomStreams::town().range(10, 169)) * kPi / 180;
     Node& heart = MoveLikePrefab(*TownUserParent);
     heart.setPosition(tplayer->charaAct->node().position() + Vec3(6 * std::cos(a), 6 * std::sin(a), -1));
     heart.get<MoveLikeAct>()->init(tplayer->node());

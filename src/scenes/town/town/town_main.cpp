@@ -11,6 +11,7 @@
 #include "frame/game_event_handler.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/scene_label.h"
 #include "scenes/scene_parts.h"
 #include "scenes/town/town/street.h"
@@ -171,7 +172,8 @@ void TownMain::entered(const Value& data) {
     std::vector<Model::TownActionData> castList = (*answer)[0].valueOr<std::vector<Model::TownActionData>>();
     townInfo = (*answer)[1].valueOr<Model::TownInfoData>();
     cplist.clear();
-    for (int i = 0; i < TOWN_MAX; ++i) cplist.push_back({float(96 * i / 39 - 48), 0, Random::range(-4.f, 0.f)});
+    for (int i = 0; i < TOWN_MAX; ++i)
+        cplist.push_back({float(96 * i / 39 - 48), 0, RandomStreams::town().range(-4.f, 0.f)});
     startRoutine(townspset(std::move(castList)));
 }
 
@@ -186,7 +188,7 @@ Vec3 TownMain::getfreepos() {
         Log::warning("cplist count zero");
         return {0, 0, 0};
     }
-    const int index = Random::range(0, int(cplist.size()) - 1);
+    const int index = RandomStreams::town().range(0, int(cplist.size()) - 1);
     const Vec3 slot = cplist[std::size_t(index)];
     cplist.erase(cplist.begin() + index);
     return slot;

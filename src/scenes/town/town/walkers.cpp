@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/draw/sprite_renderer.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/chara/motion_label.h"
 
 namespace Rux2App::Town {
@@ -147,16 +148,16 @@ void CharaAct::roundStep(Vec3 diff, float dist) {
 Routine<> CharaAct::simpleai() {
     while (true) {
         if (state == 0) {
-            if (Random::range(0, 9) < 4) {
-                const float x = std::clamp(basepx + float(Random::range(-5, 4)), -52.f, 52.f);
-                const float z = std::clamp(basepz + float(Random::range(-1, 0)), -4.f, 0.f);
+            if (RandomStreams::town().range(0, 9) < 4) {
+                const float x = std::clamp(basepx + float(RandomStreams::town().range(-5, 4)), -52.f, 52.f);
+                const float z = std::clamp(basepz + float(RandomStreams::town().range(-1, 0)), -4.f, 0.f);
                 targetpos = {x, node().position().y, z};
                 state = 1;
             } else {
                 both(MotionLabel::IDLE);
             }
         }
-        co_await seconds(float(Random::range(3, 8)));
+        co_await seconds(float(RandomStreams::town().range(3, 8)));
     }
 }
 
