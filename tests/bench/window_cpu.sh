@@ -20,23 +20,16 @@ cpu() {
     awk -v name="$1" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%s %.1f\n", name, 100 * t / hz / 10 }'
 }
 
+# measure SCREEN: the figure for the screens that have one, once what they open with has settled.
+measure() {
+    case $1 in
+        terms) sleep 2 && cpu page_cpu_pct ;;
+        title) sleep 1.5 && cpu idle_cpu_pct ;;
+        home-help) sleep 2 && cpu home_page_cpu_pct ;;
+    esac
+}
+
 launch
-page en_terms.html
-sleep 2
-cpu page_cpu_pct
-tap 0 -432 # "I agree"
-await "$work/app.log" 'viewmanage:change,2' 10 || fail "agreeing did not lead to the title"
-sleep 3
-cpu idle_cpu_pct
-tap 0 0 # anywhere on the title
-await "$work/app.log" 'Home.Start' 120 || fail "the title did not lead Home"
-page en_howto_home.html
-sleep 2
-cpu home_page_cpu_pct
-tap 410 -366 # the help's "Home" button
-page news.html
-tap 0 -368 # "Back"
-page bbs.html
-tap 0 -368 # "Back"
-sleep 3
+toHome measure
+sleep 1.5
 cpu home_cpu_pct
