@@ -9,15 +9,22 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 0
 app=$1 server=$2 content=$3 name="window cpu"
 source "$(dirname "$0")/../window/app_window.sh"
 
+# A still screen should cost next to nothing, a page little more; over these it says so.
+declare -A limits=([idle_cpu_pct]=10 [page_cpu_pct]=60 [home_page_cpu_pct]=60 [home_cpu_pct]=10)
+
 # cpu NAME: the process's user and system time over the next ten seconds, as "NAME PERCENT".
 cpu() {
-    local before after
+    local before after percent
     # The fields after the program's name, from the state on: user time is the 12th, system time the 13th.
     ticks() { sed 's/^.*) //' "/proc/$app_pid/stat" | awk '{ print $12 + $13 }'; }
     before=$(ticks)
     sleep 10
     after=$(ticks)
-    awk -v name="$1" -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%s %.1f\n", name, 100 * t / hz / 10 }'
+    percent=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }')
+    echo "$1 $percent"
+    awk -v p="$percent" -v limit="${limits[$1]}" 'BEGIN { exit !(p > limit) }' &&
+        echo "window cpu: $1 is $percent, over $limit" >&2
+    return 0
 }
 
 # measure SCREEN: the figure for the screens that have one, once what they open with has settled.
