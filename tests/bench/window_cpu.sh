@@ -23,7 +23,7 @@ cpu() {
     percent=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }')
     echo "$1 $percent"
     awk -v p="$percent" -v limit="${limits[$1]}" 'BEGIN { exit !(p > limit) }' &&
-        echo "window cpu: $1 is $percent, over $limit" >&2
+        echo "window cpu: $1 is $percent, over ${limits[$1]}" >&2
     return 0
 }
 

@@ -80,6 +80,8 @@ QtWebView::QtWebView(QtWebViews& owner, Events events)
     if (owner.ownWindows_) {
         view_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         view_->setAttribute(Qt::WA_ShowWithoutActivating);
+        // A name of its own, so that whatever looks for the game's window by its title finds that one alone.
+        view_->setWindowTitle("Nuvlet page");
     }
     view_->setPage(page_.get());
     QObject::connect(page_.get(), &QWebEnginePage::loadingChanged, view_.get(),
