@@ -129,10 +129,26 @@ void linkToy(AppPlayer& app, int index) {
     }
     ASSERT_TRUE(view(5));
     play.step(30);
+    ASSERT_NO_FATAL_FAILURE(closeAward(play));
     ASSERT_TRUE(play.tap("Canvas/View5/Card/Panel/home"));
     ASSERT_TRUE(app.reach("Home"));
     // Coming back, Home opens no pop-ups.
     ASSERT_TRUE(play.waitFor([&] { return home(play) && home(play)->ready(); }, 600, "Home"));
+}
+
+void closeAward(Harness& play) {
+    const auto up = [&] { return play.engine().scenes().find("Achieve_Clear") != nullptr; };
+    const std::string close = "Canvas/clear_dialog/base/Button_blue_tojiru";
+    // Several awards earned at once show one after another, each closed by its own tap.
+    for (int award = 0; award < 10 && up(); ++award) {
+        ASSERT_TRUE(play.waitFor([&] { return !up() || pressable(play, close); }, 300, "the award's button"));
+        if (!up()) break;
+        play.step(20);
+        ASSERT_TRUE(play.tap(close));
+        play.host().stepUntil([&] { return !up() || !pressable(play, close); }, 120);
+        play.step(30);
+    }
+    ASSERT_FALSE(up()) << "the awards did not close";
 }
 
 void befriend(AppPlayer& app, const std::string& code) {
@@ -203,6 +219,7 @@ void relinkToy(AppPlayer& app) {
     }
     ASSERT_TRUE(linkView(play, 5));
     play.step(30);
+    ASSERT_NO_FATAL_FAILURE(closeAward(play));
 }
 
 void toTown(AppPlayer& app) {

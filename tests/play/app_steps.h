@@ -21,6 +21,8 @@ Rux2App::Town::TownMain* town(Harness& play);
 
 /// Starts the app and taps through the terms and the title to Home, and closes whatever Home opens first.
 void toHome(AppPlayer& app);
+/// Closes the award that shows over the scene, when one has come, by its own button, and waits for it to go.
+void closeAward(Harness& play);
 /// From Home: links the simulated toy `index` (it alone nearby) in the toy-link scene, then back to Home.
 void linkToy(AppPlayer& app, int index);
 /// From Home: finds the user of the friend code in the friends scene and asks them, then back to Home.
