@@ -108,7 +108,7 @@ protected:
     }
     /// From the greeting: closes any award over it, then home.
     void toHome() {
-        ASSERT_NO_FATAL_FAILURE(steps::closeAward(play()));
+        ASSERT_TRUE(steps::closeAwards(play()));
         ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
         ASSERT_TRUE(app.reach("Home"));
     }
@@ -144,7 +144,7 @@ TEST_F(ToyLinkScene, LinkANewToySeeItsCharactersRestartAndFindItListed) {
     EXPECT_EQ(ManagerObject::app.toys[0].uuid, radio().toys()[0].address);
     EXPECT_EQ(radio().received().size(), 2u);
 
-    ASSERT_NO_FATAL_FAILURE(steps::closeAward(play()));
+    ASSERT_TRUE(steps::closeAwards(play()));
     EXPECT_FALSE(play().showsText("You earned an award!"));
     play().screenshot("ToyLink-View5");
     ASSERT_NO_FATAL_FAILURE(toHome());
