@@ -75,6 +75,9 @@ void presents(Node& root, ItemBox& box) {
     // Square tiles filling the width.
     const float width = (1460 - grid.spacing.x * float(grid.columns + 1)) / float(grid.columns);
     grid.cellSize = {width, width};
+    emptyNote(tiles,
+              {.text = "No presents yet!\nPresents you get in the town and on treasure hunts wait here for your toy.",
+               .icon = "📭"});
     box.ItemContainer = tiles;
     roundButton(holder, "ButtonPresentBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&box] { box.ButtonPresentBackClick(); });
