@@ -106,70 +106,58 @@ std::optional<int> userOfCode(Database& db, const std::string& code, double now)
     return q.getColumn(0).getInt();
 }
 
+/// An account's stored password, and whether the password given matches it.
 struct Account {
-    int user;
-    bool passwordRight;
+    int user = 0;
+    engine::Bytes salt, hash;
+    bool passwordRight = false;
+
+    bool operator==(const Account&) const = default;
 };
 
-std::optional<Account> findAccount(Database& db, const std::string& name, const std::string& password) {
+std::optional<Account> storedAccount(Database& db, const std::string& name) {
     auto q = db.query("SELECT salt, hash, user_id FROM accounts WHERE name = ?", name);
     if (!q.executeStep()) return std::nullopt;
-    const auto* salt = static_cast<const std::uint8_t*>(q.getColumn(0).getBlob());
-    const engine::Bytes saltBytes(salt, salt + q.getColumn(0).getBytes());
-    const auto* hash = static_cast<const std::uint8_t*>(q.getColumn(1).getBlob());
-    const engine::Bytes wanted = hashPassword(password, saltBytes);
-    const bool right =
-        q.getColumn(1).getBytes() == int(wanted.size()) && CRYPTO_memcmp(hash, wanted.data(), wanted.size()) == 0;
-    return Account{q.getColumn(2).getInt(), right};
+    auto bytes = [&q](int column) {
+        const auto* data = static_cast<const std::uint8_t*>(q.getColumn(column).getBlob());
+        return engine::Bytes(data, data + q.getColumn(column).getBytes());
+    };
+    return Account{q.getColumn(2).getInt(), bytes(0), bytes(1), false};
 }
 
-Response link(Services& services, Database& db, int user, const std::map<std::string, std::string>& form, bool post) {
-    const auto me = findUser(db, user);
-    if (!me) return html("Link your account ID", "<p>This player is gone.</p>" + button("Back", "returnsetting", true));
-    if (!me->account.empty())
-        return html("Link your account ID", "<div class=\"card\"><p>You are linked to <b>" + escape(me->account) +
-                                                "</b>.</p></div>" + button("Back", "returnsetting", true));
-    const std::string code = form.contains("login") ? form.at("login") : "";
-    if (!post)
-        return html("Link your account ID",
-                    "<p>Choose an account ID and a password.</p>" + accountForm("/api/yzidjoin.php", code, "Link", ""));
-    const std::string name = form.contains("name") ? form.at("name") : "";
-    const std::string password = form.contains("password") ? form.at("password") : "";
-    if (!validName(name) || password.size() < 4 || password.size() > 64)
-        return html(
-            "Link your account ID",
-            accountForm("/api/yzidjoin.php", code, "Link",
-                        "Use 3 to 20 letters or digits for the ID, and at least 4 characters for the password."));
-    if (const auto account = findAccount(db, name, password)) {
-        if (account->user != user || !account->passwordRight)
-            return html("Link your account ID",
-                        accountForm("/api/yzidjoin.php", code, "Link", "That account ID is taken. Try another one."));
+/// One posted form: who posts it, what it names and the hash of its password, made outside the lock.
+struct Attempt {
+    int user = 0;
+    std::string code, name, password;
+    std::optional<Account> account;
+    /// The hash of the password with the account's salt, or with `salt` for a new account.
+    engine::Bytes hash, salt;
+};
+
+Response link(Database& db, const Attempt& attempt) {
+    if (attempt.account) {
+        if (attempt.account->user != attempt.user || !attempt.account->passwordRight)
+            return html("Link your account ID", accountForm("/api/yzidjoin.php", attempt.code, "Link",
+                                                            "That account ID is taken. Try another one."));
     } else {
-        engine::Bytes salt(16);
-        for (auto& b : salt) b = std::uint8_t(services.random.next());
-        db.run("INSERT INTO accounts (name, salt, hash, user_id) VALUES (?, ?, ?, ?)", name, salt,
-               hashPassword(password, salt), user);
+        db.run("INSERT INTO accounts (name, salt, hash, user_id) VALUES (?, ?, ?, ?)", attempt.name, attempt.salt,
+               attempt.hash, attempt.user);
     }
     db.run("UPDATE users SET account = ?, user_type = CASE user_type WHEN 0 THEN 1 ELSE user_type END WHERE id = ?",
-           name, user);
-    db.run("DELETE FROM page_codes WHERE code = ?", code);
-    return html("Linked!", "<div class=\"card\"><p>Your account ID <b>" + escape(name) +
+           attempt.name, attempt.user);
+    db.run("DELETE FROM page_codes WHERE code = ?", attempt.code);
+    return html("Linked!", "<div class=\"card\"><p>Your account ID <b>" + escape(attempt.name) +
                                "</b> is linked. Keep your password safe: with it you can bring your data to a new "
                                "phone.</p></div>" +
                                button("OK", "returntitle"));
 }
 
-Response move(Database& db, int user, const std::map<std::string, std::string>& form, bool post) {
-    const std::string code = form.contains("login") ? form.at("login") : "";
-    if (!post)
-        return html("Move your data here",
-                    "<p>Enter the account ID and password of the player you want on this phone.</p>" +
-                        accountForm("/api/yzidmov.php", code, "Move here", ""));
-    const auto account = findAccount(db, form.contains("name") ? form.at("name") : "",
-                                     form.contains("password") ? form.at("password") : "");
+Response move(Database& db, const Attempt& attempt) {
+    const auto& account = attempt.account;
     if (!account || !account->passwordRight)
-        return html("Move your data here",
-                    accountForm("/api/yzidmov.php", code, "Move here", "That account ID or password is not right."));
+        return html("Move your data here", accountForm("/api/yzidmov.php", attempt.code, "Move here",
+                                                       "That account ID or password is not right."));
+    const int user = attempt.user;
     if (account->user == user)
         return html("Move your data here", "<div class=\"card\"><p>This player is already on this phone.</p></div>" +
                                                button("Back", "returnsetting", true));
@@ -187,6 +175,29 @@ Response move(Database& db, int user, const std::map<std::string, std::string>& 
                     button("OK", "returntitle"));
 }
 
+/// The page a GET shows, or a form posted with values that need no password check; nothing when the post goes on.
+std::optional<Response> before(Database& db, bool joining, bool post, const Attempt& attempt) {
+    const char* title = joining ? "Link your account ID" : "Move your data here";
+    if (joining) {
+        const auto me = findUser(db, attempt.user);
+        if (!me) return html(title, "<p>This player is gone.</p>" + button("Back", "returnsetting", true));
+        if (!me->account.empty())
+            return html(title, "<div class=\"card\"><p>You are linked to <b>" + escape(me->account) +
+                                   "</b>.</p></div>" + button("Back", "returnsetting", true));
+    }
+    if (!post)
+        return joining ? html(title, "<p>Choose an account ID and a password.</p>" +
+                                         accountForm("/api/yzidjoin.php", attempt.code, "Link", ""))
+                       : html(title, "<p>Enter the account ID and password of the player you want on this phone.</p>" +
+                                         accountForm("/api/yzidmov.php", attempt.code, "Move here", ""));
+    if (joining && (!validName(attempt.name) || attempt.password.size() < 4 || attempt.password.size() > 64))
+        return html(
+            title,
+            accountForm("/api/yzidjoin.php", attempt.code, "Link",
+                        "Use 3 to 20 letters or digits for the ID, and at least 4 characters for the password."));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string makePageCode(Call& call) {
@@ -197,22 +208,61 @@ std::string makePageCode(Call& call) {
     return code;
 }
 
-Response accountPage(Services& services, const Request& request) {
+Response accountPage(Services& services, PageGuards& guards, const Request& request) {
     const bool post = request.method == "POST";
     if (!post && request.method != "GET") return {.status = 405, .contentType = "text/plain", .body = "", .note = ""};
-    auto form = formOf(post ? std::string_view(request.body) : std::string_view(request.query));
-    if (post && !form.contains("login")) form["login"] = formOf(request.query)["login"];
-    auto& db = services.db;
-    const auto user = userOfCode(db, form["login"], services.clock.realtime());
     const bool joining = request.path == "/api/yzidjoin.php";
     if (!joining && request.path != "/api/yzidmov.php")
         return {.status = 404, .contentType = "text/plain", .body = "not found\n", .note = "not found"};
+    auto form = formOf(post ? std::string_view(request.body) : std::string_view(request.query));
+    if (post && !form.contains("login")) form["login"] = formOf(request.query)["login"];
+    const char* title = joining ? "Link your account ID" : "Move your data here";
+    const char* action = joining ? "/api/yzidjoin.php" : "/api/yzidmov.php";
+    const char* submit = joining ? "Link" : "Move here";
+
+    auto& db = services.db;
+    std::unique_lock lock(guards.mutex);
+    const double now = services.clock.realtime();
+    Attempt attempt{.code = form["login"], .name = form["name"], .password = form["password"]};
+    const auto user = userOfCode(db, attempt.code, now);
     if (!user)
-        return html(joining ? "Link your account ID" : "Move your data here",
-                    "<div class=\"card\"><p>This page has timed out. Go back and open it again.</p></div>" +
-                        button("Back", "returnsetting", true));
+        return html(title, "<div class=\"card\"><p>This page has timed out. Go back and open it again.</p></div>" +
+                               button("Back", "returnsetting", true));
+    attempt.user = *user;
+    if (auto page = before(db, joining, post, attempt)) return *page;
+    const std::string caller = std::to_string(attempt.user);
+    if (!guards.byAccount.open(attempt.name, now) || !guards.byCaller.open(caller, now))
+        return html(title, accountForm(action, attempt.code, submit,
+                                       "Too many wrong passwords. Wait a few minutes and try again."));
+    attempt.account = storedAccount(db, attempt.name);
+    if (attempt.account) {
+        attempt.salt = attempt.account->salt;
+    } else if (joining) {
+        attempt.salt.resize(16);
+        for (auto& b : attempt.salt) b = std::uint8_t(services.random.next());
+    }
+
+    // Hashing takes long on purpose; every other request goes on meanwhile.
+    lock.unlock();
+    if (!attempt.salt.empty()) attempt.hash = hashPassword(attempt.password, attempt.salt);
+    lock.lock();
+
+    // Another request may have used the code or changed the account while the lock was let go.
+    if (userOfCode(db, attempt.code, services.clock.realtime()) != user ||
+        storedAccount(db, attempt.name) != attempt.account)
+        return html(title, accountForm(action, attempt.code, submit, "Something changed meanwhile. Try again."));
+    if (auto& account = attempt.account) {
+        account->passwordRight = account->hash.size() == attempt.hash.size() &&
+                                 CRYPTO_memcmp(account->hash.data(), attempt.hash.data(), attempt.hash.size()) == 0;
+        if (!account->passwordRight) {
+            guards.byAccount.failed(attempt.name, now);
+            guards.byCaller.failed(caller, now);
+        }
+    } else if (!joining) {
+        guards.byCaller.failed(caller, now);
+    }
     SQLite::Transaction transaction(db.sql());
-    Response response = joining ? link(services, db, *user, form, post) : move(db, *user, form, post);
+    Response response = joining ? link(db, attempt) : move(db, attempt);
     transaction.commit();
     return response;
 }

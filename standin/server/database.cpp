@@ -1,6 +1,10 @@
 #include "standin/server/database.h"
 
 #include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace standin {
 namespace {
@@ -17,7 +21,7 @@ CREATE TABLE IF NOT EXISTS users (
     resident INTEGER NOT NULL DEFAULT 0,
     account TEXT,
     birthplace INTEGER NOT NULL DEFAULT 100,
-    avatar TEXT NOT NULL DEFAULT '1,1101,1201,1301,1401,1501',
+    avatar TEXT NOT NULL DEFAULT '1,1101,1201,1301,1401,1508',
     points INTEGER NOT NULL DEFAULT 0,
     event_points INTEGER NOT NULL DEFAULT 0,
     toy_key TEXT NOT NULL DEFAULT '',
@@ -59,14 +63,33 @@ CREATE TABLE IF NOT EXISTS treasure_searches (
     user_id INTEGER NOT NULL, place TEXT NOT NULL, day TEXT NOT NULL, PRIMARY KEY (user_id, place, day));
 CREATE TABLE IF NOT EXISTS event_rewards (
     user_id INTEGER NOT NULL, reward INTEGER NOT NULL, PRIMARY KEY (user_id, reward));
+CREATE TABLE IF NOT EXISTS acquaintances (
+    user_id INTEGER NOT NULL, other INTEGER NOT NULL, by_code INTEGER NOT NULL, PRIMARY KEY (user_id, other))
+    WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS taken (
+    user_id INTEGER NOT NULL, signature BLOB NOT NULL, at REAL NOT NULL, PRIMARY KEY (user_id, signature))
+    WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS presents_by_user ON presents (user_id);
 CREATE INDEX IF NOT EXISTS album_by_user ON album (user_id);
 CREATE INDEX IF NOT EXISTS applications_to ON applications (to_id);
 )";
 
+/// Makes the file owner-only before SQLite opens it: it holds every player's app key and login code, and SQLite
+/// gives its journal files the mode of the database file.
+std::string ownerOnly(const std::string& path) {
+    if (path == ":memory:") return path;
+    if (const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code absent;
+        std::filesystem::permissions(path + suffix,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, absent);
+    }
+    return path;
+}
+
 }  // namespace
 
-Database::Database(const std::string& path) : db_(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+Database::Database(const std::string& path) : db_(ownerOnly(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
     db_.exec("PRAGMA journal_mode = WAL");
     // In WAL mode a commit is in the file once it returns, so a killed process loses nothing it answered;
     // only a power cut could take the last commits, and the stand-in does not guard against that.

@@ -21,9 +21,12 @@ int serve(int argc, char** argv) {
     app.add_option("--content", contentDir, "The content builder's output folder")->required();
     app.add_option("--port", port, "Port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--config", configFile, "JSON file with the server's settings");
+    bool development = false;
+    app.add_flag("--development", development, "Answer the developers' console grant of points (never for players)");
     CLI11_PARSE(app, argc, argv);
 
-    standin::ServerOptions options{.dataDir = dataDir, .contentDir = contentDir, .config = {}, .apiKey = {}};
+    standin::ServerOptions options{
+        .dataDir = dataDir, .contentDir = contentDir, .config = {}, .apiKey = {}, .development = development};
     if (!configFile.empty()) {
         std::string error;
         auto config = standin::Config::load(configFile, error);

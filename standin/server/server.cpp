@@ -1,5 +1,6 @@
 #include "standin/server/server.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Transaction.h>
 #include <openssl/crypto.h>
 
@@ -15,6 +16,8 @@
 #include "standin/server/commands/commands.h"
 #include "standin/server/content.h"
 #include "standin/server/database.h"
+#include "standin/server/guess_limit.h"
+#include "standin/server/json_shape.h"
 #include "standin/server/random_source.h"
 #include "standin/server/residents.h"
 #include "standin/server/users.h"
@@ -52,10 +55,13 @@ std::optional<std::string> formField(std::string_view body, std::string_view nam
     return std::nullopt;
 }
 
-bool signatureMatches(const std::string& key, const std::string& json, const std::string& header) {
+/// The request's signature when it is the right one.
+std::optional<engine::Bytes> signature(const std::string& key, const std::string& json, const std::string& header) {
     const auto given = engine::fromHex(header);
-    const auto wanted = engine::hmacSha256(engine::asBytes(key), engine::asBytes(json));
-    return given && given->size() == wanted.size() && CRYPTO_memcmp(given->data(), wanted.data(), wanted.size()) == 0;
+    auto wanted = engine::hmacSha256(engine::asBytes(key), engine::asBytes(json));
+    if (!given || given->size() != wanted.size() || CRYPTO_memcmp(given->data(), wanted.data(), wanted.size()) != 0)
+        return std::nullopt;
+    return wanted;
 }
 
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -69,6 +75,25 @@ bool replayed(int command) {
     return command == 34 || command == 35 || command == 54 || command == 56 || command == 57;
 }
 constexpr double replayWindow = 15;
+
+/// Polls that the app sends again and again; the same poll may come round again when the phone's clock turns back.
+bool poll(const Call& call) {
+    return call.command == 60 || call.command == 62 || (call.command == 14 && call.in.text("a") == "0");
+}
+
+/// A request taken once is refused when it comes again after the resend window, for as long as the login code that
+/// it carries lives: the same text has the same signature, whatever its time stamp says.
+void refuseReplay(Call& call, const engine::Bytes& signature) {
+    if (call.user == 0 || poll(call)) return;
+    auto& db = call.db();
+    auto q = db.query("SELECT at FROM taken WHERE user_id = ? AND signature = ?", call.user, signature);
+    if (q.executeStep()) {
+        if (call.now.seconds - q.getColumn(0).getDouble() >= replayWindow)
+            throw Refused(Result::BadRequest, "a request already taken");
+        return;
+    }
+    db.run("INSERT INTO taken (user_id, signature, at) VALUES (?, ?, ?)", call.user, signature, call.now.seconds);
+}
 
 struct Answered {
     std::string request;
@@ -109,10 +134,17 @@ struct Server::State {
     Services services;
     /// Each user's last request, without its time stamp, and the reply it got.
     std::map<int, Answered> last;
+    GuessLimit guessesByAccount{5, 900};
+    GuessLimit guessesByCaller{10, 900};
 };
 
 Server::Server(ServerOptions options, const engine::Clock& clock, RandomSource& random) : options_(std::move(options)) {
-    if (!options_.dataDir.empty()) std::filesystem::create_directories(options_.dataDir);
+    if (!options_.dataDir.empty()) {
+        std::filesystem::create_directories(options_.dataDir);
+        // The folder holds the database and the key; a folder the server does not own keeps its mode.
+        std::error_code notOwned;
+        std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all, notOwned);
+    }
     state_ = std::make_unique<State>(options_, clock, random);
     Json ignored;
     Call seeding{state_->services, Fields(ignored), 0, 0, clock.now(), clock.realtime(), ignored};
@@ -125,8 +157,8 @@ Response Server::handle(const Request& request) {
     try {
         if (request.path == "/api_en/plinks.php") return api(request);
         if (request.path.starts_with("/api/")) {
-            std::lock_guard lock(mutex_);
-            return accountPage(state_->services, request);
+            PageGuards guards{mutex_, state_->guessesByAccount, state_->guessesByCaller};
+            return accountPage(state_->services, guards, request);
         }
         if (request.method != "GET" && request.method != "HEAD") return plain(405, "method not allowed");
         if (request.path.starts_with("/asset/") || request.path.starts_with("/page/")) {
@@ -149,8 +181,10 @@ Response Server::api(const Request& request) {
     const auto text = formField(request.body, "json");
     if (!text) return plain(400, "no json field");
     const auto header = request.headers.find("apicode");
-    if (header == request.headers.end() || !signatureMatches(options_.apiKey, *text, header->second))
-        return plain(403, "bad signature");
+    const auto signed_ =
+        header == request.headers.end() ? std::nullopt : signature(options_.apiKey, *text, header->second);
+    if (!signed_) return plain(403, "bad signature");
+    if (!jsonWithin(*text, maxRequestDepth, maxRequestValues)) return plain(400, "json too deep or too long");
     const auto fields = nlohmann::json::parse(*text, nullptr, false);
     if (!fields.is_object()) return plain(400, "json is not an object");
 
@@ -159,6 +193,7 @@ Response Server::api(const Request& request) {
     Call call{state_->services, Fields(fields), 0, 0, {}, 0, reply};
     Result result = Result::Ok;
     std::string why;
+    bool failed = false;
     {
         std::lock_guard lock(mutex_);
         call.now = state_->services.clock.now();
@@ -167,7 +202,8 @@ Response Server::api(const Request& request) {
             call.command = call.in.integer("c");
             const auto command = commandTable().find(call.command);
             if (options_.config.maintenance) throw Refused(Result::Maintenance, "maintenance");
-            if (command == commandTable().end()) throw Refused(Result::UnknownCommand, "unknown command");
+            if (command == commandTable().end() || (call.command == 15 && !options_.development))
+                throw Refused(Result::UnknownCommand, "unknown command");
             state_->world.sweep(call.realtime, options_.config.townIdleSeconds);
             SQLite::Transaction transaction(state_->db.sql());
             if (call.command != 11) {
@@ -177,6 +213,7 @@ Response Server::api(const Request& request) {
                     throw Refused(Result::NotLoggedIn, "not logged in");
                 call.user = id;
             }
+            refuseReplay(call, *signed_);
             Json stamped = fields;
             stamped.erase("t");
             const std::string asked = std::to_string(call.command) + stamped.dump();
@@ -191,10 +228,23 @@ Response Server::api(const Request& request) {
         } catch (const Refused& refusal) {
             result = refusal.result;
             why = refusal.what();
+        } catch (const SQLite::Exception& e) {
+            // A full disk or a broken file is the server's own failure, whatever the request held.
+            failed = true;
+            why = e.what();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+            why = "out of memory";
         } catch (const std::exception& e) {
             result = Result::BadRequest;
             why = e.what();
         }
+    }
+    if (failed) {
+        Response response = plain(500, "internal error");
+        response.note =
+            "c=" + std::to_string(call.command) + " u=" + std::to_string(call.user) + " failed (" + why + ")";
+        return response;
     }
     if (result != Result::Ok) {
         reply = Json::object();

@@ -14,6 +14,9 @@ class RandomSource;
 
 /// Largest request body: a toy record of 65535 bytes in base64url inside a form fits many times over.
 inline constexpr std::size_t maxBodySize = 1 << 20;
+/// The app's request record is one flat object of a few dozen members; these bounds leave room and no more.
+inline constexpr int maxRequestDepth = 8;
+inline constexpr std::size_t maxRequestValues = 1024;
 
 struct ServerOptions {
     /// Holds the database; empty keeps everything in memory.
@@ -22,6 +25,8 @@ struct ServerOptions {
     Config config;
     /// The key that signs every request.
     std::string apiKey;
+    /// Answers the developers' console grant of points; never on a server that players use.
+    bool development = false;
 };
 
 /// The stand-in game server without its HTTP front: the game API, the asset and page files and the account pages.

@@ -72,7 +72,7 @@ int createUser(Call& call) {
     auto next = db.query("SELECT max(id) FROM users");
     next.executeStep();
     const int id = next.getColumn(0).isNull() ? firstUserId : next.getColumn(0).getInt() + 1;
-    db.run("INSERT INTO users (id, code, app_key) VALUES (?, ?, ?)", id, code, appKey);
+    db.run("INSERT INTO users (id, code, app_key, avatar) VALUES (?, ?, ?, ?)", id, code, appKey, defaultAvatar);
     return id;
 }
 

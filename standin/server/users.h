@@ -17,6 +17,9 @@ inline constexpr int userCodeLength = 9;
 /// Real users' ids start here; lower ids belong to computer-run characters.
 inline constexpr int firstUserId = 100000;
 
+/// What a new user wears: the app's default avatar, in the text form the server carries.
+inline constexpr const char* defaultAvatar = "1,1101,1201,1301,1401,1508";
+
 /// One row of the users table, as the commands read it.
 struct UserRow {
     int id = 0;

@@ -1,10 +1,13 @@
-// 200 users in five towns poll the server over loopback HTTP, now and then putting a stamp; prints the 99th
-// percentile of the request times. The app polls every 5 s; here the users poll eight times as often.
+// 200 users in five towns poll the server over loopback HTTP from 40 kept connections, now and then putting a
+// stamp, while 32 more connections stand open and idle beside them; prints the 99th percentile of the request times.
+// The app polls every 5 s; here the users poll eight times as often.
 #include <Poco/Net/HTTPClientSession.h>
 #include <Poco/Net/HTTPRequest.h>
 #include <Poco/Net/HTTPResponse.h>
+#include <Poco/Net/StreamSocket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -23,10 +26,11 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr const char* key = "246813579024681";
 constexpr int users = 200;
-constexpr int threads = 8;
+constexpr int threads = 40;
+constexpr int idleConnections = 32;
 constexpr int rounds = 6;
-/// Between two requests of one client thread: 8 threads make 320 requests a second.
-constexpr auto spacing = std::chrono::milliseconds(25);
+/// Between two requests of one client thread: 40 threads make 320 requests a second.
+constexpr auto spacing = std::chrono::milliseconds(125);
 
 struct Phone {
     int user = 0;
@@ -82,11 +86,27 @@ int main() {
     }
     const std::string stamp =
         Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(Rux2App::Lib::Model::StampData{2, 0, 1});
+    // Connections that never send a byte, opened again whenever the server lets one go.
+    std::atomic<bool> loading = true;
+    std::thread idler([&] {
+        const Poco::Net::SocketAddress address("127.0.0.1", Poco::UInt16(front.port()));
+        std::vector<Poco::Net::StreamSocket> idle(idleConnections);
+        for (auto& socket : idle) socket.connect(address);
+        while (loading) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            for (auto& socket : idle)
+                if (socket.poll(Poco::Timespan(0), Poco::Net::Socket::SELECT_READ))
+                    socket = Poco::Net::StreamSocket(address);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::vector<std::vector<double>> times(threads);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
             Client client(front.port());
+            // Players poll on clocks of their own; in step they would all queue for the lock at once.
+            std::this_thread::sleep_for(spacing * t / threads);
             for (int round = 0; round < rounds; ++round)
                 for (int i = t; i < users; i += threads) {
                     std::this_thread::sleep_for(spacing);
@@ -98,6 +118,8 @@ int main() {
                 }
         });
     for (auto& worker : workers) worker.join();
+    loading = false;
+    idler.join();
     std::vector<double> all;
     for (const auto& list : times) all.insert(all.end(), list.begin(), list.end());
     std::ranges::sort(all);

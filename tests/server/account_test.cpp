@@ -64,5 +64,28 @@ TEST(AccountPages, MovingBringsThePlayerToTheNewPhoneAndReleasesTheOld) {
     EXPECT_EQ(h.login(oldPhone)["MovingFlag"], "1");
 }
 
+TEST(AccountPages, WrongPasswordsStopCountingAsGuessesAfterAFew) {
+    Harness h;
+    Phone owner = h.join();
+    page(h, "/api/yzidjoin.php", pageCode(h, owner), "guarded_kid", "secret1");
+    auto tryMove = [&h](const Phone& phone, const std::string& name, const std::string& password) {
+        return page(h, "/api/yzidmov.php", pageCode(h, phone), name, password).body;
+    };
+    auto refused = [](const std::string& body) { return body.find("Too many") != std::string::npos; };
+
+    // Each account takes a few wrong passwords, from however many phones, and then none for a while.
+    Phone thief = h.join();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(refused(tryMove(h.join(), "guarded_kid", "guess" + std::to_string(i))));
+    EXPECT_TRUE(refused(tryMove(thief, "guarded_kid", "secret1")));
+    EXPECT_EQ(h.login(owner)["YzidName"], "guarded_kid");
+
+    // Each phone takes a few more across accounts.
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(refused(tryMove(thief, "nobody" + std::to_string(i), "guess")));
+    EXPECT_TRUE(refused(tryMove(thief, "nobody", "guess")));
+
+    h.clock.advance(901);
+    EXPECT_NE(tryMove(thief, "guarded_kid", "secret1").find("Moved!"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace standin::testing

@@ -12,9 +12,12 @@ Harness::Harness(ServerOptions options, std::string dataDir) {
 }
 
 Response Harness::post(const Phone& phone, int command, const Json& fields, const std::string& key) {
-    Json record = {{"c", command}, {"u", phone.user}, {"z", phone.loginCode}, {"t", 1798000000}};
+    Json record = {{"c", command}, {"u", phone.user}, {"z", phone.loginCode}, {"t", std::int64_t(clock.now().seconds)}};
     for (const auto& [name, value] : fields.items()) record[name] = value;
-    const std::string json = record.dump();
+    return postText(record.dump(), key);
+}
+
+Response Harness::postText(const std::string& json, const std::string& key) {
     Request request{.method = "POST", .path = "/api_en/plinks.php", .query = "r=3.5", .headers = {}, .body = {}};
     request.headers["apicode"] = engine::toHex(engine::hmacSha256(engine::asBytes(key), engine::asBytes(json)));
     request.body = "json=" + engine::text::urlEncode(json);

@@ -38,11 +38,15 @@ inline constexpr const char* testKey = "123456789012345";
 /// The server core in process, with a manual clock and seeded dice, spoken to in the app's wire format.
 class Harness {
 public:
-    explicit Harness(ServerOptions options = {}, std::string dataDir = {});
+    /// The server is started for development unless the options say otherwise.
+    explicit Harness(ServerOptions options = {.development = true}, std::string dataDir = {});
 
-    /// Signs and posts the request record: `c`, `u` and `z` from the phone, then the given fields.
+    /// Signs and posts the request record: `c`, `u` and `z` from the phone, `t` from the clock as the app stamps
+    /// it, then the given fields.
     Response post(const Phone& phone, int command, const Json& fields = Json::object(),
                   const std::string& key = testKey);
+    /// Signs and posts the record as it stands.
+    Response postText(const std::string& json, const std::string& key = testKey);
     /// As `post`, and reads the reply.
     Json send(const Phone& phone, int command, const Json& fields = Json::object());
     /// A new phone logged in as a new user.

@@ -20,7 +20,7 @@ TEST(Login, ANewPhoneGetsAUserInTheShapesTheAppReads) {
     EXPECT_TRUE(reply["UserLang"].is_string());
     const Json visit = h.send(phone, 46);
     EXPECT_TRUE(std::regex_match(visit["UserCode"].get<std::string>(), std::regex("[234678ABCEHKLMNRTVWXYZ]{9}")));
-    EXPECT_EQ(visit["ProfileAvatarData"], "1,1101,1201,1301,1401,1501");
+    EXPECT_EQ(visit["ProfileAvatarData"], "1,1101,1201,1301,1401,1508");
     EXPECT_EQ(visit["ProfileAddressCode"], "100");
 
     Phone same = phone;

@@ -4,6 +4,7 @@
 #include <Poco/Net/HTTPResponse.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,17 +26,23 @@ namespace fs = std::filesystem;
 /// The program, started with its own data folder; killed with SIGKILL when it goes.
 class Program {
 public:
-    explicit Program(const fs::path& data) {
+    /// `fileLimit` bounds the size of every file it writes, as a full disk would.
+    explicit Program(const fs::path& data, rlim_t fileLimit = RLIM_INFINITY) {
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
+            if (fileLimit != RLIM_INFINITY) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileLimit, fileLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
             const std::string program = std::string(engine::BuildInfo::programDir) + "/nuvlet-server";
             const std::string dataDir = data.string(), content = (data / "no-content").string();
             execl(program.c_str(), program.c_str(), "--data-dir", dataDir.c_str(), "--content", content.c_str(),
-                  "--port", "0", static_cast<char*>(nullptr));
+                  "--port", "0", "--development", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -70,7 +77,7 @@ public:
 
     /// The status and the body of one signed request.
     std::pair<int, std::string> post(const Phone& phone, int command, const Json& fields, bool signRight = true) {
-        Json record = {{"c", command}, {"u", phone.user}, {"z", phone.loginCode}, {"t", 1798000000}};
+        Json record = {{"c", command}, {"u", phone.user}, {"z", phone.loginCode}, {"t", std::time(nullptr)}};
         for (const auto& [name, value] : fields.items()) record[name] = value;
         const std::string json = record.dump();
         const std::string key = signRight ? key_ : "000000000000000";
@@ -185,6 +192,34 @@ TEST_F(OverHttp, EveryAnsweredPurchaseAndUploadSurvivesAKill) {
     const Json box = again.send(ann, 32);
     EXPECT_EQ(box["PresentBoxList"].size(), 2u);
     EXPECT_EQ(box["EventPoint"], 100 - 2 * 30);
+}
+
+TEST_F(OverHttp, OnlyTheOwnerReadsTheDatabase) {
+    Client http = client();
+    http.join();
+    for (const char* name : {"", "server.db", "server.db-wal", "server.db-shm"}) {
+        ASSERT_TRUE(fs::exists(data / name)) << name;
+        EXPECT_EQ(fs::status(data / name).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none)
+            << name;
+    }
+}
+
+TEST_F(OverHttp, AFullDiskIsTheServersOwnFailure) {
+    Client http = client();
+    Phone ann = http.join();
+    program->kill();
+    program = std::make_unique<Program>(data, fs::file_size(data / "server.db") + 256 * 1024);
+    ASSERT_NE(program->port, 0);
+    Client full = client();
+    full.login(ann);
+    int status = 200;
+    for (int i = 0; i < 40 && status == 200; ++i) {
+        const auto [code, body] = full.post(ann, 43, {{"k", 4}, {"d", engine::toBase64Url(toyRecord(i, 60000))}});
+        status = code;
+        if (code == 200) ASSERT_EQ(Json::parse(body)["ResultCode"], 0) << body;
+    }
+    EXPECT_EQ(status, 500);
 }
 
 }  // namespace

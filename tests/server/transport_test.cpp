@@ -57,6 +57,67 @@ TEST(Transport, MalformedRequestsGetFourHundreds) {
     EXPECT_EQ(h.get("/api_en/plinks.php").status, 405);
 }
 
+/// A signed poll whose `d` is the given JSON text.
+std::string pollWith(const Phone& phone, const std::string& d) {
+    return R"({"c":12,"u":)" + std::to_string(phone.user) + R"(,"z":")" + phone.loginCode + R"(","d":)" + d + "}";
+}
+
+TEST(Transport, DeepOrCrowdedRequestsAreRefusedBeforeTheyAreRead) {
+    Harness h;
+    Phone phone = h.join();
+    constexpr int deep = 60000;
+    EXPECT_EQ(h.postText(pollWith(phone, std::string(deep, '[') + std::string(deep, ']'))).status, 400);
+    std::string crowd = "[";
+    for (int i = 0; i < 100000; ++i) crowd += i ? ",{}" : "{}";
+    EXPECT_EQ(h.postText(pollWith(phone, crowd + "]")).status, 400);
+    // Brackets inside texts are only text, and a request of the app's own shape passes.
+    EXPECT_EQ(h.postText(pollWith(phone, '"' + std::string(5000, '[') + '"')).status, 200);
+    EXPECT_EQ(h.postText(pollWith(phone, "[[[1, 2], {\"a\": [3]}]]")).status, 200);
+    EXPECT_EQ(h.send(phone, 12)["ResultCode"], 0);
+}
+
+TEST(Transport, ARequestTakenOnceIsRefusedWhenItComesAgainLater) {
+    Harness h;
+    Phone phone = h.join();
+    auto game = [&phone](std::int64_t t) {
+        return Json({{"c", 35}, {"u", phone.user}, {"z", phone.loginCode}, {"t", t}, {"g", 1}, {"s", 500}}).dump();
+    };
+    auto result = [&h](const std::string& text) { return Json::parse(h.postText(text).body); };
+    const int paid = result(game(1))["Point"];
+    EXPECT_GT(paid, 0);
+    // Within the resend window the transport's own resend gets its answer again; after it, the copy is refused.
+    EXPECT_EQ(result(game(1))["Point"], paid);
+    h.clock.advance(16);
+    EXPECT_EQ(result(game(1))["ResultCode"], 1);
+    h.clock.advance(3600);
+    EXPECT_EQ(result(game(1))["ResultCode"], 1);
+    EXPECT_EQ(h.send(phone, 32)["Point"], paid);
+
+    // The same game played again is a new request, whatever its time stamp says: an hour back is fine.
+    EXPECT_GT(result(game(1 - 3600))["Point"], paid);
+
+    // Polls come round again on purpose, and a new login code starts afresh.
+    const std::string poll = Json({{"c", 60}, {"u", phone.user}, {"z", phone.loginCode}, {"t", 1}}).dump();
+    result(poll);
+    h.clock.advance(60);
+    EXPECT_EQ(result(poll)["ResultCode"], 0);
+    const std::string old = game(1);
+    h.login(phone);
+    EXPECT_EQ(result(old)["ResultCode"], 2);
+    EXPECT_EQ(result(game(1))["ResultCode"], 0);
+}
+
+TEST(Transport, OnlyADevelopmentServerGrantsPoints) {
+    Harness players{ServerOptions{}};
+    Phone phone = players.join();
+    EXPECT_EQ(players.send(phone, 15, {{"g", 100000}, {"f", 0}})["ResultCode"], 9);
+    EXPECT_EQ(players.send(phone, 32)["Point"], 0);
+
+    Harness developers;
+    Phone developer = developers.join();
+    EXPECT_EQ(developers.send(developer, 15, {{"g", 100000}, {"f", 0}})["Point"], 100000);
+}
+
 TEST(Transport, MaintenanceRefusesEveryCommand) {
     ServerOptions options;
     options.config.maintenance = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/circle_wipe.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -40,8 +41,14 @@ void FrameComposer::draw(DrawList& list) {
     {
         DrawWriter out(list);
         for (const Pass& pass : passes_) {
-            if (pass.camera) drawCamera(out, *pass.camera);
-            interface_.draw(out, pass.camera, pass.scene);
+            if (!pass.camera) {
+                interface_.draw(out, nullptr, pass.scene);
+                continue;
+            }
+            drawCamera(out, *pass.camera);
+            interface_.draw(out, pass.camera);
+            if (pass.camera->material.wipe)
+                drawCircleWipe(out, *pass.camera->material.wipe, pass.camera->projection().screen);
         }
         interface_.draw(out, nullptr);
     }

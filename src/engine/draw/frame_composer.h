@@ -12,8 +12,8 @@ class Renderer;
 class Scene;
 
 /// Composes the frame: each camera by depth (its clear colour, its scene's renderers sorted by sorting layer, order
-/// and distance, then its canvases), the canvases of a scene without a camera where a camera would stand by default,
-/// and the persistent objects' canvases on top. It keeps its lists from frame to frame, so a
+/// and distance, then its canvases, then its material's wipe), the canvases of a scene without a camera where a camera
+/// would stand by default, and the persistent objects' canvases on top. It keeps its lists from frame to frame, so a
 /// steady scene allocates nothing.
 class FrameComposer final : public FrameDrawer {
 public:

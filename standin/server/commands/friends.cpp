@@ -1,4 +1,5 @@
 #include "standin/server/achievements.h"
+#include "standin/server/acquaintances.h"
 #include "standin/server/commands/commands.h"
 #include "standin/server/database.h"
 #include "standin/server/residents.h"
@@ -63,7 +64,8 @@ void applyFriend(Call& call) {
     auto& db = call.db();
     const int other = call.in.integer("o");
     auto detail = [&call](Detail d) { call.out["ResultDetail"] = int(d); };
-    if (other == call.user || !findUser(db, other)) return detail(Unreachable);
+    const auto user = findUser(db, other);
+    if (other == call.user || !user || !mayReach(call, *user)) return detail(Unreachable);
     if (areFriends(db, call.user, other)) return detail(AlreadyFriends);
     if (friendCount(db, call.user) >= friendLimit) return detail(CallerFull);
     if (friendCount(db, other) >= friendLimit) return detail(Unreachable);
@@ -138,7 +140,8 @@ void searchFriend(Call& call) {
     Json list = Json::array();
     const auto user = findUserByCode(call.db(), call.in.text("m"));
     // Parents can keep their child out of searches.
-    if (user && user->id != call.user && user->parentExcluded == 0)
+    if (user && user->id != call.user && user->parentExcluded == 0) {
+        foundByCode(call, user->id);
         list.push_back({{"user_code", user->code},
                         {"uid", std::to_string(user->id)},
                         {"user_kind", std::to_string(user->type)},
@@ -146,6 +149,7 @@ void searchFriend(Call& call) {
                         {"avatar_data", user->avatar},
                         {"chara_data", characterText(*user)},
                         {"user_lang", std::to_string(user->lang)}});
+    }
     call.out["ResultDetail"] = 0;
     call.out["FriendSearchList"] = std::move(list);
 }

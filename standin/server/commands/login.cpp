@@ -41,6 +41,7 @@ void writeLogin(Call& call, const UserRow* user, const char* moving) {
     if (user) {
         loginCode = call.random().code(loginCodeAlphabet, 32);
         call.db().run("UPDATE users SET login_code = ?, home_announced = 0 WHERE id = ?", loginCode, user->id);
+        call.db().run("DELETE FROM taken WHERE user_id = ?", user->id);
     }
     auto& out = call.out;
     out["UserId"] = user ? user->id : 0;

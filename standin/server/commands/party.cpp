@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "standin/server/achievements.h"
+#include "standin/server/acquaintances.h"
 #include "standin/server/commands/commands.h"
 #include "standin/server/config.h"
 #include "standin/server/content.h"
@@ -118,6 +119,7 @@ void enterParty(Call& call) {
         break;
     }
     if (guest > 0) world.sit(room, guestSeat, {computerIds + guest, guestSex, 0, true});
+    meetRoom(call, room);
     room.lastPoll[call.user] = call.realtime;
     progress(call, Deed::Party);
     call.out["ResultDetail"] = int(Fine);

@@ -1,3 +1,4 @@
+#include "standin/server/acquaintances.h"
 #include "standin/server/commands/commands.h"
 #include "standin/server/database.h"
 #include "standin/server/toy_record.h"
@@ -10,7 +11,7 @@ constexpr int bookLimit = 10;
 
 void writeTree(Call& call, int user) {
     const auto row = findUser(call.db(), user);
-    if (!row) throw Refused(Result::BadRequest, "no such user");
+    if (!row || !mayReach(call, *row)) throw Refused(Result::BadRequest, "no such user");
     Json tree = Json::object();
     if (row->type == int(UserType::Toy)) {
         int id = 0;
@@ -64,7 +65,8 @@ void exchangeProfile(Call& call) {
     const int other = call.in.integer("o");
     auto detail = [&call](int d) { call.out["ResultDetail"] = d; };
     // Computer-run characters carry their profiles in the app's own content.
-    if (other == call.user || !findUser(call.db(), other)) return detail(1);
+    const auto user = findUser(call.db(), other);
+    if (other == call.user || !user || !mayReach(call, *user)) return detail(1);
     auto count = call.db().query("SELECT count(*) FROM notebook WHERE owner = ?", call.user);
     count.executeStep();
     auto known = call.db().query("SELECT 1 FROM notebook WHERE owner = ? AND other = ?", call.user, other);

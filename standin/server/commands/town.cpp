@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "frame/model/prefs_utils.h"
 #include "standin/server/achievements.h"
+#include "standin/server/acquaintances.h"
 #include "standin/server/commands/commands.h"
 #include "standin/server/commands/events.h"
 #include "standin/server/database.h"
@@ -117,6 +118,7 @@ void enterTown(Call& call) {
         return !q.executeStep() || q.getColumn(0).getInt() == 0;
     }();
     world.enter(town, call.user, call.realtime);
+    meetTown(call, town);
     progress(call, Deed::TownVisit);
     if (firstVisit) residentApplies(call, town);
     call.out["ResultDetail"] = 0;
@@ -141,6 +143,7 @@ void townAction(Call& call) {
         if (&target != town && target.people() >= World::townCapacity)
             return writeTown(call, town, TownFull, Json::object());
         world.enter(target, call.user, call.realtime);
+        meetTown(call, target);
         return writeTown(call, &target, Fine, presentCast(call, target));
     }
     if (!town) return writeTown(call, nullptr, Expired, Json::object());
@@ -167,7 +170,7 @@ void townAction(Call& call) {
 void townProfile(Call& call) {
     const int other = call.in.integer("o");
     const auto user = findUser(call.db(), other);
-    if (!user) throw Refused(Result::BadRequest, "no such user");
+    if (!user || !mayReach(call, *user)) throw Refused(Result::BadRequest, "no such user");
     call.out["ResultDetail"] = 0;
     call.out["UserID"] = user->id;
     call.out["UserKind"] = user->type;

@@ -3,6 +3,7 @@
 #include "standin/server/achievements.h"
 #include "standin/server/commands/commands.h"
 #include "standin/server/database.h"
+#include "standin/server/pass_codes.h"
 #include "standin/server/random_source.h"
 #include "standin/server/toy_record.h"
 #include "standin/server/users.h"
@@ -13,22 +14,6 @@ namespace {
 constexpr int albumLimit = 10;
 /// Saved characters are a few hundred bytes; this leaves room for long names.
 constexpr std::size_t savedTextLimit = 16384;
-
-struct PassCharacter {
-    int base, eye, head, body, palette1, palette2, sex, version;
-    const char* name;
-};
-
-// Pass codes that the toys of the older line print for a character.
-const std::map<std::string, PassCharacter>& passCodes() {
-    static const std::map<std::string, PassCharacter> codes = {
-        {"ＡＢＣＤあいうえアイウエ２３４５", {12, 12, 12, 12, 3, 5, 0, 4, "PIPPO"}},
-        {"かきくけカキクケＥＦＧＨ６７８９", {13, 13, 13, 13, 6, 2, 1, 4, "MIMI"}},
-        {"さしすせサスセタＪＫＬＭ２４６８", {14, 14, 14, 14, 1, 7, 0, 2, "TOTO"}},
-        {"たちつてチテトナＮＰＱＲ３５７９", {15, 15, 15, 15, 4, 4, 1, 2, "LULU"}},
-    };
-    return codes;
-}
 
 void addAlbumFrame(Call& call, const engine::Bytes& record) {
     auto last = call.db().query("SELECT record FROM album WHERE user_id = ? ORDER BY id DESC LIMIT 1", call.user);

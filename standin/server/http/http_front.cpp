@@ -7,6 +7,7 @@
 #include <Poco/Net/HTTPServerRequest.h>
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/ServerSocket.h>
+#include <Poco/ThreadPool.h>
 
 #include <fmt/format.h>
 #include <chrono>
@@ -31,12 +32,16 @@ public:
         if (question != std::string::npos) request.query = uri.substr(question + 1);
         for (const auto& [name, value] : in) request.headers[engine::text::lower(name)] = value;
         Response response;
-        if (!readBody(in, request.body)) {
+        if (bodyWithoutLength(in)) {
+            // Such a body ends only when the client closes, which holds a worker for as long as it likes.
+            response = {.status = 411, .contentType = "text/plain", .body = "length required\n", .note = "no length"};
+            out.setKeepAlive(false);
+        } else if (!readBody(in, request.body)) {
             response = {.status = 413, .contentType = "text/plain", .body = "request too large\n", .note = "too large"};
         } else {
             response = server_.handle(request);
         }
-        out.setStatus(Poco::Net::HTTPResponse::HTTPStatus(response.status));
+        out.setStatusAndReason(Poco::Net::HTTPResponse::HTTPStatus(response.status));
         out.setContentType(response.contentType);
         out.setContentLength(std::streamsize(response.body.size()));
         out.set("Cache-Control", "no-store");
@@ -47,6 +52,10 @@ public:
     }
 
 private:
+    static bool bodyWithoutLength(const Poco::Net::HTTPServerRequest& in) {
+        return !in.hasContentLength() && (in.getChunkedTransferEncoding() || in.getMethod() == "POST");
+    }
+
     static bool readBody(Poco::Net::HTTPServerRequest& in, std::string& body) {
         if (in.hasContentLength() && std::size_t(in.getContentLength64()) > maxBodySize) return false;
         std::istream& stream = in.stream();
@@ -76,25 +85,37 @@ private:
 
 }  // namespace
 
+// Each open connection holds a worker, so a town of 40 and a party of 8 polling over keep-alive, with as many idle
+// or stalled connections again beside them, must all fit; the short time-outs hand back what the idle ones hold.
+constexpr int workers = 128;
+const Poco::Timespan requestTimeout(5, 0);
+const Poco::Timespan keepAliveTimeout(10, 0);
+
 struct HttpFront::Impl {
     Impl(Server& server, int port, Log log)
         : log(std::move(log)),
           socket(Poco::Net::SocketAddress("127.0.0.1", Poco::UInt16(port))),
-          http(new Factory(server, this->log), socket, params()) {
+          pool(4, workers),
+          http(new Factory(server, this->log), pool, socket, params()) {
         http.start();
     }
     ~Impl() { http.stopAll(true); }
 
     static Poco::Net::HTTPServerParams::Ptr params() {
         auto p = new Poco::Net::HTTPServerParams;
-        p->setMaxThreads(32);
+        p->setMaxThreads(workers);
         p->setMaxQueued(256);
         p->setKeepAlive(true);
+        // The wait for a request's first byte and each read of its header and body.
+        p->setTimeout(requestTimeout);
+        // The wait for the next request on a kept connection; the app polls every few seconds.
+        p->setKeepAliveTimeout(keepAliveTimeout);
         return p;
     }
 
     Log log;
     Poco::Net::ServerSocket socket;
+    Poco::ThreadPool pool;
     Poco::Net::HTTPServer http;
 };
 
