@@ -28,7 +28,9 @@ struct Material {
 /// in `cullingMask`, then the canvases that name it; cameras are composited by `depth`, lowest first.
 class Camera : public Component {
 public:
-    float depth = 0;
+    /// Where a camera stands unless told otherwise, and where the interface of a scene without one is drawn.
+    static constexpr float defaultDepth = 0;
+    float depth = defaultDepth;
     /// Half the picture's height in world units.
     float orthographicSize = 5;
     /// How far the picture's y rises for each unit of z (see `Projection`); 0 for a flat view.
