@@ -23,7 +23,7 @@ protected:
 
     CharaBehaviour& show(NuvCharaPtr shown, const ViewLook& look = {}, std::vector<std::string> presets = {}) {
         CharaBehaviour& view = View::makeCharaView(look.image ? *canvas : *street, "View", look);
-        view.Presets = std::move(presets);
+        if (!presets.empty()) view.Presets = std::make_shared<Lib::Model::PreSetMotions>(std::move(presets));
         view.init(std::move(shown));
         return view;
     }
