@@ -270,7 +270,7 @@ TEST_F(ContentSheets, ACopyOfAFigureAtAnotherSizeIsTheSameFigureScaled) {
     const auto copies = [&](Shown& into) {
         for (const float side : kCopySides) {
             Node& slot = spot(into, side);
-            into.pet ? View::makePetImage(slot, side) : View::makeCharaImage(slot, side);
+            into.pet ? View::makePetImage(slot, side, "", kViewSide) : View::makeCharaImage(slot, side, "", kViewSide);
         }
         shown.push_back(std::move(into));
     };
