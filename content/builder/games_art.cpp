@@ -20,24 +20,6 @@ constexpr float kOutline = 6;
 struct Canvas : Sheet {
     Canvas(int width, int height) : Sheet(width, height, kOutline) {}
 
-    /// Fat lettering with an ink rim, centred on the point.
-    void words(QPointF c, float size, const std::string& text, QRgb fill, float rim = 10) {
-        QFont font("M PLUS 2");
-        font.setPixelSize(int(size));
-        font.setWeight(QFont::Black);
-        QPainterPath shape;
-        shape.addText(0, 0, font, QString::fromStdString(text));
-        const QRectF bounds = shape.boundingRect();
-        shape.translate(c.x() - bounds.center().x(), c.y() - bounds.center().y());
-        QPen pen(rgb(kInk), rim);
-        pen.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shape);
-        p.setPen(Qt::NoPen);
-        p.setBrush(rgb(fill));
-        p.drawPath(shape);
-    }
     /// A soft white shine across the upper half of a rounded shape.
     void shine(QRectF r, float radius) {
         p.setPen(Qt::NoPen);

@@ -21,6 +21,8 @@ void planPages(Plan& plan);
 void planTown(Plan& plan);
 /// The arcade games and the event point shop: their pictures, seasons, events and the default event's settings.
 void planGames(Plan& plan);
+/// The stand-alone party's countdown pictures.
+void planParty(Plan& plan);
 /// The seasonal events: their settings, scene pictures and the town's cards of their characters.
 void planEvents(Plan& plan);
 /// The achievements' step icons (content/achieve/).

@@ -27,6 +27,7 @@ Plan planContent(const std::filesystem::path& sources) {
     planPages(plan);
     planTown(plan);
     planGames(plan);
+    planParty(plan);
     planEvents(plan);
     planAchieveRewards(plan);
     planBirthplaces(plan);

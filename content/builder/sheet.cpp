@@ -52,6 +52,24 @@ void Sheet::line(QPointF a, QPointF b, float width) {
     p.drawLine(a, b);
 }
 
+void Sheet::words(QPointF c, float size, const std::string& text, QRgb fill, float rim) {
+    QFont font("M PLUS 2");
+    font.setPixelSize(int(size));
+    font.setWeight(QFont::Black);
+    QPainterPath shape;
+    shape.addText(0, 0, font, QString::fromStdString(text));
+    const QRectF bounds = shape.boundingRect();
+    shape.translate(c.x() - bounds.center().x(), c.y() - bounds.center().y());
+    QPen pen(rgb(kInk), rim);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rgb(fill));
+    p.drawPath(shape);
+}
+
 void Sheet::emoji(QPointF c, float size, const std::string& text) {
     upright(c, [&] {
         QFont font("Noto Color Emoji");

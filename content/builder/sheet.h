@@ -27,6 +27,8 @@ public:
     void oval(QPointF c, float rx, float ry, const QBrush& brush, bool outline = true);
     void path(const QPainterPath& shape, const QBrush& brush, bool outline = true);
     void line(QPointF a, QPointF b, float width = 0);
+    /// Fat lettering with an ink rim, centred on the point.
+    void words(QPointF c, float size, const std::string& text, QRgb fill, float rim = 10);
     /// An emoji (or any text in the emoji face) centred on the point, upright whichever way y runs.
     void emoji(QPointF c, float size, const std::string& text);
     /// Ends the painting and hands over the picture, no longer premultiplied.

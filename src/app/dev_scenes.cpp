@@ -22,11 +22,9 @@ void standAlone(engine::Scene& scene, const Lib::ServerSettings&) {
 }
 
 const SceneEntry scenes[] = {
-    {"TestMain", testScene<Test::testMainLayout>},
-    {"AvatarTest", testScene<Test::avatarTestLayout>},
-    {"TestB", testScene<Test::testBLayout>},
-    {"Macicon", standAlone<Prototype::maciconLayout>},
-    {"TownEarly", standAlone<EarlyTown::earlyTownLayout>},
+    {"TestMain", testScene<Test::testMainLayout>},     {"AvatarTest", testScene<Test::avatarTestLayout>},
+    {"TestB", testScene<Test::testBLayout>},           {"TownEventTest", testScene<Test::townEventTestLayout>},
+    {"Macicon", standAlone<Prototype::maciconLayout>}, {"TownEarly", standAlone<EarlyTown::earlyTownLayout>},
 };
 
 }  // namespace

@@ -179,6 +179,13 @@ Routine<> ConnectManager::SearchTreasure(Events::CallPtr call) {
         co_return fail(1);
     }
     location.start();
+    // A search stopped from outside while it waits for a fix lets the phone's location service go as well.
+    const struct Release {
+        Location& location;
+        ~Release() {
+            if (location.status() != Location::Status::Stopped) location.stop();
+        }
+    } release{location};
     for (int waits = 0; location.status() != Location::Status::Running; ++waits) {
         if (location.status() == Location::Status::Failed || waits >= locationWaits) {
             ManagerObject::PutLog(fmt::format("gps_check LocationServiceStatus.Failed:cht={}", waits));

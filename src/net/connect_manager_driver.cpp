@@ -75,7 +75,15 @@ int ConnectManagerDriver::checksametoy(const std::string& uuid) {
     return int(toys.size()) < maxToys ? 0 : 2;
 }
 
+Routine<std::optional<BLE::ToyTurn>> ConnectManagerDriver::toyturn() {
+    // A routine lets go just after its answer, and that answer may well start the next one: it is given the frame.
+    if (mtoybusy) co_await nextFrame();
+    co_return BLE::ToyTurn::take(mtoybusy);
+}
+
 Routine<> ConnectManagerDriver::DeleteToy(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, toyBusy);
     const int position = call->parameter()[0].as<int>();
     std::vector<ToyData>& toys = ManagerObject::app.toys;
     // The list may change during the wait (a second confirmation), so the toy is found again by its address.

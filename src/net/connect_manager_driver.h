@@ -9,6 +9,7 @@
 #include "frame/model/records.h"
 #include "frame/model/user_json.h"
 #include "net/resource_manager.h"
+#include "toy/link/toy_turn.h"
 
 namespace Rux2App::Lib::Net {
 
@@ -44,6 +45,8 @@ public:
     static int checksametoy(const std::string& uuid);
     /// How many toys may be stored.
     static constexpr int maxToys = 3;
+    /// The answer code of a toy routine asked for while another is still at work with the toy.
+    static constexpr int toyBusy = 3;
 
     /// The pass-code countdown: starting it with its seconds, whether it shows and has run out, and hiding it. Set
     /// by the services object; without it a pass code runs no countdown.
@@ -82,6 +85,12 @@ protected:
     /// The pass-code countdown: whether it shows and has run out, and hiding it.
     std::function<bool()> ruxTimerExpired;
     std::function<void()> hideRuxTimer;
+    /// Held through the whole of each toy routine (a link, a pass code, a return home, a reset, a deletion, a gift, a
+    /// marriage): they share the toy's one connection, the player's link and the stored toys, so one left running by
+    /// a scene that has gone ends on its own before the next may start.
+    bool mtoybusy = false;
+    /// The toy for a toy routine; nothing while another routine holds it.
+    engine::Routine<std::optional<BLE::ToyTurn>> toyturn();
 
 private:
     // The offline answers, by topic (offline_*.cpp).

@@ -59,8 +59,8 @@ Routine<> ConnectManager::GetShopInfo(Events::CallPtr call) {
     param.g = shopId;
     const Reply shop = co_await exchange(param);
     if (shop.detail() != 0) {
-        call->answer(false, int(NotHeld));
-        co_return co_await hideBusy();
+        co_await hideBusy();
+        co_return call->answer(false, int(NotHeld));
     }
     me().evp = shop.GetIntFJ("EventPoint");
     ShopInfoData info;
@@ -74,8 +74,9 @@ Routine<> ConnectManager::GetShopInfo(Events::CallPtr call) {
                                  .stock = stock});
     }
     info.assetbundle = co_await LoadAssetBundle(fmt::format("{}/pointshop/event{}", folder(FL_INDEX::SCENES), shopId));
-    call->answer(true, std::move(info));
+    // The cover goes before the answer, so that the first tap on the shop lands on the shop.
     co_await hideBusy();
+    call->answer(true, std::move(info));
 }
 
 Routine<> ConnectManager::BuyShopItem(Events::CallPtr call) {

@@ -45,6 +45,8 @@ public:
     ~ResourceManager() override;
 
     void setPorts(Ports ports) { ports_ = ports; }
+    /// The way to the asset server, for a developer's download that bypasses this service.
+    engine::Http* assetHttp() const { return ports_.http; }
     /// The error panel; set when the services object wakes.
     void setSystemViewer(View::ISystemViewer* viewer) { isysview = viewer; }
 

@@ -15,7 +15,16 @@ using namespace Model;
 namespace {
 
 /// The answer codes the toy scenes know.
-enum Code { Failed = 1, NoToy = 2, TooManyToys = 4, NoneFound = 5, BluetoothOff = 7, Checksum = 8, Refused = 9 };
+enum Code {
+    Failed = 1,
+    NoToy = 2,
+    Busy = ConnectManagerDriver::toyBusy,
+    TooManyToys = 4,
+    NoneFound = 5,
+    BluetoothOff = 7,
+    Checksum = 8,
+    Refused = 9
+};
 
 constexpr int passCodeSeconds = 300;
 
@@ -54,10 +63,13 @@ int ConnectManager::linkerror(const LinkAnswer& answer) {
     const std::string error = answer.error();
     if (error == "bleoff") return BluetoothOff;
     if (error == "csumerror") return Checksum;
+    if (error == IBLEConnecter::BUSY) return Busy;
     return Failed;
 }
 
 Routine<> ConnectManager::BLEGetToy(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     const LinkAnswer scan = co_await link().scan();
     putlink("ble_scan:", scan);
     if (!scan.ok) co_return call->answer(false, linkerror(scan));
@@ -74,6 +86,8 @@ Routine<> ConnectManager::BLEGetToy(Events::CallPtr call) {
 }
 
 Routine<> ConnectManager::BLEGetChara(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     const PeripheralJson toy = call->parameter()[0].as<PeripheralJson>();
     const LinkAnswer visit = co_await link().visit(toy.uuid);
     putlink("ble_visit:", visit);
@@ -130,6 +144,8 @@ Routine<> ConnectManager::BLEGetChara(Events::CallPtr call) {
 }
 
 Routine<> ConnectManager::PassIn(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     co_await showBusy();
     co_await nextFrame();
     const std::string code = call->parameter()[0].as<std::string>();
@@ -137,15 +153,15 @@ Routine<> ConnectManager::PassIn(Events::CallPtr call) {
     const std::u32string typed = text::decode(code);
     if (!std::all_of(typed.begin(), typed.end(),
                      [&](char32_t c) { return alphabet.find(c) != std::u32string::npos; })) {
-        call->answer(false, "passward failed character");
-        co_return co_await hideBusy();
+        co_await hideBusy();
+        co_return call->answer(false, "passward failed character");
     }
     SendParam param = request(Command::PassCode);
     param.w = code;
     const Reply reply = co_await exchangeRecord(param);
     if (reply.detail() != 0) {
-        call->answer(false, "passward missmatch");
-        co_return co_await hideBusy();
+        co_await hideBusy();
+        co_return call->answer(false, "passward missmatch");
     }
 
     const Json rux = reply.json().value("RuxChara", Json::object());
@@ -171,11 +187,14 @@ Routine<> ConnectManager::PassIn(Events::CallPtr call) {
     player.pet = nullptr;
     co_await savecharadata(UserType::RUX);
     if (startRuxTimer) startRuxTimer(passCodeSeconds);
-    call->answer(true);
+    // The cover goes first, so that the first tap on the view the answer opens is not lost on it.
     co_await hideBusy();
+    call->answer(true);
 }
 
 Routine<> ConnectManager::BLEReturnToy(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     Player& player = me();
     const ToyData* toy = linkedToy(player);
     if (!toy) co_return call->answer(false, int(Failed));
@@ -190,14 +209,18 @@ Routine<> ConnectManager::BLEReturnToy(Events::CallPtr call) {
 }
 
 Routine<> ConnectManager::ResetToy(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     co_await showBusy();
     co_await resetcharadata();
     if (hideRuxTimer) hideRuxTimer();
-    call->answer(true);
     co_await hideBusy();
+    call->answer(true);
 }
 
 Routine<> ConnectManager::BLESendGift(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     co_await nextFrame();
     const std::vector<ToyData>& toys = ManagerObject::app.toys;
     if (toys.empty()) co_return call->answer(false, int(NoToy));
@@ -231,6 +254,8 @@ Routine<> ConnectManager::BLESendGift(Events::CallPtr call) {
 }
 
 Routine<> ConnectManager::BLEKekkon(Events::CallPtr call) {
+    const auto turn = co_await toyturn();
+    if (!turn) co_return call->answer(false, int(Busy));
     const Values& parameter = call->parameter();
     if (parameter.size() != 5) throw SystemFault::text("90007", "parameter failed");
     const int kind = parameter[0].as<int>(), kind1 = parameter[2].as<int>(), kind2 = parameter[4].as<int>();

@@ -2,6 +2,8 @@
 
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/manager_object.h"
 
@@ -58,6 +60,16 @@ engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float dept
 
 void playSe(int id) {
     if (Lib::ManagerObject::sound) Lib::ManagerObject::sound->playSe(id);
+}
+
+std::optional<engine::Vec2> fitGridCells(engine::Node* container, float ratio) {
+    auto* grid = container ? container->get<engine::LayoutGroup>() : nullptr;
+    auto* rect = container ? container->get<engine::RectTransform>() : nullptr;
+    if (!grid || !rect || grid->kind != engine::LayoutGroup::Kind::Grid || grid->columns <= 0) return std::nullopt;
+    const float n = float(grid->columns);
+    const float width = (rect->sizeDelta.x - grid->spacing.x * (n + 1)) / n;
+    grid->cellSize = {width, width * ratio};
+    return grid->cellSize;
 }
 
 }  // namespace Rux2App::Parts

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,7 @@ void ToyRadio::send(const std::string& method, const std::string& text) {
 }
 
 void ToyRadio::sendBytes(engine::ByteView bytes) {
+    lastFrame_.assign(bytes.begin(), bytes.end());
     send("OnBleDidReceiveData", spelled(bytes));
 }
 
@@ -119,6 +121,7 @@ std::string ToyRadio::call(const std::string& method, const std::vector<std::str
             return "";
         }
         listed_.clear();
+        scanned_ = true;
         for (const SimulatedToy& toy : toys_)
             if (toy.settings.nearby) listed_.emplace_back(toy.deviceName, toy.address);
         for (const auto& other : phone_.otherDevices) listed_.push_back(other);
@@ -143,6 +146,25 @@ std::string ToyRadio::call(const std::string& method, const std::vector<std::str
         if (auto packet = engine::fromHex(argument(0))) onPacket(std::move(*packet));
         return "";
     }
+    if (method == "_CheckBlePermission") return initialise(false);
+    if (method == "_IsDeviceConnected") return link_ ? "True" : "False";
+    // A scan here is over within its call.
+    if (method == "_SearchDevicesDidFinish") return scanned_ ? "True" : "False";
+    if (method == "_ConnectPeripheral") {
+        const auto listed = std::find_if(listed_.begin(), listed_.end(),
+                                         [&](const auto& device) { return device.second == argument(0); });
+        return listed == listed_.end() ? "False" : connect(int(listed - listed_.begin()));
+    }
+    if (method == "_GetData") return engine::toHex(lastFrame_);
+    if (method == "_StartSPIUpdate" || method == "_StartEEPROMUpdate") {
+        // The toys here have no firmware to replace: they say what they were asked and stay as they are.
+        if (link_)
+            note(*find(link_->address),
+                 fmt::format("declined a {} update from {}", method == "_StartSPIUpdate" ? "flash" : "settings memory",
+                             argument(0)));
+        return "";
+    }
+    // "_ChooseFirmwareCodeBinFile" would open the phone's file picker, which this phone lacks.
     return "";
 }
 

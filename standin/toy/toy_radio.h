@@ -81,6 +81,9 @@ private:
     /// The devices of the last scan, as (name, address), in the order listed.
     std::vector<std::pair<std::string, std::string>> listed_;
     std::optional<Link> link_;
+    bool scanned_ = false;
+    /// The last frame a toy sent, which the plug-in hands out when asked for its data.
+    engine::Bytes lastFrame_;
     std::vector<std::string> received_;
     std::vector<engine::Bytes> packets_;
 };

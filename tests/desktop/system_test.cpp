@@ -5,13 +5,13 @@
 namespace engine {
 namespace {
 
-TEST(System, OnlyWebAndMailAddressesAreOpened) {
+TEST(System, OnlyWebMailAndAppStoreAddressesAreOpened) {
     for (const char* url : {"https://example.org/help?a=1", "http://127.0.0.1:8642/page/x.html",
-                            "mailto:help@example.org?subject=Hi", "HTTPS://EXAMPLE.ORG/"}) {
+                            "mailto:help@example.org?subject=Hi", "HTTPS://EXAMPLE.ORG/", "market://details?id=x"}) {
         EXPECT_TRUE(QtSystem::opens(url)) << url;
     }
-    for (const char* url : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "market://details?id=x",
-                            "https://", "mailto:", "ssh://host", "-e xterm", ""}) {
+    for (const char* url : {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "market:", "https://",
+                            "mailto:", "ssh://host", "-e xterm", ""}) {
         EXPECT_FALSE(QtSystem::opens(url)) << url;
     }
 }

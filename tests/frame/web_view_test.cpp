@@ -149,10 +149,15 @@ TEST_F(WebViewTest, ALinkInThePageAsksFirstAndThePageComesBack) {
     EXPECT_EQ(answers, (std::vector<int>{0, 0}));
 }
 
-TEST_F(WebViewTest, MailGoesToThePhoneAndOtherWordsAreIgnored) {
-    host.webViews().script(base + "page/n1", ScriptedPage{.messages = {"mailto:help@nuvlet.example", "hello"}});
+TEST_F(WebViewTest, MailGoesToThePhoneWithNoFileOrCopyAndOtherWordsAreIgnored) {
+    host.webViews().script(base + "page/n1",
+                           ScriptedPage{.messages = {"mailto:help@nuvlet.example", "hello",
+                                                     "mailto:help@nuvlet.example?attach=/home/me/.ssh/id_rsa&Subject=Hi"
+                                                     "&cc=spy@elsewhere.example&body=A%20note&attachment=x"}});
     open({"news", "n1"});
-    EXPECT_EQ(host.system().opened(), std::vector<std::string>{"mailto:help@nuvlet.example"});
+    EXPECT_EQ(host.system().opened(),
+              (std::vector<std::string>{"mailto:help@nuvlet.example",
+                                        "mailto:help@nuvlet.example?Subject=Hi&body=A%20note"}));
     EXPECT_FALSE(dialog("openurl").activeSelf());
     EXPECT_TRUE(page().visible());
 }

@@ -23,6 +23,8 @@ TEST(FriendsJourney, FindAResidentByCodeAskThemAndEndTheFriendship) {
     play.step(2);
     ASSERT_TRUE(play.tap("BtnSearchSearch"));
     ASSERT_TRUE(play.waitFor([&] { return play.find("friendSearch0") != nullptr; }, 600, "BETTY in the results"));
+    ASSERT_EQ(app.requests(28).size(), 1u);
+    EXPECT_EQ(app.requests(28)[0]["m"], "BETTY2468") << "the small letters went to the server as capitals";
     ASSERT_TRUE(free(play));
     play.step(120);
     EXPECT_TRUE(play.showsText("BETTY2468"));

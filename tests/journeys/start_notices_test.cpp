@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "tests/play/app_player.h"
+#include "tests/play/app_steps.h"
+#include "toy/data/byte_management.h"
 
 namespace nuvlet::testing {
 namespace {
@@ -99,6 +101,45 @@ TEST(StartNotices, ChangedTermsAskForThemAgain) {
     again.screenshot("Notice terms changed");
     ASSERT_TRUE(again.tap("Canvas/View10/Dialog/Panel/reboot"));
     ASSERT_TRUE(again.waitFor([&] { return shows(again, "doui"); }, 600, "the terms once more"));
+}
+
+TEST(StartNotices, UpdateHandsTheStoreAddressOnAndSaysSoWhenNothingOpensIt) {
+    for (const bool storeHere : {true, false}) {
+        SCOPED_TRACE(storeHere ? "a store opens it" : "nothing opens it");
+        AppPlayer app({.appVersion = "9.0.0"});
+        Harness& play = app.launch();
+        if (!storeHere) play.host().system().setUnopened("market:");
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "doui"); }, 600, "the agree button"));
+        ASSERT_TRUE(play.tap("doui"));
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 120, "the title"));
+        ASSERT_TRUE(play.tap("View2"));
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "View4"); }, 60 * 60, "the update notice"));
+        play.step(30);
+        ASSERT_TRUE(play.tap("Canvas/View4/Dialog/Panel/yes"));
+        play.step(10);
+        ASSERT_FALSE(play.host().system().opened().empty());
+        EXPECT_TRUE(play.host().system().opened().back().starts_with("market://details?id="));
+        EXPECT_EQ(play.showsText("The app store did not open here."), !storeHere);
+        EXPECT_EQ(play.showsText("Please update the app to keep playing."), storeHere);
+        if (!storeHere) play.screenshot("Notice no app store");
+        // Later still closes the app, the way on from an update it must have.
+        ASSERT_TRUE(play.tap("Canvas/View4/Dialog/Panel/no"));
+        EXPECT_TRUE(play.host().system().quitRequested());
+    }
+}
+
+TEST(StartNotices, ACharacterLinkOpenedWhileTheAppRunsCarriesItsCodeIntoTheStartUp) {
+    AppPlayer app;
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+    Harness& play = app.play();
+    EXPECT_TRUE(app.requests(38).empty());
+    play.host().system().openFromOutside("nuvlet://open?v=friend-42");
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "tapstart"); }, 600, "the title once more"));
+    ASSERT_TRUE(play.tap("View2"));
+    ASSERT_TRUE(app.reach("Home"));
+    const auto links = app.requests(38);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]["v"], Rux2App::ByteManagement::String2Base64url("friend-42"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/draw/camera.h"
@@ -233,17 +234,60 @@ void scriptPolls(AppPlayer& app, std::deque<std::string>& polls) {
 }
 
 /// From a new phone through the gate into a town that needs no tutorial.
+/// From Home through the guests' gate, after which the town loads.
+void throughTheGate(AppPlayer& app, Harness& play) {
+    ASSERT_TRUE(play.tap("Town"));
+    ASSERT_TRUE(app.reach("GestGate"));
+    ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+    ASSERT_TRUE(play.tap("Button_yes"));
+}
+
+/// The server has the town tutorial done, so that nothing but the town opens.
+void tutorialDone(AppPlayer& app) {
+    app.script = [](int command) -> std::optional<std::string> {
+        if (command != 65) return std::nullopt;
+        return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
+    };
+}
+
 TownMain* enterTown(AppPlayer& app, Harness& play) {
     toHome(app, play);
-    EXPECT_TRUE(play.tap("Town"));
-    EXPECT_TRUE(app.reach("GestGate"));
-    EXPECT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
-    EXPECT_TRUE(play.tap("Button_yes"));
+    throughTheGate(app, play);
     EXPECT_TRUE(app.reach("Town"));
     TownMain* main = town(play);
     if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"))
         return nullptr;
     return main;
+}
+
+/// A child taps the middle of the screen again and again while the town loads, where its own character will stand.
+TEST(TownJourney, TapsWhileTheTownLoadsOpenNoDimmerWithoutItsWindow) {
+    AppPlayer app;
+    tutorialDone(app);
+    Harness& play = app.launch();
+    toHome(app, play);
+    ASSERT_NO_FATAL_FAILURE(throughTheGate(app, play));
+    const engine::Vec2 middle{float(app.width) / 2, float(app.height) / 2};
+    for (int frame = 0; frame < 60 * 20 && !(town(play) && town(play)->ready()); frame += 2)
+        for (const float dy : {0.f, 60.f, 120.f}) play.tapAt({middle.x, middle.y + dy});
+    TownMain* main = town(play);
+    ASSERT_TRUE(main && main->ready());
+    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town to take taps"));
+    play.step(60);
+    const auto windowShown = [&] {
+        return std::any_of(main->windows.begin(), main->windows.end(),
+                           [](const auto& window) { return window && window->activeSelf(); });
+    };
+    EXPECT_FALSE(windowShown()) << "the covers took the taps";
+    EXPECT_FALSE(main->blackcover->activeSelf());
+    // Now the town takes them: the child's own character opens its stamps behind the dimmer, and Close takes both.
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/TownUsers/Player/PlayerCharas/col1"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "StampDialog"); }, 30, "the stamps"));
+    EXPECT_TRUE(main->blackcover->activeSelf());
+    ASSERT_TRUE(play.tap("Canvas/Windows/StampDialog/StampDialog window/Panel/close"));
+    play.step(10);
+    EXPECT_FALSE(windowShown());
+    EXPECT_FALSE(main->blackcover->activeSelf());
 }
 
 /// Each season dresses the town from its package, with the month's decorations over it.
@@ -253,16 +297,10 @@ TEST(TownJourney, EverySeasonDressesTheStreet) {
         config.season = season;
         config.month = season * 3;
         AppPlayer app(config);
-        app.script = [](int command) -> std::optional<std::string> {
-            if (command != 65) return std::nullopt;
-            return R"({"ResultCode":0,"c":65,"ResultDetail":0,"TutorialList":{"1":{"tutorial_flag":1}}})";
-        };
+        tutorialDone(app);
         Harness& play = app.launch();
         toHome(app, play);
-        ASSERT_TRUE(play.tap("Town"));
-        ASSERT_TRUE(app.reach("GestGate"));
-        ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
-        ASSERT_TRUE(play.tap("Button_yes"));
+        ASSERT_NO_FATAL_FAILURE(throughTheGate(app, play));
         ASSERT_TRUE(app.reach("Town"));
         TownMain* main = town(play);
         ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town"));
@@ -390,6 +428,55 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
 }
 
 /// What other users' apps send is not to be trusted: repeated, forged and empty actions leave the town whole.
+/// Through the town's arcade button: the player's character walks to the arcade's door, and the screen closes in on
+/// a circle around it, holds it a while, and shuts before the arcade opens. Nothing else of the town shows meanwhile.
+TEST(TownJourney, GoingInAtADoorTheScreenClosesInAroundThePlayersCharacter) {
+    AppPlayer app;
+    steps::toHome(app);
+    steps::toTown(app);
+    Harness& play = app.play();
+    TownMain* main = town(play);
+    ASSERT_NE(main, nullptr);
+    engine::Node* mask = main->cb->Mask.get();
+    ASSERT_TRUE(play.tap("Button_game"));
+    ASSERT_TRUE(play.waitFor([&] { return mask->activeInHierarchy(); }, 60 * 30, "the walk to the arcade's door"));
+    constexpr engine::Color32 plum{0x5b, 0x3a, 0x52, 255};
+    const auto painted = [&] {
+        play.host().paint();
+        return &play.painter();
+    };
+    const auto isPlum = [&](float x, float y) {
+        const auto* shown = &play.painter();
+        return shown->pixel(std::clamp(int(x), 0, shown->width() - 1), std::clamp(int(y), 0, shown->height() - 1)) ==
+               plum;
+    };
+
+    ASSERT_TRUE(play.waitFor([&] { return mask->localScale().x <= 3.5f; }, 60 * 3, "the wipe closing in"));
+    play.screenshot("Town-door-wipe-closing");
+    ASSERT_TRUE(play.waitFor([&] { return mask->localScale().x <= 1; }, 60 * 3, "the circle around the character"));
+    play.step(20);
+    painted();
+    const engine::Vec2 chara = onScreen(*main, playerGroup(*main).position() + engine::Vec3(0, 0.55f, 0));
+    const float w = float(play.painter().width()), h = float(play.painter().height());
+    EXPECT_FALSE(isPlum(chara.x, chara.y)) << "the character shows inside the circle";
+    for (const engine::Vec2 corner :
+         {engine::Vec2(0, 0), engine::Vec2(w - 1, 0), engine::Vec2(0, h - 1), engine::Vec2(w - 1, h - 1)})
+        EXPECT_TRUE(isPlum(corner.x, corner.y)) << "the screen is closed at " << corner.x << "," << corner.y;
+    // Round, not square: the circle's diagonal reaches less far than its width.
+    const float radius = 200 * h / 1024;
+    EXPECT_FALSE(isPlum(chara.x + radius * 0.9f, chara.y));
+    EXPECT_TRUE(isPlum(chara.x + radius * 0.8f, chara.y + radius * 0.8f));
+    play.screenshot("Town-door-wipe");
+
+    ASSERT_TRUE(play.waitFor([&] { return mask->localScale().x <= 0; }, 60 * 4, "the wipe to shut"));
+    painted();
+    int open = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) open += !isPlum((float(x) + 0.5f) * w / 10, (float(y) + 0.5f) * h / 10);
+    EXPECT_EQ(open, 0) << "the shut wipe covers the whole screen";
+    ASSERT_TRUE(app.reach("Minigame1"));
+}
+
 TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
     AppPlayer app;
     std::deque<std::string> polls;

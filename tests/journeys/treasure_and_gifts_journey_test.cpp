@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "frame/manager_object.h"
+#include "frame/view/theme/digit_art.h"
+#include "frame/view/widgets/reward_widgets.h"
 #include "scenes/home/discover/discover_main.h"
 #include "scenes/home/itembox/item_box.h"
 #include "tests/journeys/at_home.h"
@@ -48,6 +50,20 @@ protected:
     }
     DiscoverMain& discover() { return *controller<DiscoverMain>(play, "Discover"); }
     Rux2App::ItemBox::ItemBox& box() { return *controller<Rux2App::ItemBox::ItemBox>(play, "ItemBox"); }
+    /// The points the box's points panel shows, read from its digit pictures.
+    int shownPoints() {
+        engine::Node* panel = play.find(in(play, "ItemBox", "EventPresentPoint") + "/waku/NuvliView");
+        const auto* points = panel ? panel->get<Rux2App::Lib::Model::NuvliBehaviour>() : nullptr;
+        if (!points) return -1;
+        const auto& sprites = Rux2App::theme::digit_art::digits();
+        int value = 0, place = 1;
+        for (const auto& image : points->numImages) {
+            if (!image->node().activeSelf()) break;
+            value += place * int(std::find(sprites.begin(), sprites.end(), image->sprite) - sprites.begin());
+            place *= 10;
+        }
+        return value;
+    }
 
     /// Searches at a place; answers the dialog it ended in (1 item, 2 points, 3 failed, 4 nothing), or 0 for the
     /// location error, after closing it.
@@ -87,6 +103,27 @@ protected:
     bool itemShot = false;
 };
 
+TEST_F(TreasureJourney, ASearchThatWaitsForAFixCanBeLeftAndTheNextOneFindsThePlace) {
+    ASSERT_TRUE(open(app, play, "ItemBox", "ItemBox"));
+    ASSERT_TRUE(play.tap("ButtonGPS"));
+    ASSERT_TRUE(app.reach("Discover"));
+    play.step(10);
+    play.host().location().setFix(std::nullopt);
+    ASSERT_TRUE(play.tap("ButtonSearch"));
+    play.step(60 * 3);
+    EXPECT_TRUE(play.showsText("Searching…"));
+    ASSERT_TRUE(play.tap(in(play, "Discover", "View2") + "/Back"));
+    EXPECT_TRUE(play.waitFor([&] { return discover().view() == 1; }, 120, "the top view"));
+    play.step(60 * 40);
+    EXPECT_EQ(play.host().location().status(), engine::Location::Status::Stopped);
+    EXPECT_EQ(discover().dialog(), 0) << "the search left behind answers nothing";
+    EXPECT_EQ(count(app.commands(), 56), 0);
+    EXPECT_FALSE(app.panelUp());
+
+    EXPECT_NE(searchAt(35.66f, 139.70f), 0);
+    EXPECT_EQ(count(app.commands(), 56), 1);
+}
+
 TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothingIsBooked) {
     ASSERT_TRUE(open(app, play, "ItemBox", "ItemBox"));
     ASSERT_TRUE(play.tap("ButtonGPS"));
@@ -120,6 +157,9 @@ TEST_F(TreasureJourney, AFoundPresentGoesToTheToyFirstAndWithBluetoothOffNothing
     // Bluetooth off: the send fails and the server keeps everything.
     phone([](auto& settings) { settings.bluetooth = false; });
     ASSERT_TRUE(play.tap("ButtonPoint"));
+    play.step(10);
+    EXPECT_EQ(shownPoints(), balance) << "the panel says what the server holds and the stepper lets go";
+    play.screenshot("ItemBox-points");
     ASSERT_TRUE(play.tap("ButtonTushinUp1"));
     ASSERT_TRUE(play.tap("ButtonTushinSend"));
     ASSERT_TRUE(play.tap("ButtonKakuninYes"));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -35,7 +34,7 @@ struct Vector {
 };
 
 std::vector<Vector> vectors() {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../fixtures/object-streams.jsonl");
+    std::ifstream file(NUVLET_FIXTURES "/object-streams.jsonl");
     std::vector<Vector> all;
     for (std::string line; std::getline(file, line);) {
         const Json json = Json::parse(line);

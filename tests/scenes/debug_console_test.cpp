@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/shipped.h"
+#include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
@@ -138,9 +139,15 @@ TEST_F(DebugConsoleTest, CopyTakesTheChosenPanelsText) {
     ASSERT_TRUE(play.tap("Button_copy"));
     EXPECT_EQ(play.host().system().clipboard(), "debug code 255\ncommand complete.");
     ASSERT_TRUE(play.tap("Tab_log"));
+    // The log panel holds only what its holder puts to it: neither the engine's log nor the registry reaches it.
+    engine::Log::info("an engine line");
+    Lib::ManagerObject::PutLog("a registry line");
+    EXPECT_FALSE(Lib::ManagerObject::debug);
+    ASSERT_TRUE(play.tap("Button_copy"));
+    EXPECT_EQ(play.host().system().clipboard(), "");
     console().PutLog("a line of the log", true);
     ASSERT_TRUE(play.tap("Button_copy"));
-    EXPECT_NE(play.host().system().clipboard().find("a line of the log\n"), std::string::npos);
+    EXPECT_EQ(play.host().system().clipboard(), "a line of the log\n");
     play.step(20);
     play.screenshot("debug_console_log");
 }

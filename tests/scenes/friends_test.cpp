@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "frame/model/friend.h"
 #include "frame/model/user.h"
@@ -114,6 +115,30 @@ TEST_F(FriendsTest, FindsAUserByCodeAndAsksThemToBeFriends) {
     ASSERT_TRUE(play.tap("Button_blue_tojiru"));
     ASSERT_TRUE(play.tap("BtnSearchBack"));
     EXPECT_TRUE(play.showsText("Friend book"));
+}
+
+TEST_F(FriendsTest, TheNotebooksCardsShareTheListsWidthAtTheirOwnShapes) {
+    // Two columns in a list 1460 wide, 18 between the cards and at the edges.
+    struct Case {
+        const char* notebook;
+        float height;
+    };
+    for (const Case& book : {Case{"EventNoteApp", 703 * 0.5677966f}, Case{"EventNoteRUX2", 703 * 0.37777779f}}) {
+        const Vec2 cell = Parts::part(play.find(book.notebook), "List/Content")->get<engine::LayoutGroup>()->cellSize;
+        EXPECT_FLOAT_EQ(cell.x, 703) << book.notebook;
+        EXPECT_FLOAT_EQ(cell.y, book.height) << book.notebook;
+    }
+}
+
+TEST_F(FriendsTest, ACodeHandedInFillsTheSearchField) {
+    ASSERT_TRUE(play.tap("BtnMenuSearch"));
+    friends().eventSearchInputFieldSet(std::nullopt);
+    EXPECT_EQ(play.find("InputCode")->get<InputField>()->text(), "");
+    friends().eventSearchInputFieldSet("BETTY2468");
+    play.step();
+    EXPECT_TRUE(play.find("BtnSearchSearch")->get<Button>()->interactable);
+    ASSERT_TRUE(play.tap("BtnSearchSearch"));
+    EXPECT_TRUE(play.waitFor([&] { return play.find("friendSearch0") != nullptr; }, 120, "the search result"));
 }
 
 TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "scenes/home/itembox/item_box.h"
 #include "scenes/home/itembox/item_box_layout.h"
@@ -185,6 +187,17 @@ TEST_F(ItemBoxTest, CountsThatOutgrowTheDigitsShowInRed) {
     ASSERT_TRUE(play.tap("ButtonPoint"));
     ASSERT_TRUE(play.tap("ButtonTushinSendAll"));
     EXPECT_EQ(controller().pointNow(), 9999);
+}
+
+TEST_F(ItemBoxTest, TheTilesAreSquaresThatShareTheGridsWidth) {
+    std::vector<std::string> lines;
+    engine::Log::Tap tap{[&lines](engine::Log::Level, std::string_view line) { lines.emplace_back(line); }};
+    enter();
+    // Four columns in a list 1460 wide, 18 between the tiles and at the edges.
+    const Vec2 cell = Parts::part(play.find("Canvas"), "Tiles/Content")->get<engine::LayoutGroup>()->cellSize;
+    EXPECT_FLOAT_EQ(cell.x, 342.5f);
+    EXPECT_FLOAT_EQ(cell.y, 342.5f);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "cellsize=342.5,342.5"), lines.end());
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "scenes/games/minigame1/minigame1.h"
 #include "tests/play/games_player.h"
@@ -69,12 +72,19 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     ASSERT_TRUE(play().waitFor([this] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
     EXPECT_TRUE(played(play(), "bgm21")) << "the game's music";
     int frames = 0;
+    std::set<std::string> pops;
     while (mini->state() == statusJobCount::Play && frames < 60 * 60) {
         if (frames % 16 == 0)
             if (const auto target = catchTarget(play(), catchPetX(play()))) tapCanvasX(play(), *target);
         play().step();
         if (++frames == 60 * 12) play().screenshot("Minigame1-play");
+        if (engine::Node* scores = play().find("Canvas/base/game/Scores"))
+            for (engine::Node& pop : scores->children())
+                if (pop.localPosition().y < 900) pops.insert(pop.getInChildren<engine::Text>()->text());
     }
+    // The pop-up over a catch shows the prize's score as it stands.
+    EXPECT_FALSE(pops.empty());
+    for (const std::string& pop : pops) EXPECT_TRUE(pop == "10" || pop == "20" || pop == "30" || pop == "50") << pop;
     ASSERT_NE(mini->state(), statusJobCount::Play) << "the clock ends the game";
     const int scored = mini->score();
     EXPECT_GE(scored, 200) << "a player who chases the prizes scores";
@@ -114,6 +124,28 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     EXPECT_EQ(mini->score(), 0);
     EXPECT_EQ(mini->timeLeft(), 50);
     EXPECT_LE(play().find("Canvas/base/game/Items")->childCount(), 1);
+}
+
+TEST_F(CatchGame, TheRulesOpenInsideTheGameAndBackClosesThem) {
+    const auto& views = play().host().webViews().views();
+    const std::size_t before = views.size();
+    ASSERT_TRUE(play().tap("Canvas/base/title/Button_rules"));
+    play().step(20);
+    play().screenshot("Minigame1-rules");
+    ASSERT_EQ(views.size(), before + 1) << "the page comes with the panel";
+    const auto* page = views.back();
+    EXPECT_EQ(page->url().substr(0, page->url().find('?')),
+              std::string(AppPlayer::server) + "page/en_howto_minigame1.html");
+    EXPECT_TRUE(page->visible());
+    const auto [left, top, right, bottom] = page->margins();
+    EXPECT_EQ(left, right);
+    EXPECT_LT(top, bottom) << "lifted a little towards the top";
+    ASSERT_TRUE(play().tap("Canvas/base/help/Panel/Button_help_modoru"));
+    play().step();
+    EXPECT_EQ(views.size(), before) << "the page goes with the panel";
+    EXPECT_FALSE(shows(play(), "Canvas/base/help"));
+    EXPECT_TRUE(played(play(), "se17"));
+    ASSERT_TRUE(play().tap("Button_red_start")) << "the title is as it was";
 }
 
 TEST_F(CatchGame, APlayerWhoGivesUpAtOnceScoresNothingAndGetsNoChest) {
@@ -174,6 +206,38 @@ TEST(CatchGameTwins, TwinsWalkTheWayOfATargetJustLeftOfThePetAndDoNotLeapThere) 
     play.step(30);
     EXPECT_EQ(pet->localPosition().x, target);
     EXPECT_EQ(twin->localPosition().x, target - 150);
+}
+
+TEST_F(CatchGame, TheCoresControlsRaiseTheirEventsInOrderAndItsKindsHaveTheirPictures) {
+    auto& core = *mini->pgGameCore;
+    ASSERT_EQ(core.GameItems.size(), 6u);
+    for (const auto& kind : core.GameItems) EXPECT_TRUE(kind.ItemImage);
+    std::vector<std::string> heard;
+    core.AddGetScoreAction([&](int score) { heard.push_back("score " + std::to_string(score)); });
+    core.AddTimeChangeAction([&](int left) { heard.push_back("time " + std::to_string(left)); });
+    core.AddGameFailAction([&] { heard.push_back("fail"); });
+    core.AddGameFinishAction([&] { heard.push_back("finish"); });
+    core.GameStart();
+    core.CharacterGetScore(20);
+    core.GameScoreSet(30);
+    core.ChangeRemainTime(7);
+    core.GamePause();
+    core.GameFail();
+    core.GaimFinish();
+    EXPECT_EQ(heard, (std::vector<std::string>{"score 20", "score 30", "time 7", "fail", "finish"}));
+    EXPECT_LT(core.GameItemGet(5).Score, 0) << "the last kind is the bad one";
+    EXPECT_THROW(core.GameItemGet(6), std::out_of_range);
+}
+
+TEST_F(CatchGame, TheSceneSaysInTheLogWhenItGoes) {
+    std::vector<std::string> lines;
+    engine::Log::Tap tap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    mini->ButtonHelpClickCallBack(1);
+    mini->Destroy();
+    EXPECT_EQ(lines, std::vector<std::string>{"MiniGame1.Destroy"}) << "the help's answer does nothing";
+    ASSERT_TRUE(play().tap("Button_red_close"));
+    ASSERT_TRUE(app.reach("Town"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MiniGame1.OnDestroy"), lines.end());
 }
 
 TEST(CatchGameClosed, AClosedArcadeSaysSoAndLeadsBackToTown) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "scenes/games/minigame2/minigame2.h"
@@ -119,6 +121,22 @@ TEST_F(OrderGame, TheEventCafeServedAsFastAsPossibleNeverStallsAndPaysEventPoint
     EXPECT_EQ(mini->menuSize(), 2);
 }
 
+TEST_F(OrderGame, TheCafesRulesOpenInsideTheGameAndBackClosesThem) {
+    open({"Town", 3}, "Canvas/colaboshop/Button_red_b_game");
+    const auto& views = play().host().webViews().views();
+    const std::size_t before = views.size();
+    ASSERT_TRUE(play().tap("Canvas/colaboshop/Button_rules"));
+    play().step(20);
+    play().screenshot("Minigame2-rules");
+    ASSERT_EQ(views.size(), before + 1);
+    EXPECT_EQ(views.back()->url().substr(0, views.back()->url().find('?')),
+              std::string(AppPlayer::server) + "page/en_howto_minigame2.html");
+    ASSERT_TRUE(play().tap("Canvas/help/Panel/Button_help_modoru"));
+    play().step();
+    EXPECT_EQ(views.size(), before);
+    start();
+}
+
 TEST_F(OrderGame, AWrongTreatEndsTheGameAtOnceWithWhatItHas) {
     open({"Town", 3}, "Canvas/colaboshop/Button_red_b_game");
     start();
@@ -127,7 +145,21 @@ TEST_F(OrderGame, AWrongTreatEndsTheGameAtOnceWithWhatItHas) {
         if (mini->gameState() == statusGameCount::AwaitTap) {
             const int item = orderShown(play(), rights < 2);
             if (item >= 0) {
-                play().tap("Canvas/game/menu/menu" + std::to_string(item + 1));
+                const std::string tapped = "Canvas/game/menu/menu" + std::to_string(item + 1);
+                play().tap(tapped);
+                play().step();
+                // Only the tapped treat carries the verdict; the guest's bubble never shows one.
+                std::vector<std::string> marked;
+                for (int other = 1; other <= 8; ++other)
+                    if (shows(play(), "Canvas/game/menu/menu" + std::to_string(other) + "/hantei"))
+                        marked.push_back("Canvas/game/menu/menu" + std::to_string(other));
+                EXPECT_EQ(marked, std::vector<std::string>{tapped});
+                EXPECT_FALSE(shows(play(), "Canvas/game/fukidashi/hantei"));
+                const engine::SpritePtr verdict = play().find(tapped + "/hantei")->get<engine::Image>()->sprite;
+                EXPECT_EQ(verdict, play().find("Canvas/game/fukidashi/hantei")->get<engine::Image>()->sprite);
+                if (rights < 2)
+                    EXPECT_EQ(play().find("Canvas/game/menu/score/score")->get<engine::Text>()->text(), "10")
+                        << "the points pop-up";
                 if (++rights == 3) break;
                 continue;
             }

@@ -6,6 +6,7 @@
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/view/view_manager_driver.h"
+#include "scenes/games/minigame1/minigame1.h"
 #include "tests/scenes/devtools_fixture.h"
 
 namespace Rux2App::testing {
@@ -99,6 +100,24 @@ TEST_F(OfflineConnectorTest, TheTownIsEnteredFromTheBuiltPackagesAndItsProfileOp
         std::find_if(lines.begin(), lines.end(),
                      [](const std::string& line) { return line.starts_with("ViewManagerDriver.add:Profile_town:"); }),
         lines.end());
+}
+
+TEST_F(OfflineConnectorTest, TheCatchGameShowsTheScoreTheConnectorAnswers) {
+    ManagerObject::view->change("Minigame1", {});
+    ASSERT_TRUE(play.waitFor(
+        [this] {
+            return nuvlet::testing::shows(play, "Button_red_start") &&
+                   !nuvlet::testing::shows(play, "TestRegister/Loading/Cover");
+        },
+        900, "the title, with the loading cover gone"));
+    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_TRUE(play.waitFor([this] { return nuvlet::testing::shows(play, "Button_yameru"); }, 900, "the play"));
+    ASSERT_TRUE(play.tap("Button_yameru"));
+    // The game scored nothing; this connector answers every result with 928, and the result counts up to that.
+    ASSERT_TRUE(play.waitFor([this] { return play.showsText("928"); }, 60 * 30, "the answered score"));
+    const auto* game = play.engine().scenes().find("Minigame1")->find("Canvas")->get<MiniGame1::MiniGame1>();
+    EXPECT_EQ(game->score(), 928);
+    EXPECT_EQ(game->result().score, 928);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/ui/image.h"
@@ -105,6 +106,28 @@ TEST_F(PartyTest, APlayerWithoutAToyMeetsStampsWhereALinkedOneReadsWords) {
         EXPECT_EQ(bubbles, std::set<std::string>{type == UserType::RUX2 ? "comment" : "stamp"});
         EXPECT_TRUE(strays.empty()) << strays.front();
     }
+}
+
+TEST_F(PartyTest, MembersSpeakOnTheFloorBeforeAnyOfThemHasSatAtACake) {
+    makeRoom(0);
+    enter();
+    std::array<bool, 8> caked{};
+    int speakers = 0;
+    // The floor's opening shows everyone's bubble at once; only the walk's own bubbles count.
+    const auto walked = [&] {
+        if (show()->jobCount != statusJobCount::machiconJobCount230)
+            return show()->jobCount == statusJobCount::machiconJobCount240;
+        for (int i = 0; i < 8; ++i) {
+            Node* chara = show()->CharaNuvlet[std::size_t(i)].get();
+            Node* cake = chara->find("fukidashi/cake");
+            Node* message = chara->find("fukidashi/message");
+            if (cake && cake->activeInHierarchy()) caked[std::size_t(i)] = true;
+            if (message && message->activeInHierarchy() && !caked[std::size_t(i)]) ++speakers;
+        }
+        return false;
+    };
+    ASSERT_TRUE(host.stepUntil(walked, 60 * 200));
+    EXPECT_GT(speakers, 0);
 }
 
 TEST_F(PartyTest, TwinsChooseWhoGoesBeforeTheRoomIsAskedFor) {

@@ -5,6 +5,7 @@
 #include "frame/game_event_handler.h"
 #include "frame/model/player.h"
 #include "frame/view/ui/ui_manager.h"
+#include "scenes/town/profile/town_profile_window.h"
 #include "tests/scenes/profile_fixture.h"
 
 namespace Rux2App::testing {
@@ -151,6 +152,21 @@ TEST_F(ProfileTownTest, ASexWithoutAnIconHidesTheIcon) {
     showProfile({visitor});
     EXPECT_FALSE(shows(kWindow + "UserInfo/IineObj/seibetsu"));
     EXPECT_FALSE(UI::UIManager::proposeFlagGet()) << "no proposal without the town's leave";
+}
+
+TEST_F(ProfileTownTest, AnotherUsersCodeStaysInItsClosedBalloon) {
+    visitor->code = "VISIT2468";
+    showProfile({visitor, 1, false, 5});
+    EXPECT_FALSE(shows(kWindow + "UserIDBalloon1"));
+    EXPECT_FALSE(shows(kWindow + "UserIDBalloon2"));
+    // The button toggles only a balloon that shows alone, and the town shows neither.
+    auto* window = play.find("TownProfileWindow")->get<Profile::Town::TownProfileWindow>();
+    const std::size_t sounds = play.sounds().size();
+    window->UserIDButtonClick();
+    play.step();
+    EXPECT_FALSE(shows(kWindow + "UserIDBalloon2"));
+    EXPECT_FALSE(play.showsText("VISIT2468"));
+    EXPECT_EQ(play.sounds().size(), sounds);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/draw/renderer.h"
 #include "scenes/party/prototype/macicon_controller.h"
 #include "scenes/party/prototype/macicon_scripts.h"
 #include "tests/scenes/devtools_fixture.h"
@@ -88,6 +90,15 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     EXPECT_EQ(count("cutinend"), choices.rivals);
     EXPECT_EQ(count("osimai"), int(choices.confessors.size())) << "every confession ends in a couple";
     EXPECT_TRUE(std::all_of(party->kokuflag.begin(), party->kokuflag.end(), [](bool b) { return b; }));
+    // The couples are drawn in the ending's band, in front of those left single.
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const auto& [figure, paired] :
+             {std::pair{party->ch_m[i], party->kokuseikou_m[i]}, std::pair{party->ch_w[i], party->kokuseikou_w[i]}}) {
+            const auto* renderer = figure->getInChildren<engine::Renderer>();
+            ASSERT_TRUE(renderer);
+            EXPECT_EQ(renderer->sortingLayer(), paired ? "MachiCon_end" : "Default") << figure->name();
+            EXPECT_EQ(renderer->sortingOrder, paired ? 2 : 0) << figure->name();
+        }
     play.step(30);
     EXPECT_TRUE(play.showsText("The party is over"));
     play.step(120);
@@ -123,6 +134,28 @@ TEST_F(PrototypeStage, TheCountdownWaitsForItsSwitchAndTheCurtainIgnoresLateStag
     party->cartenscript->faseend(3);
     play.step(2);
     EXPECT_EQ(curtain->currentState(), "Closing");
+}
+
+TEST_F(PrototypeStage, TheCountdownShowsItsNumbersFromTenThenItsClosingPicture) {
+    auto* title = play.find("Macicon")->get<Macicon_controller>()->titlescript;
+    std::set<const engine::Sprite*> distinct;
+    for (const auto& picture : title->sprite) {
+        ASSERT_TRUE(picture) << "every picture ships";
+        distinct.insert(picture.get());
+    }
+    EXPECT_EQ(distinct.size(), 11u);
+    std::vector<int> shown;
+    ASSERT_TRUE(play.waitFor(
+        [&] {
+            const auto& now = title->countimg->sprite;
+            const int at = int(std::find(title->sprite.begin(), title->sprite.end(), now) - title->sprite.begin());
+            if (!shown.empty() && shown.back() == at) return false;
+            shown.push_back(at);
+            if (at == 5 || at == 0) play.screenshot("Macicon-countdown-" + std::to_string(at));
+            return at == 0;
+        },
+        60 * 15, "the closing picture"));
+    EXPECT_EQ(shown, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
 }
 
 const Choices cases[] = {

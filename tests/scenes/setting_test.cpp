@@ -51,13 +51,28 @@ TEST_F(SettingTest, SoundLevelsAreLitStoredAndConfirmed) {
     EXPECT_TRUE(play.find("Canvas/View2/Panel/SeVolume/Mark3")->activeSelf());
     EXPECT_FALSE(play.find("Canvas/View2/Panel/SeVolume/Mark2")->activeSelf());
 
+    // An unlit level shows faintly under the finger, and goes clear again when the finger slides off.
+    const auto alpha = [this](int level) {
+        return play.find("Canvas/View2/Panel/SeVolume/Level" + std::to_string(level))->get<Image>()->color.a;
+    };
+    ASSERT_TRUE(play.hold("Canvas/View2/Panel/SeVolume/Level4"));
+    EXPECT_FLOAT_EQ(alpha(4), 0.4f);
+    play.release();
+    EXPECT_EQ(takeSent("SetSoundVolume"), std::vector<std::string>{"SetSoundVolume:True,4,3,"});
+    EXPECT_FLOAT_EQ(alpha(4), 1);
+    EXPECT_FLOAT_EQ(alpha(5), 0);
+    ASSERT_TRUE(play.hold("Canvas/View2/Panel/SeVolume/Level2"));
+    EXPECT_FLOAT_EQ(alpha(2), 1) << "a lit level stays as it is";
+    play.release();
+    takeSent("SetSoundVolume");
+
     ASSERT_TRUE(play.tap("Canvas/View2/Panel/BgmVolume/Level5"));
-    EXPECT_EQ(takeSent("SetSoundVolume"), std::vector<std::string>{"SetSoundVolume:True,3,5,"});
+    EXPECT_EQ(takeSent("SetSoundVolume"), std::vector<std::string>{"SetSoundVolume:True,2,5,"});
     EXPECT_TRUE(lit("BgmVolume", 5));
     ASSERT_TRUE(play.tap("Canvas/View2/Panel/BgmVolume/Level5"));
     EXPECT_TRUE(takeSent("SetSoundVolume").empty()) << "the current level sends nothing";
     ASSERT_TRUE(play.tap("Button_Off"));
-    EXPECT_EQ(takeSent("SetSoundVolume"), std::vector<std::string>{"SetSoundVolume:False,3,5,"});
+    EXPECT_EQ(takeSent("SetSoundVolume"), std::vector<std::string>{"SetSoundVolume:False,2,5,"});
     play.step(2);
     EXPECT_TRUE(play.find("Button_On")->activeSelf());
     EXPECT_FALSE(play.find("Button_On_lit")->activeSelf());
@@ -113,6 +128,19 @@ TEST_F(SettingTest, TheAccountPagesOpenWithTheirCodeAndSpeakBack) {
     EXPECT_EQ(pages().views().back()->margins(), (std::array<int, 4>{302, 59, 302, 199})) << "1216 × 766, raised by 70";
     ASSERT_TRUE(play.tap("Canvas/YzIdView/Button_webback"));
     EXPECT_EQ(main().webView(), 0);
+}
+
+TEST_F(SettingTest, AnAddedViewShowsOnTopOfTheMenuWhichStays) {
+    enter();
+    engine::Node* sound = play.find("Canvas/View2");
+    main().addview(2);
+    EXPECT_TRUE(sound->activeSelf());
+    EXPECT_TRUE(play.find("Canvas/View1")->activeSelf()) << "the menu stays beneath";
+    EXPECT_EQ(sound->siblingIndex(), sound->parent()->childCount() - 1) << "drawn last, on top";
+    EXPECT_EQ(main().mainState(), 1);
+    main().addview(0);
+    main().addview(5);
+    EXPECT_EQ(main().mainState(), 1) << "no such view";
 }
 
 TEST_F(SettingTest, OpenedFromTheTownItOffersNoAccountAndGoesBackThere) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "frame/game_event_handler.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/view/chara/chara_behaviour.h"
 #include "scenes/games/test_scenes/test_main.h"
 #include "tests/scenes/devtools_fixture.h"
 
@@ -24,6 +26,18 @@ protected:
         return canvas ? canvas->get<::Rux2App::Test::TestMain>() : nullptr;
     }
 };
+
+class TownEventTestScene : public DevToolsTest {
+protected:
+    TownEventTestScene() : DevToolsTest("TownEventTest") {}
+};
+
+TEST_F(TownEventTestScene, DrawsTheCharacterOnceTheTablesAreIn) {
+    auto* view = play.find("chara1")->get<View::CharaBehaviour>();
+    ASSERT_TRUE(play.waitFor([&] { return view->ready(); }, 900, "the event's character"));
+    EXPECT_TRUE(play.showsText("Event character"));
+    play.screenshot("town_event_test");
+}
 
 TEST_F(TestMainScene, PreviewsTheFixturePlayerWithoutAServer) {
     EXPECT_EQ(ManagerObject::app.build, "local");
@@ -65,26 +79,37 @@ TEST_F(TestMainScene, TheFieldsChangeWhatShows) {
 
     ASSERT_TRUE(play.tap("Button_load"));
     play.step(60);
-    EXPECT_TRUE(play.showsText("package scenes_en/town/season1:"));
+    EXPECT_TRUE(play.showsText("package season1: "));
+    EXPECT_FALSE(play.showsText("package season1: 0 assets"));
 }
 
-TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneSaysGoodbye) {
+TEST_F(TestMainScene, TheCallTestAsksTheOfflineConnectorAndTheSceneHearsUserUpdatesWhileActive) {
     std::vector<std::string> lines;
     engine::Log::Tap tap([&](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
     const auto logged = [&](std::string_view part) {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     };
-    ASSERT_TRUE(play.tap("Button_call"));
+    EXPECT_EQ(play.find("Button_call"), nullptr) << "no button starts it";
+    test()->startRoutine(test()->mcalltest());
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("GetMinigameInfo: a package of"); }, 240, "the answer"));
     EXPECT_FALSE(play.showsText("a package of 0 assets")) << "the first game's package comes with its answer";
     EXPECT_TRUE(logged("Test.mcalltest: assetBundle="));
     play.screenshot("test_main_call");
 
-    EXPECT_FALSE(logged("Test.Destroy"));
+    // The user-update event is heard only while the scene's object is active; going says nothing by itself.
+    Lib::Events::GameEventHandler::OnUserUpdateEvent.raise();
+    EXPECT_TRUE(logged("Test.onUserUpdate"));
+    lines.clear();
+    test()->node().setActive(false);
+    Lib::Events::GameEventHandler::OnUserUpdateEvent.raise();
+    EXPECT_FALSE(logged("Test.onUserUpdate"));
+    test()->Destroy();
+    EXPECT_TRUE(logged("Test.Destroy"));
+    lines.clear();
     play.engine().scenes().unload(*play.engine().scenes().active());
     play.step(2);
-    EXPECT_TRUE(logged("Test.Destroy"));
+    EXPECT_FALSE(logged("Test.Destroy"));
 }
 
 class SmallTestScene : public DevToolsTest, public ::testing::WithParamInterface<const char*> {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/draw/draw_writer.h"
+
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -29,6 +34,33 @@ TEST(TownStreet, EveryReplaceablePieceAndEveryGateStandsOnTheStreet) {
     scene->find("Canvas/readycover")->setActive(false);
     play.step(2);
     play.screenshot("Town-street");
+}
+
+TEST(TownStreet, AnEventsPicturesGoUpOneAFrameOnTheNamedPiecesOnly) {
+    std::vector<std::string> lines;
+    engine::Log::Tap tap{[&lines](engine::Log::Level, std::string_view line) { lines.emplace_back(line); }};
+    Harness play;
+    play.engine().scenes().define("Town", townLayout);
+    engine::Scene* scene = play.engine().scenes().load("Town");
+    ASSERT_TRUE(scene);
+    play.step(2);
+    auto* town = scene->find("Town")->get<TownMain>();
+    const auto picture = [&](const char* name) {
+        return scene->find(std::string("Town/Street/") + name)->get<engine::SpriteRenderer>()->sprite;
+    };
+    const engine::SpritePtr school = engine::Sprite::of(engine::whiteTexture());
+    const engine::SpritePtr hills = engine::Sprite::of(engine::whiteTexture());
+    const engine::SpritePtr before = picture("駅");
+    // A blank name and a missing picture are passed over; so, with a warning, is a name the street lacks.
+    town->startRoutine(
+        town->mevset({"学校", "", "駅", "遠景_山", "no such piece"}, {school, hills, nullptr, hills, hills}));
+    EXPECT_EQ(picture("学校"), school);
+    EXPECT_NE(picture("遠景_山"), hills);
+    play.step();
+    EXPECT_EQ(picture("遠景_山"), hills);
+    EXPECT_EQ(picture("駅"), before);
+    play.step();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "not found object name = no such piece"), lines.end());
 }
 
 }  // namespace

@@ -161,6 +161,21 @@ bool Harness::tap(std::string_view pathOrName) {
     return true;
 }
 
+bool Harness::hold(std::string_view pathOrName) {
+    held_ = aim(pathOrName);
+    if (!held_) return false;
+    press(engine(), engine::InputEvent::Kind::PointerDown, *held_);
+    step();
+    return true;
+}
+
+void Harness::release() {
+    if (!held_) return;
+    press(engine(), engine::InputEvent::Kind::PointerUp, *held_);
+    held_.reset();
+    step();
+}
+
 void Harness::tapAt(Vec2 pixel) {
     press(engine(), engine::InputEvent::Kind::PointerDown, pixel);
     step();

@@ -44,6 +44,9 @@ public:
     bool drag(std::string_view pathOrName, engine::Vec2 by, int frames = 10);
     /// Presses at a pixel of the screen, moves by `by` pixels over `frames` frames, and releases.
     void dragAt(engine::Vec2 from, engine::Vec2 by, int frames = 10);
+    /// Presses on the object as `tap` aims and keeps the finger there over one frame; `release` lifts it.
+    bool hold(std::string_view pathOrName);
+    void release();
     /// Presses and releases at a pixel of the screen, y running down.
     void tapAt(engine::Vec2 pixel);
     /// Types into the field that has the keyboard; fails when none has.
@@ -65,6 +68,8 @@ private:
     /// Where a tap on the object lands, after the checks; fails the test and answers nothing when it cannot.
     std::optional<engine::Vec2> aim(std::string_view pathOrName);
 
+    /// Where the held finger is.
+    std::optional<engine::Vec2> held_;
     /// Set while the host is made, which owns it.
     engine::ImagePainter* painter_ = nullptr;
     engine::headless::HeadlessHost host_;

@@ -86,6 +86,51 @@ TEST_F(LinkTest, WithoutThePluginEveryOperationFailsAtOnce) {
     EXPECT_EQ(answer->error(), "plugin unavailable");
 }
 
+TEST_F(LinkTest, TheBridgesOtherCallsReachThePluginAndTakeTheirFallbacksWithoutIt) {
+    using NuvletBLE::BLEController;
+    EXPECT_FALSE(BLEController::SearchDevicesDidFinish()) << "no scan yet";
+    ASSERT_TRUE(visit(toy(0).address));
+    EXPECT_TRUE(BLEController::SearchDevicesDidFinish());
+    EXPECT_EQ(BLEController::GetData(), (engine::Bytes{0xF0, 0x4D})) << "the toy's last frame, its end mark";
+    EXPECT_FALSE(BLEController::IsDeviceConnected()) << "the toy ends the link after its answer";
+
+    int started = 0;
+    auto heard = BLEControllerEventHandler::OnBleDidInitializeEvent.add(*runner, [&] { ++started; });
+    BLEController::CheckBlePermission();
+    play.step(2);
+    EXPECT_EQ(started, 1);
+    BLEControllerEventHandler::OnBleDidInitializeEvent.remove(heard);
+    EXPECT_FALSE(BLEController::ConnectPeripheral("00:00:00:00:00:00"));
+    EXPECT_TRUE(BLEController::ConnectPeripheral(toy(0).address));
+    EXPECT_TRUE(BLEController::IsDeviceConnected());
+    BLEController::ChooseFirmwareCodeBinFile();
+    BLEController::StartSPIUpdate("/firmware/flash.bin");
+    BLEController::StartEEPROMUpdate("/firmware/memory.bin");
+    EXPECT_EQ(radio().received().back(),
+              toy(0).address + ": declined a settings memory update from /firmware/memory.bin");
+
+    play.host().plugin().fill(nullptr);
+    BLEController::attach(&play.host().plugin());
+    EXPECT_FALSE(BLEController::IsDeviceConnected());
+    EXPECT_FALSE(BLEController::SearchDevicesDidFinish());
+    EXPECT_FALSE(BLEController::ConnectPeripheral(toy(0).address));
+    EXPECT_EQ(BLEController::GetData(), engine::Bytes(3, 0));
+}
+
+TEST_F(LinkTest, ASecondOperationWhileOneRunsIsRefusedAndLeavesTheFirstItsTransfer) {
+    auto first = start(link->visit(toy(0).address));
+    play.host().stepUntil([&] { return transfer() != nullptr; }, 60 * 10);
+    ASSERT_NE(transfer(), nullptr);
+    const auto second = run(link->check(), 60);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->error(), "busy");
+    play.host().stepUntil([&] { return first->has_value(); }, 60 * 60);
+    ASSERT_TRUE(first->has_value() && (*first)->ok) << (first->has_value() ? (*first)->error() : "no answer");
+    EXPECT_EQ(link->transfer(), nullptr);
+    const auto after = run(link->scan());
+    EXPECT_TRUE(after && after->ok) << "the toy is free again";
+}
+
 /// A gift of 100 points, which a toy keeps only once the app has its whole answer.
 struct GiftTest : RadioTest {
     std::optional<LinkAnswer> gift(int maxFrames = 60 * 120) {

@@ -194,6 +194,8 @@ TEST_F(ToyLinkScene, ReturnHomeThenUnlinkAndForgetAToy) {
     openToyLink();
     ASSERT_TRUE(play().tap("Canvas/View2/Card/Panel/resetrux2"));
     ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->state() == 9; }, 60 * 30, "the reset's answer"));
+    EXPECT_FALSE(shows(play(), "Register/Busy")) << "the busy cover went before the answer opened its view";
     ASSERT_TRUE(waitView(9));
     play().screenshot("ToyLink-View9");
     EXPECT_EQ(ManagerObject::player->linkToyId, 0);
@@ -256,6 +258,8 @@ TEST_F(ToyLinkScene, APassCodeLinksACharacterAndTheCountdownRunsOut) {
     }
     play().screenshot("ToyLink-View12");
     ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/ptouroku"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->state() == 5; }, 60 * 30, "the pass code's answer"));
+    EXPECT_FALSE(shows(play(), "Register/Busy")) << "the busy cover went before the answer opened its view";
     ASSERT_TRUE(waitView(5));
     EXPECT_EQ(count(app.commands(), 36), 1);
     EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX);
@@ -406,10 +410,116 @@ TEST_F(ToyLinkScene, TheHelpOverlayAndTheProgressViewHaveTheirWaysBack) {
     ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/tsushin"));
     ASSERT_TRUE(play().tap("Canvas/View13/Card/Panel/yes"));
     EXPECT_EQ(scene()->state(), 13) << "no second command while the first runs";
+    EXPECT_EQ(scene()->estate(), 6);
+    play().step(20);
+    EXPECT_TRUE(play().showsText("Your toy is still busy with the last job."));
+    ASSERT_TRUE(play().tap("Canvas/Error/Dialog/Panel/Buttons/ok"));
     ASSERT_TRUE(play().tap("Canvas/Close"));
     ASSERT_TRUE(app.reach("Home"));
     play().step(60 * 40);
     EXPECT_EQ(play().engine().scenes().find("ToyLink"), nullptr) << "the late answer reaches no scene";
+}
+
+TEST_F(ToyLinkScene, TheToyListIsDrawnAgainOnlyOnASuccessfulAnswerAboutItAndAResultReachesItsListener) {
+    start();
+    openToyLink();
+    ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/tkakunin"));
+    ASSERT_TRUE(waitView(11));
+    EXPECT_FALSE(play().showsText("Far away 1"));
+    ManagerObject::app.toys.push_back({.id = 1, .uuid = "4E:56:4C:54:77:09", .title = "Far away"});
+    scene()->view11->mgettoylist(false, std::string("no list"));
+    play().step(2);
+    EXPECT_FALSE(play().showsText("Far away 1"));
+    scene()->view11->mgettoylist(true, {});
+    play().step(2);
+    EXPECT_TRUE(play().showsText("Far away 1"));
+
+    std::vector<int> results;
+    auto heard = Rux2App::ToyLink::ToyLinkEventHandler::OnBLEResultEvent.add([&](int cmd) { results.push_back(cmd); });
+    scene()->view11->handler->OnBLEResult(2);
+    Rux2App::ToyLink::ToyLinkEventHandler::OnBLEResultEvent.remove(heard);
+    EXPECT_EQ(results, std::vector<int>{2});
+}
+
+/// A toy that stays silent when linked, the link left on its progress view for Home, and the scene opened again with
+/// the toy answering once more; the first link still waits for its toy.
+class AbandonedLink : public ToyLinkScene {
+protected:
+    void abandon() {
+        start();
+        openToyLink();
+        setToy(0, {.nearby = true, .silentAt = "connect"});
+        ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/tsushin"));
+        ASSERT_TRUE(waitView(13));
+        ASSERT_TRUE(play().tap("Canvas/View13/Card/Panel/yes"));
+        ASSERT_TRUE(play().waitFor([&] { return scene()->kstate() == 8; }, 60 * 30, "the new toy"));
+        ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+        ASSERT_TRUE(play().waitFor([&] { return play().showsText("Talking to your toy…"); }, 60, "the progress view"));
+        play().step(60);
+        ASSERT_TRUE(play().tap("Canvas/Close"));
+        ASSERT_TRUE(app.reach("Home"));
+        setToy(0, {.nearby = true});
+        openToyLink();
+    }
+    /// Lets the abandoned link run out of time waiting for its toy.
+    void outwait() { play().step(60 * 35); }
+    int startPackets() {
+        return int(std::count_if(radio().received().begin(), radio().received().end(), [](const std::string& line) {
+            return line.find("took the start packet") != std::string::npos;
+        }));
+    }
+};
+
+TEST_F(AbandonedLink, ASecondLinkIsToldTheToyIsBusyAndLinksOnceTheFirstHasEnded) {
+    abandon();
+    ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/tsushin"));
+    ASSERT_TRUE(waitView(13));
+    ASSERT_TRUE(play().tap("Canvas/View13/Card/Panel/yes"));
+    ASSERT_TRUE(waitView(8));
+    EXPECT_TRUE(play().showsText("Your toy is still busy with the last job."));
+    play().screenshot("ToyLink-Busy");
+
+    outwait();
+    ASSERT_TRUE(play().tap("Canvas/View8/Card/Panel/Retry"));
+    ASSERT_TRUE(play().waitFor([&] { return scene()->kstate() == 8; }, 60 * 30, "the new toy"));
+    ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
+    ASSERT_TRUE(waitView(5));
+    EXPECT_TRUE(play().showsText("Hello!"));
+    EXPECT_EQ(startPackets(), 1) << "one transfer took the toy's connection";
+    EXPECT_EQ(count(app.commands(), 43), 1);
+    EXPECT_EQ(ManagerObject::app.toys.size(), 1u);
+    EXPECT_EQ(play().find("blethread"), nullptr);
+}
+
+TEST_F(AbandonedLink, APassCodeWaitsItsTurnAndChangesNothingMeanwhile) {
+    abandon();
+    const auto typeCode = [&] {
+        ASSERT_TRUE(play().tap("Canvas/View3/Card/Panel/callrux1"));
+        ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons2/yes"));
+        const char* codes[] = {"ＡＢＣＤ", "あいうえ", "アイウエ", "２３４５"};
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/Input" + std::to_string(i + 1)));
+            ASSERT_TRUE(play().type(codes[i]));
+            play().step(2);
+        }
+        ASSERT_TRUE(play().tap("Canvas/View12/Card/Panel/ptouroku"));
+    };
+    typeCode();
+    ASSERT_TRUE(play().waitFor([&] { return scene()->estate() == 6; }, 60 * 5, "the busy notice"));
+    play().step(20);
+    EXPECT_TRUE(play().showsText("Your toy is still busy with the last job."));
+    EXPECT_EQ(count(app.commands(), 36), 0);
+    EXPECT_NE(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX);
+    ASSERT_TRUE(play().tap("Canvas/Error/Dialog/Panel/Buttons/ok"));
+
+    outwait();
+    ASSERT_TRUE(play().tap("Canvas/Back"));
+    ASSERT_TRUE(waitView(3));
+    typeCode();
+    ASSERT_TRUE(waitView(5));
+    EXPECT_EQ(count(app.commands(), 36), 1);
+    EXPECT_EQ(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX);
+    EXPECT_TRUE(ManagerObject::app.toys.empty()) << "the abandoned link ended without linking";
 }
 
 }  // namespace

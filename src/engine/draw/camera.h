@@ -8,10 +8,20 @@
 
 namespace engine {
 
+/// A wipe that opens or closes on a point: the picture shows only inside the circle, and the rest of the screen is
+/// painted over in `color`, which should be opaque.
+struct CircleWipe {
+    /// In the screen's pixels, y running down.
+    Vec2 centre{0, 0};
+    float radius = 0;
+    Color color = Color::black();
+};
+
 /// What a camera's finished picture passes through on its way to the screen: its colours are multiplied by `tint`,
-/// which fades or tints a whole scene at once.
+/// which fades or tints a whole scene at once, and a `wipe` covers all of it but a circle, canvases included.
 struct Material {
     Color tint = Color::white();
+    std::optional<CircleWipe> wipe;
 };
 
 /// An orthographic camera looking along +z from its node. It draws the renderers of its own scene whose node layer is

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/circle_wipe.h"
 #include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,7 @@ void FrameComposer::draw(DrawList& list) {
         for (const Camera* camera : cameras_) {
             drawCamera(out, *camera);
             interface_.draw(out, camera);
+            if (camera->material.wipe) drawCircleWipe(out, *camera->material.wipe, camera->projection().screen);
         }
         interface_.draw(out, nullptr);
     }

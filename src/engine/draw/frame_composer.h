@@ -12,8 +12,8 @@ class Renderer;
 class Scene;
 
 /// Composes the frame: each camera by depth (its clear colour, its scene's renderers sorted by sorting layer, order
-/// and distance, then its canvases), and the overlay canvases on top. It keeps its lists from frame to frame, so a
-/// steady scene allocates nothing.
+/// and distance, then its canvases, then its material's wipe), and the overlay canvases on top. It keeps its lists from
+/// frame to frame, so a steady scene allocates nothing.
 class FrameComposer final : public FrameDrawer {
 public:
     explicit FrameComposer(Engine& engine) : engine_(engine) {}

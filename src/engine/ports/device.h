@@ -27,8 +27,8 @@ public:
 class System {
 public:
     virtual ~System() = default;
-    /// Hands the address to the system, as one argument, never through a shell.
-    virtual void openUrl(const std::string& url) = 0;
+    /// Hands the address to the system, as one argument, never through a shell; false when nothing there opens it.
+    virtual bool openUrl(const std::string& url) = 0;
     virtual std::string clipboard() const = 0;
     virtual void setClipboard(const std::string& text) = 0;
     virtual bool networkReachable() const = 0;

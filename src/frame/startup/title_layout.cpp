@@ -182,6 +182,15 @@ void notices(Node& canvas, TitleMain& title) {
     Node& update = notice(canvas, title,
                           {4, "Time to update", "🎁",
                            "A new version of Nuvlet is out!\nPlease update the app to keep playing.", Tone::Sun});
+    title.updateText = *update.find("Text");
+    engine::Text& noStore = label(update, "NoStoreText",
+                                  {.at = {0, -10},
+                                   .size = {880, 170},
+                                   .text = "The app store did not open here.\nUpdate Nuvlet from your app store.",
+                                   .textSize = 38});
+    noStore.setWrap(true);
+    title.noStoreText = noStore.node();
+    noStore.node().setActive(false);
     button(update, "no", {.at = {-230, -200}, .size = {380, 104}, .text = "Later", .icon = "🚪", .tone = Tone::Cancel},
            [&title] { title.clickbutton("no"); });
     button(update, "yes", {.at = {230, -200}, .size = {380, 104}, .text = "Update", .icon = "⬇️", .tone = Tone::Confirm},

@@ -1,6 +1,7 @@
 #include "frame/startup/title_main.h"
 
 #include <regex>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -169,7 +170,9 @@ Routine<> TitleMain::startup() {
     ManagerObject::PutLog("avatar preload");
     co_await View::AvatarBehaviour::preload();
 
-    const std::string opening = system.takeOpeningUrl();
+    std::string opening = system.takeOpeningUrl();
+    // An address that came while the app ran rebooted it to here, and brings its code along; each is read once.
+    if (opening.empty()) opening = std::exchange(ManagerObject::openUrl, {});
     // The address may carry a user's link code, which is no one else's business: it stays out of the log.
     ManagerObject::PutLog(opening.empty() ? "openurl=" : "openurl=(given)");
     co_await ManagerObject::connect->send(GameCall::create("InitUser", {linkCode(opening)}));
@@ -196,12 +199,20 @@ void TitleMain::clickview() {
     minitFlag = true;
 }
 
+void TitleMain::storeMissing() {
+    Log::warning("TitleMain:no app store opened the update");
+    if (updateText) updateText->setActive(false);
+    if (noStoreText) noStoreText->setActive(true);
+}
+
 void TitleMain::clickbutton(const std::string& label) {
     ManagerObject::sound->playSe(tapSound);
     if (label == "no") {
         engine().platform().system.quit();
     } else if (label == "yes") {
-        if (mvid == UpdateView) engine().platform().system.openUrl("market://details?id=" + ManagerObject::app.appId);
+        if (mvid == UpdateView &&
+            !engine().platform().system.openUrl("market://details?id=" + ManagerObject::app.appId))
+            storeMissing();
     } else if (label == "doui") {
         mkiyakuFkag = true;
         startRoutine(removeview(TermsView));

@@ -22,6 +22,8 @@ class TitleMain final : public engine::Component, public ITitleEventHandler {
 public:
     /// The views by number: view n is element n - 1. Unused numbers stay empty.
     std::array<engine::Handle<engine::Node>, 10> views;
+    /// The update notice's words, and those it says instead when no app store opened.
+    engine::Handle<engine::Node> updateText, noStoreText;
 
     void OnCompleteLoad() override;
     /// The title's tap area.
@@ -50,6 +52,8 @@ private:
     /// Whether the error panel is up, after which nothing more is started.
     bool stopped() const;
     void stop(const std::string& code, const std::string& message);
+    /// The update notice says that nothing here opened the app store, and how to update all the same.
+    void storeMissing();
 
     engine::Handle<View::ViewManager> viewer_;
     bool mkiyakuFkag = false;

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "frame/manager_object.h"
+#include "frame/view/web/mail_link.h"
 
 namespace Rux2App::Title {
 namespace {
@@ -113,7 +114,10 @@ void OpenURLBehaviour::clickCancel() {
 void OpenURLBehaviour::clickOkay() {
     playClose();
     // Only web and mail addresses leave the app; anything else is answered as if it had.
-    if (murl_.starts_with("http") || murl_.starts_with("mailto")) engine().platform().system.openUrl(murl_);
+    if (murl_.starts_with("http"))
+        engine().platform().system.openUrl(murl_);
+    else if (murl_.starts_with("mailto"))
+        engine().platform().system.openUrl(Lib::View::mailLink(murl_));
     answer(std::exchange(mcallback_, {}), 1);
 }
 

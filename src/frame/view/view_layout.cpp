@@ -38,7 +38,8 @@ engine::Text& textOf(Node& node) {
 }  // namespace
 
 void loadingCoverLayout(Node& cover) {
-    theme::backdrop(cover, theme::Scenery::Meadow);
+    // It catches every tap, so that none reaches the scene loading beneath it (the town reads its taps itself).
+    theme::cover(cover, theme::Scenery::Meadow);
     // The mascot strolls to and fro on the grass, now and then hopping, while the next scene loads.
     Node& stroll = theme::group(cover, "Stroll", {0, -215});
     auto& pindl = theme::mascot(stroll, "Pindl", {.height = 230});

@@ -25,7 +25,9 @@ QtLocation::QtLocation() : source_(QGeoPositionInfoSource::createDefaultSource(n
 QtLocation::~QtLocation() = default;
 
 bool QtLocation::enabled() const {
-    return source_ != nullptr;
+    // A source with no way to position (a location daemon's plug-in without the daemon) would only keep the search
+    // waiting for a fix that never comes.
+    return source_ && source_->supportedPositioningMethods() != QGeoPositionInfoSource::NoPositioningMethods;
 }
 
 void QtLocation::start() {

@@ -30,17 +30,21 @@ bool QtSystem::opens(const std::string& url) {
     const QString scheme = address.scheme().toLower();
     if (!address.isValid()) return false;
     if (scheme == "mailto") return !address.path().isEmpty();
+    // The update notice's way to the app store; whether a program here takes it is the system's to say.
+    if (scheme == "market") return !address.host().isEmpty();
     return (scheme == "http" || scheme == "https") && !address.host().isEmpty();
 }
 
-void QtSystem::openUrl(const std::string& url) {
+bool QtSystem::openUrl(const std::string& url) {
     if (!opens(url)) {
-        Log::warning("System: not opening {}: only web and mail addresses are opened", url);
-        return;
+        Log::warning("System: not opening {}: only web, mail and app-store addresses are opened", url);
+        return false;
     }
     if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode))) {
         Log::warning("System: no program opened {}", url);
+        return false;
     }
+    return true;
 }
 
 std::string QtSystem::clipboard() const {

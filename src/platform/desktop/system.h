@@ -17,8 +17,9 @@ public:
     QtSystem(const QtSystem&) = delete;
     QtSystem& operator=(const QtSystem&) = delete;
 
-    /// Only web and mail addresses are handed on: a page must not make the computer open its files or programs.
-    void openUrl(const std::string& url) override;
+    /// Only web, mail and app-store addresses are handed on: a page must not make the computer open its files or
+    /// programs.
+    bool openUrl(const std::string& url) override;
     std::string clipboard() const override;
     void setClipboard(const std::string& text) override;
     /// True when the system cannot tell.

@@ -13,7 +13,10 @@ class RecordingSystem final : public System {
 public:
     explicit RecordingSystem(const Courier& courier) : courier_(courier) {}
 
-    void openUrl(const std::string& url) override { opened_.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        opened_.push_back(url);
+        return !url.starts_with(unopened_) || unopened_.empty();
+    }
     std::string clipboard() const override { return clipboard_; }
     void setClipboard(const std::string& text) override { clipboard_ = text; }
     bool networkReachable() const override { return reachable_; }
@@ -27,6 +30,8 @@ public:
     /// The addresses the app handed to the system, oldest first.
     const std::vector<std::string>& opened() const { return opened_; }
     void setReachable(bool reachable) { reachable_ = reachable; }
+    /// Addresses that begin so find no program to open them, as an app store's on a computer.
+    void setUnopened(std::string prefix) { unopened_ = std::move(prefix); }
     void setOpeningUrl(std::string url) { openingUrl_ = std::move(url); }
     /// Someone opens an address while the app runs; it arrives between frames.
     void openFromOutside(const std::string& url);
@@ -39,6 +44,7 @@ private:
     std::vector<std::string> opened_;
     std::string clipboard_;
     bool reachable_ = true;
+    std::string unopened_;
     std::string openingUrl_;
     std::function<void(const std::string&)> listener_;
     std::function<void(bool)> activeListener_;

@@ -14,7 +14,8 @@ namespace Rux2App::Lib::Net {
 
 /// How one toy-link operation ended. On success `data` holds what the operation names; on failure it is the error
 /// text: "bleoff" when Bluetooth is off, "csumerror" when the toy's data failed its checksum, "permoff" when the
-/// location permission was refused, or another text of the link's own.
+/// location permission was refused, "busy" while another operation still works with the toy, or another text of the
+/// link's own.
 struct LinkAnswer {
     bool ok = false;
     engine::Value data;
@@ -24,9 +25,12 @@ struct LinkAnswer {
 };
 
 /// The toy link: all radio work with a toy. Only the connector calls it. Each operation is a routine that the
-/// connector awaits, and it ends with exactly one answer.
+/// connector awaits, and it ends with exactly one answer. One runs at a time: the toy has one connection.
 class IBLEConnecter {
 public:
+    /// The failure text of an operation asked for while another still works with the toy.
+    static constexpr const char* BUSY = "busy";
+
     virtual ~IBLEConnecter() = default;
 
     /// Whether the app may use the phone's location; success carries "".

@@ -68,4 +68,37 @@ std::optional<std::string> BLEController::GetOpenUrl() {
     return url;
 }
 
+void BLEController::CheckBlePermission() {
+    call("_CheckBlePermission");
+}
+
+bool BLEController::IsDeviceConnected() {
+    return call("_IsDeviceConnected") == "True";
+}
+
+bool BLEController::SearchDevicesDidFinish() {
+    return call("_SearchDevicesDidFinish") == "True";
+}
+
+bool BLEController::ConnectPeripheral(const std::string& device) {
+    return call("_ConnectPeripheral", {device}) == "True";
+}
+
+engine::Bytes BLEController::GetData() {
+    if (!available()) return engine::Bytes(3, 0);
+    return engine::fromHex(call("_GetData")).value_or(engine::Bytes());
+}
+
+void BLEController::ChooseFirmwareCodeBinFile() {
+    call("_ChooseFirmwareCodeBinFile");
+}
+
+void BLEController::StartSPIUpdate(const std::string& path) {
+    call("_StartSPIUpdate", {path});
+}
+
+void BLEController::StartEEPROMUpdate(const std::string& path) {
+    call("_StartEEPROMUpdate", {path});
+}
+
 }  // namespace NuvletBLE

@@ -45,6 +45,24 @@ public:
     /// The address that opened the app, asked of the plug-in's activity; nothing without one.
     static std::optional<std::string> GetOpenUrl();
 
+    // Calls the app's scenes never make, offered for the plug-in's other uses.
+
+    /// Asks whether Bluetooth may be used; it answers with `OnBleDidInitialize`.
+    static void CheckBlePermission();
+    /// Whether a toy is connected now; false without the plug-in.
+    static bool IsDeviceConnected();
+    /// Whether the last scan has finished; false without the plug-in.
+    static bool SearchDevicesDidFinish();
+    /// Connects to the device of that address; whether the request was taken, false without the plug-in.
+    static bool ConnectPeripheral(const std::string& device);
+    /// The last frame the toy sent; three zero bytes without the plug-in.
+    static engine::Bytes GetData();
+    /// Lets the user pick a firmware file for the toy.
+    static void ChooseFirmwareCodeBinFile();
+    /// Writes the firmware file at that path into the toy's flash chip, or into its settings memory.
+    static void StartSPIUpdate(const std::string& path);
+    static void StartEEPROMUpdate(const std::string& path);
+
 private:
     static std::string call(const char* method, std::vector<std::string> arguments = {});
 };

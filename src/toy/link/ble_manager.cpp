@@ -120,12 +120,16 @@ engine::Routine<bool> BLEManager::startPlugin(bool permissionOnly) {
 }
 
 engine::Routine<BLEManager::LinkAnswer> BLEManager::check() {
+    const auto turn = ToyTurn::take(moperating);
+    if (!turn) co_return LinkAnswer{false, std::string(BUSY)};
     if (!co_await startPlugin(true)) co_return LinkAnswer{false, errmsg};
     co_await engine::seconds(0.2f);
     co_return LinkAnswer{true, std::string()};
 }
 
 engine::Routine<BLEManager::LinkAnswer> BLEManager::scan() {
+    const auto turn = ToyTurn::take(moperating);
+    if (!turn) co_return LinkAnswer{false, std::string(BUSY)};
     if (!co_await startPlugin(false)) co_return LinkAnswer{false, errmsg};
     co_await engine::seconds(0.2f);
     muuids.clear();
@@ -159,6 +163,8 @@ engine::Routine<> BLEManager::findToy() {
 
 engine::Routine<BLEManager::LinkAnswer> BLEManager::operate(std::vector<std::string> uuids, int command,
                                                             engine::Values params, bool settle) {
+    const auto turn = ToyTurn::take(moperating);
+    if (!turn) co_return LinkAnswer{false, std::string(BUSY)};
     if (!co_await startPlugin(false)) co_return LinkAnswer{false, errmsg};
     if (settle) co_await engine::seconds(0.2f);
     muuids = std::move(uuids);

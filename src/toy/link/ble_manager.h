@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "frame/model/records.h"
 #include "toy/link/ble_connecter.h"
+#include "toy/link/toy_turn.h"
 
 namespace Rux2App::Lib::BLE {
 
@@ -67,6 +68,8 @@ private:
     int uuidcheck = -1;
     std::vector<Model::PeripheralJson> pJsons;
     engine::Handle<engine::Node> child;
+    /// Held by the operation at work: they all share the fields above and the plug-in's one connection.
+    bool moperating = false;
 
     engine::Event<>::Subscription initialized_;
     engine::Event<std::string>::Subscription initError_, scanError_;

@@ -31,6 +31,9 @@ Node& view(Node& canvas, ToyLinkMain& main, int number) {
     return node;
 }
 
+/// Said whenever the toy is still at work on something else, here or left running by an earlier visit.
+constexpr const char* busyWords = "Your toy is still busy with the last job. Wait a moment, then try again.";
+
 /// How dark the pop-ups darken the card they open over.
 constexpr float overCard = 0.55f;
 
@@ -173,8 +176,9 @@ void failed(Node& canvas, ToyLinkMain& main) {
         "Something went wrong. Please try again.",
         "The town could not take this toy's characters just now.",
         "The toy's data got muddled on the way. Please try again.",
+        busyWords,
     };
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         shown.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, -20}, {860, 120}).node());
     button(panel, "Retry",
            {.at = {-220, -200}, .size = {340, 104}, .text = "Try again", .icon = "🔁", .tone = Tone::Confirm},
@@ -300,8 +304,9 @@ void error(Node& canvas, ToyLinkMain& main) {
         "Three toys are on this phone, and none of them is here. Forget one to link a new toy.",
         "That pass code did not work. Check it and try again.",
         "A pass code has 16 characters from the card.",
+        busyWords,
     };
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         overlay.texts.emplace_back(words(panel, "Text" + std::to_string(i + 1), texts[i], {0, 45}, {860, 150}).node());
     Node& first = group(panel, "Buttons", {0, -125}, {900, 120});
     button(first, "ok", {.at = {0, 0}, .size = {320, 104}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},

@@ -16,7 +16,9 @@ constexpr int tapSound = 11, closeSound = 17;
 /// Bit 2 of the stored help flags keeps the toy-link how-to page shut on entry.
 constexpr int helpOffBit = 2;
 
-enum Code { BluetoothOff = 7, TooManyToys = 4, Checksum = 8, Refused = 9 };
+enum Code { Busy = 3, BluetoothOff = 7, TooManyToys = 4, Checksum = 8, Refused = 9 };
+/// The error view's text and the error overlay's kind that say the toy is still at work on something else.
+constexpr int busyText = 7, busyError = 6;
 
 int codeOf(const engine::Value& data) {
     return data.valueOr<int>(1);
@@ -85,11 +87,7 @@ void ToyLinkMain::changeview(int number, const engine::Values& option) {
         if (add) add->setActive(false);
     if (number < 1 || number > kViewCount || !views[std::size_t(number - 1)]) return;
     views[std::size_t(number - 1)]->setActive(true);
-    if (number == 5 && !machieves.empty()) {
-        ManagerObject::view->add("Achieve_Clear", {machieves, 2});
-        // Shown once: a later pass code in the same visit has earned nothing.
-        machieves.clear();
-    }
+    if (number == 5 && !machieves.empty()) ManagerObject::view->add("Achieve_Clear", {machieves, 2});
     if (number == 8 && view8) view8->init(option);
 }
 
@@ -199,8 +197,8 @@ void ToyLinkMain::OnRemoveScene(const std::string& label) {
 }
 
 void ToyLinkMain::selectcommand(const std::string& command) {
-    // A second command would start on the connector's shared toy fields while the first still runs.
-    if (mpending) return;
+    // The toy does one thing at a time; the child is told so rather than left waiting on a tap that did nothing.
+    if (mpending) return adderr(busyError);
     if (command == "gettoy") {
         retrycmd = "gettoy";
         changeview(4);
@@ -237,7 +235,7 @@ void ToyLinkMain::sendcommand(const char* label, engine::Values parameter,
 void ToyLinkMain::mgettoy(bool success, const engine::Value& data) {
     engine::Log::info("mgettoy:{}", data.toString());
     if (!success) {
-        changeview(8, {1});
+        changeview(8, {codeOf(data) == Busy ? busyText : 1});
         if (codeOf(data) == BluetoothOff) adderr(1);
         if (codeOf(data) == TooManyToys) adderr(3);
         return;
@@ -253,7 +251,7 @@ void ToyLinkMain::mgetchara(bool success, const engine::Value& data) {
     engine::Log::info("mgetchara{},{}", success ? "True" : "False", data.toString());
     if (!success) {
         const int code = codeOf(data);
-        changeview(8, {code == Checksum ? 6 : code == Refused ? 5 : 1});
+        changeview(8, {code == Busy ? busyText : code == Checksum ? 6 : code == Refused ? 5 : 1});
         if (code == BluetoothOff) adderr(2);
         return;
     }
@@ -265,7 +263,7 @@ void ToyLinkMain::mgetchara(bool success, const engine::Value& data) {
 
 void ToyLinkMain::mpassin(bool success, const engine::Value& data) {
     engine::Log::info("mpassin:{}", data.toString());
-    if (!success) return adderr(4);
+    if (!success) return adderr(codeOf(data) == Busy ? busyError : 4);
     changeview(5);
     if (view5 && ManagerObject::player) view5->init(*ManagerObject::player);
 }
@@ -273,7 +271,7 @@ void ToyLinkMain::mpassin(bool success, const engine::Value& data) {
 void ToyLinkMain::mreturntoy(bool success, const engine::Value& data) {
     engine::Log::info("mreturntoy{}", data.toString());
     if (!success) {
-        changeview(8, {2});
+        changeview(8, {codeOf(data) == Busy ? busyText : 2});
         if (codeOf(data) == BluetoothOff) adderr(2);
         return;
     }
@@ -283,13 +281,21 @@ void ToyLinkMain::mreturntoy(bool success, const engine::Value& data) {
     retrycmd.reset();
 }
 
-void ToyLinkMain::mresettoy(bool, const engine::Value&) {
+// A reset or a deletion refused while the toy is busy did nothing, so it is not shown as done.
+void ToyLinkMain::mresettoy(bool success, const engine::Value& data) {
+    if (!success && codeOf(data) == Busy) return refusedBusy();
     changeview(9);
 }
 
-void ToyLinkMain::mdeltoy(bool, const engine::Value& data) {
+void ToyLinkMain::mdeltoy(bool success, const engine::Value& data) {
     engine::Log::info("mdeltoy{}", data.toString());
+    if (!success && codeOf(data) == Busy) return refusedBusy();
     changeview(10);
+}
+
+void ToyLinkMain::refusedBusy() {
+    removeview();
+    adderr(busyError);
 }
 
 }  // namespace Rux2App::ToyLink

@@ -76,6 +76,8 @@ private:
     void mreturntoy(bool success, const engine::Value& data);
     void mresettoy(bool success, const engine::Value& data);
     void mdeltoy(bool success, const engine::Value& data);
+    /// A command the connector refused because the toy is still at work on another.
+    void refusedBusy();
 
     Model::PeripheralJson mperijson;
     int mtstep = 0;

@@ -84,6 +84,15 @@ void View8::init(const engine::Values& option) {
 }
 
 void View11::onEnable() {
+    redraw();
+}
+
+void View11::mgettoylist(bool success, const engine::Value& data) {
+    if (success) return redraw();
+    engine::Log::error("View11.mgettoylist:{}", data.toString());
+}
+
+void View11::redraw() {
     mready = false;
     for (auto& row : toys) setActive(row, false);
     for (auto& space : spaces) setActive(space, true);

@@ -17,12 +17,15 @@
 
 namespace Rux2App::ToyLink {
 
-/// The toy list's event: a command ("delete") about one stored toy.
+/// The toy list's event: a command ("delete") about one stored toy; and a toy command's result by its number, which
+/// the scene keeps for a listener of its own.
 class ToyLinkEventHandler final : public engine::Component {
 public:
     static inline engine::Event<std::string, Model::ToyData> OnToyListActionEvent;
+    static inline engine::Event<int> OnBLEResultEvent;
 
     void OnToyListAction(const std::string& cmd, const Model::ToyData& data) { OnToyListActionEvent.raise(cmd, data); }
+    void OnBLEResult(int cmd) { OnBLEResultEvent.raise(cmd); }
 };
 
 /// The top view's pass-code button: `btn1` for a user linked by pass code (say goodbye), else `btn2` (type one).
@@ -79,11 +82,15 @@ public:
 
     void touchToy(int index);
     int GetDeleteIndex() const { return mdeleindex; }
+    /// A command's answer about the stored toys: the list is drawn again on success; a failure is only logged.
+    void mgettoylist(bool success, const engine::Value& data);
 
 protected:
     void onEnable() override;
 
 private:
+    void redraw();
+
     bool mready = false;
     int mdeleindex = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "frame/manager_object.h"
+#include "frame/view/web/mail_link.h"
 
 namespace Rux2App::Lib::View {
 
@@ -144,7 +145,7 @@ void AbstractWebViewer::getmessage(const std::string& message) {
         if (webview) webview->setActive(false);
         setNativeVisible(false);
     } else if (message.starts_with("mailto")) {
-        engine().platform().system.openUrl(message);
+        engine().platform().system.openUrl(mailLink(message));
     }
 }
 

@@ -138,6 +138,7 @@ void ArcadeGame::mGetMinigameResult(bool success, const Value& data) {
     Log::info("{}/{}", success ? "True" : "False", data.toString());
     mResultData = data.valueOr<MinigameResultData>({});
     waitResultFlag = true;
+    if (keepsAnsweredScore()) nowScore = mResultData.score;
 }
 
 Routine<> ArcadeGame::nuvletCharaInit(statusJobCount flag) {
@@ -365,6 +366,16 @@ void ArcadeGame::ButtonStartClick() {
 void ArcadeGame::ButtonYameruClick() {
     ManagerObject::sound->playSe(closeSound);
     gameMainLoopFlag = true;
+}
+
+void ArcadeGame::ButtonHelpModoruClick() {
+    if (EventHelp) EventHelp->setActive(false);
+    ManagerObject::sound->playSe(closeSound);
+}
+
+void ArcadeGame::showHelpPanel() {
+    if (EventHelp) EventHelp->setActive(true);
+    ManagerObject::sound->playSe(tapSound);
 }
 
 void ArcadeGame::ButtonTakuhaiClick() {

@@ -55,6 +55,8 @@ class ArcadeGame : public engine::Component, public IReceiver, public IReadyable
 public:
     /// The scene's root panel, and its panels.
     engine::Handle<engine::Node> MinigameRoot, EventStart, EventGame, EventEnd, EventResult, EventItemget;
+    /// The in-scene help panel, with its how-to page.
+    engine::Handle<engine::Node> EventHelp;
     /// Its camera, whose depth the overlays are drawn above.
     engine::Handle<engine::Node> CameraObj;
     /// The views of the player's characters and of the four visitors.
@@ -68,6 +70,10 @@ public:
     void ButtonStartClick();
     /// Quits the game in play; its score so far is sent.
     void ButtonYameruClick();
+    /// Closes the in-scene help panel.
+    void ButtonHelpModoruClick();
+    /// Opens the in-scene help panel.
+    void showHelpPanel();
     void ButtonTakuhaiClick();
     void ButtonTojiruClick();
     void ButtonModoruClick();
@@ -110,6 +116,8 @@ protected:
     virtual void onResultShown() = 0;
     /// Copies the characters' pictures into the panel of the moment.
     virtual void NuvegoAnimeSprite() = 0;
+    /// Whether the score shown from the answer on is the one the server answered, rather than the game's own.
+    virtual bool keepsAnsweredScore() const { return false; }
     /// Whether a rewarded result drops a chest first.
     virtual bool chestFalls() const { return true; }
     /// Which of the reward panel's notes shows for the reward.

@@ -9,6 +9,7 @@
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
 #include "frame/view/widgets/reward_layout.h"
+#include "scenes/games/arcade/help_web_view.h"
 
 namespace Rux2App::Arcade {
 namespace {
@@ -117,8 +118,30 @@ Node& titlePanel(Node& root, const TitleLook& look, engine::SpritePtr title, eng
         panel, look.close,
         {.at = {250, look.foot}, .size = {420, 104}, .text = look.closeText, .icon = look.closeIcon, .tone = Tone::Sky},
         [&game] { game.ButtonCloseClick(); });
+    rulesButton(panel, {-90, -90}, anchor::topRight, game);
     panel.setActive(false);
     return panel;
+}
+
+Node& helpPanel(Node& root, const std::string& url, ArcadeGame& game) {
+    Node& panel = dialog(root, "help", {.size = {1240, 900}, .at = {0, -30}, .title = "How to play"});
+    // The page itself lies over this frame; the frame only shows while it loads or where it cannot.
+    Node& page = group(panel, "Page", {0, 53}, {1152, 662});
+    skinned(page, skin::plate(palette::cream, 24, 4));
+    label(page, "Wait", {.size = {900, 60}, .text = "Loading…", .textSize = 36});
+    page.add<HelpWebView>().Url = url;
+    button(panel, "Button_help_modoru",
+           {.at = {0, -372}, .size = {360, 104}, .text = "Back", .icon = "↩️", .tone = Tone::Sky},
+           [&game] { game.ButtonHelpModoruClick(); });
+    Node& holder = *panel.parent();
+    holder.setActive(false);
+    game.EventHelp = holder;
+    return holder;
+}
+
+void rulesButton(Node& panel, Vec2 at, Vec2 anchor, ArcadeGame& game) {
+    roundButton(panel, "Button_rules", {.at = at, .icon = "📖", .size = 110, .tone = Tone::Sun, .anchor = anchor},
+                [&game] { game.showHelpPanel(); });
 }
 
 Node& startPanel(Node& root, std::string name, float seconds) {

@@ -46,6 +46,12 @@ struct TitleLook {
 engine::Node& titlePanel(engine::Node& root, const TitleLook& look, engine::SpritePtr title, engine::Vec2 titleSize,
                          ArcadeGame& game);
 
+/// The game's own help panel "help": its how-to page at `url` in a frame, and the way back "Button_help_modoru".
+/// It starts hidden; the game's rules button shows it.
+engine::Node& helpPanel(engine::Node& root, const std::string& url, ArcadeGame& game);
+/// A round button that opens the help panel.
+void rulesButton(engine::Node& panel, engine::Vec2 at, engine::Vec2 anchor, ArcadeGame& game);
+
 /// The start panel: "Ready?" then "Go!", over `seconds`, played by its animator each time it is shown.
 engine::Node& startPanel(engine::Node& root, std::string name, float seconds);
 /// The end panel: "Time's up!" and the rank looks under "gameend"; the game shows the rank's one.

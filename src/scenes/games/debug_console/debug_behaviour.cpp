@@ -9,10 +9,6 @@ void DebugBehaviour::awake() {
     mindex = 0;
     for (const auto& panel : panels)
         if (panel) panel->node().setActive(false);
-    const engine::Handle<DebugBehaviour> self(this);
-    tap_ = std::make_unique<engine::Log::Tap>([self](engine::Log::Level, std::string_view line) {
-        if (self) self->PutLog(std::string(line), true);
-    });
 }
 
 void DebugBehaviour::start() {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "engine/core/handle.h"
-#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "frame/interfaces/debugger.h"
@@ -14,7 +12,8 @@
 namespace Rux2App::Title {
 
 /// The debug console's window over every scene: three panels chosen by tabs (log, commands, status) and a copy
-/// button. The log panel also shows the engine's log while the console lives.
+/// button. The log panel shows only what is put to it by those who hold the console: nothing hands it the engine's
+/// log, and the registry's debug slot stays empty.
 class DebugBehaviour final : public engine::Component, public Lib::Utils::IDebugger {
 public:
     engine::Handle<engine::Node> window;
@@ -43,7 +42,6 @@ private:
     DebugPanel1* log() const;
 
     int mindex = 0;
-    std::unique_ptr<engine::Log::Tap> tap_;
 };
 
 }  // namespace Rux2App::Title

@@ -70,6 +70,23 @@ constexpr float twinGap = 150, twinHalf = 75;
 
 }  // namespace
 
+void MiniGame1::awake() {
+    Log::info("MiniGame1.Awake");
+    ArcadeGame::awake();
+}
+
+void MiniGame1::start() {
+    Log::info("MiniGame1.Start");
+}
+
+void MiniGame1::onDestroy() {
+    Log::info("MiniGame1.OnDestroy");
+}
+
+void MiniGame1::Destroy() {
+    Log::info("MiniGame1.Destroy");
+}
+
 void MiniGame1::receive(const Values& parameter) {
     Log::info("MiniGame1.receive");
     mparam = parameter;
@@ -102,6 +119,7 @@ Routine<> MiniGame1::mStart() {
     show(MinigameRoot.get(), "base/bg", true);
     jobCount = statusJobCount::ShowTitle;
     startEndFlag = false;
+    if (engine::Node* base = MinigameRoot ? MinigameRoot->find("base") : nullptr) base->setLocalScale({1, 1, 1});
     futagoFlag = muser1 && muser1->chara2 != nullptr;
     if (muser1 && muser1->chara1 && cbCharaNuvegoMain[0]) co_await cbCharaNuvegoMain[0]->init(muser1->chara1);
     if (futagoFlag && cbCharaNuvegoMain[1]) co_await cbCharaNuvegoMain[1]->init(muser1->chara2);
@@ -441,7 +459,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                     }
                     ManagerObject::sound->playSe(catchSound);
                     scoreYIdouNumber = popLength;
-                    if (auto* text = pop.getInChildren<Text>()) text->setText("+" + std::to_string(_gameitem.Score));
+                    if (auto* text = pop.getInChildren<Text>()) text->setText(std::to_string(_gameitem.Score));
                     const float centre = petAt.x - (futagoFlag ? twinHalf : 0);
                     popAt = {centre, petAt.y - 125, popAt.z};
                     if (--iMessageCounter == 0) {

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 
 #include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/arcade/help_web_view.h"
+#include "scenes/games/minigame1/game_core.h"
 
 /// The catch game: the player's pet, with its twin beside it when there is one, walks along the bottom of the play
 /// panel to where the player taps, jumps on a quick second tap, and catches what falls. Each kind of prize has its
@@ -12,19 +13,8 @@
 /// faster the prizes come, and the richer they are.
 namespace Rux2App::MiniGame1 {
 
-/// One kind of falling prize.
-struct GameItem {
-    /// A negative score marks the bad one.
-    int Score = 0;
-};
-
-/// The kinds of prizes, by kind 0 to 5.
-class GameCore final : public engine::Component {
-public:
-    std::vector<GameItem> GameItems;
-
-    const GameItem& GameItemGet(int number) const { return GameItems.at(std::size_t(number)); }
-};
+/// The page of the game's own help panel.
+using HelpWebView = Arcade::HelpWebView;
 
 class MiniGame1 final : public Arcade::ArcadeGame {
 public:
@@ -39,11 +29,18 @@ public:
     void receive(const engine::Values& parameter) override;
     void ButtonCloseClick() override;
     void ButtonHelpClick() override;
+    /// Kept for a help page that answers; the page opens without one.
+    void ButtonHelpClickCallBack(int) {}
+    /// Says in the log that the scene is going.
+    void Destroy();
 
     /// Where the pet walks to, in panel units.
     int target() const { return tapPosX; }
 
 protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
     int playTime() const override { return 50; }
     int rankOf(int score) const override;
     void EventTitleShow(bool shown) override;
@@ -57,6 +54,7 @@ protected:
     void showRewardNotes(const Model::RewardData& reward) override;
     void cheer() override;
     int endSound() const override { return 21; }
+    bool keepsAnsweredScore() const override { return true; }
     std::string resultGroups() const override { return "nuvego/"; }
 
 private:

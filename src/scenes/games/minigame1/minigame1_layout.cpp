@@ -3,6 +3,7 @@
 #include "engine/assets/shipped.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/manager_object.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
@@ -19,11 +20,17 @@ using Arcade::skinned;
 using engine::Node;
 
 /// The scores of the kinds, the last the bad one: the top rank takes some luck and a quick finger.
-const std::vector<GameItem> kinds = {{10}, {10}, {20}, {30}, {50}, {-1}};
+constexpr int kindScores[] = {10, 10, 20, 30, 50, -1};
 constexpr float charaSize = 88;
 
 engine::SpritePtr item(int kind) {
     return engine::shippedSprite("games/catch/item_" + std::to_string(kind));
+}
+
+std::vector<GameItem> kinds() {
+    std::vector<GameItem> all;
+    for (int kind = 0; kind < int(std::size(kindScores)); ++kind) all.push_back({kindScores[kind], item(kind)});
+    return all;
 }
 
 void garland(Node& panel) {
@@ -84,10 +91,7 @@ void startPanel(Node& base, MiniGame1& game) {
         const float x = -440.f + 220.f * float(kind);
         picture(legend, "item_" + std::to_string(kind), item(kind), {x, 20}, {120, 120});
         label(legend, "Score" + std::to_string(kind),
-              {.at = {x, -65},
-               .size = {180, 50},
-               .text = "+" + std::to_string(kinds[std::size_t(kind)].Score),
-               .textSize = 40});
+              {.at = {x, -65}, .size = {180, 50}, .text = "+" + std::to_string(kindScores[kind]), .textSize = 40});
     }
     label(panel, "Hint",
           {.at = {0, -140}, .size = {1200, 56}, .text = "Tap to walk there, tap twice to jump!", .textSize = 36});
@@ -145,7 +149,7 @@ void minigame1Layout(engine::Scene& scene) {
     Node& root = stage.canvas;
     auto& game = root.add<MiniGame1>();
     auto& core = root.add<GameCore>();
-    core.GameItems = kinds;
+    core.GameItems = kinds();
     game.pgGameCore = core;
     game.CameraObj = stage.camera;
     game.MinigameRoot = root;
@@ -164,6 +168,7 @@ void minigame1Layout(engine::Scene& scene) {
     charas(result);
     game.EventResult = result;
     game.EventItemget = Arcade::rewardPanel(base, "itemget", game);
+    Arcade::helpPanel(base, ManagerObject::serverUrl1 + "page/en_howto_minigame1.html", game);
     Arcade::charaViews(root, game, charaSize);
 }
 

@@ -132,6 +132,10 @@ Routine<> MiniGame2::mStart() {
 }
 
 void MiniGame2::onDestroy() {
+    Destroy();
+}
+
+void MiniGame2::Destroy() {
     sortLoop.stop();
 }
 
@@ -393,7 +397,7 @@ bool MiniGame2::GameMainLoop() {
     return gameMainLoopFlag;
 }
 
-void MiniGame2::ButtonMenuClick(int Number) {
+void MiniGame2::_buttonMenuClick(int Number) {
     if (!buttonCheckFlag) return;
     buttonCheckFlag = false;
     buttonNumber = Number;
@@ -431,17 +435,19 @@ bool MiniGame2::fukidashiHantei() {
                            : menuCount == 6 ? GAME_SCORE_POINT3
                                             : GAME_SCORE_POINT4;
         if (engine::Node* text = EventGameScore ? EventGameScore->find("score") : nullptr)
-            if (auto* words = text->get<Text>()) words->setText("+" + std::to_string(points));
+            if (auto* words = text->get<Text>()) words->setText(std::to_string(points));
         nowScore += points;
     }
     ManagerObject::sound->playSe(right ? rightSound : wrongSound);
-    const auto mark_on = [&mark](engine::Node* node) {
-        if (!node) return;
-        if (auto* image = node->get<Image>()) image->sprite = mark;
-        node->setActive(true);
+    const auto marked = [&mark](engine::Node* node) {
+        if (auto* image = node ? node->get<Image>() : nullptr) image->sprite = mark;
+        return node;
     };
-    mark_on(EventGameFukidashi ? EventGameFukidashi->find("hantei") : nullptr);
-    mark_on(ButtonMenu[std::size_t(buttonNumber)] ? ButtonMenu[std::size_t(buttonNumber)]->find("hantei") : nullptr);
+    // The bubble's mark takes the verdict too but stays hidden: the tapped button alone shows it.
+    marked(EventGameFukidashi ? EventGameFukidashi->find("hantei") : nullptr);
+    if (engine::Node* onButton = marked(
+            ButtonMenu[std::size_t(buttonNumber)] ? ButtonMenu[std::size_t(buttonNumber)]->find("hantei") : nullptr))
+        onButton->setActive(true);
     return right;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/draw/sprite.h"
 #include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/arcade/help_web_view.h"
 
 /// The order game: guests queue along a path at the café, and the one at the head of the queue asks for a treat. A
 /// menu of buttons slides in; a tap on the right treat scores, cheers everybody up and moves the queue on, while
@@ -15,6 +16,9 @@
 /// It runs in two modes: "Town", the event's café with its point shop, and "PapaMama", the parents' game, which drops
 /// a chest for a rewarded result.
 namespace Rux2App::MiniGame2 {
+
+/// The page of the game's own help panel.
+using HelpWebView = Arcade::HelpWebView;
 
 /// The state of one game.
 enum class statusGameCount {
@@ -56,8 +60,19 @@ public:
     void ButtonHelpClick() override;
     /// To the event's point shop.
     void ButtonChangeClick();
+    /// A tap on the menu's treat of that number; only the first after the menu has come in counts.
+    void ButtonMenu0Click() { _buttonMenuClick(0); }
+    void ButtonMenu1Click() { _buttonMenuClick(1); }
+    void ButtonMenu2Click() { _buttonMenuClick(2); }
+    void ButtonMenu3Click() { _buttonMenuClick(3); }
+    void ButtonMenu4Click() { _buttonMenuClick(4); }
+    void ButtonMenu5Click() { _buttonMenuClick(5); }
+    void ButtonMenu6Click() { _buttonMenuClick(6); }
+    void ButtonMenu7Click() { _buttonMenuClick(7); }
     /// A tap on the menu's treat `Number`.
-    void ButtonMenuClick(int Number);
+    void _buttonMenuClick(int Number);
+    /// Stops the guests' draw order.
+    void Destroy();
 
     statusGameCount gameState() const { return gameJobCount; }
     /// The treat the guest at the head of the queue asks for.
@@ -133,6 +148,8 @@ private:
     int fukidashiNumber = 0;
     int fukidashiMenuNumber = 0;
     int scoreAnimeCount = 12;
+    /// Kept with the pop-up's count; the pop-up is timed by its own routine instead.
+    int scoreAnimeWait = 0;
     std::array<engine::RoutineHandle, kGuests> walks;
     engine::RoutineHandle sortLoop;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/manager_object.h"
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
@@ -75,6 +76,7 @@ void colaboPanel(Node& root, MiniGame2& game) {
     button(panel, "Button_blue_close",
            {.at = {250, -610}, .size = {420, 104}, .text = "Town", .icon = "🏠", .tone = Tone::Sky},
            [&game] { game.ButtonCloseClick(); });
+    Arcade::rulesButton(panel, {720, 0}, anchor::centre, game);
     panel.setActive(false);
     game.EventColaboShop = panel;
 }
@@ -114,7 +116,11 @@ Node& menuButton(Node& menu, MiniGame2& game, int item) {
     Node& node = group(menu, "menu" + std::to_string(item + 1), at, {40, 40});
     node.add<engine::Image>(art("item_" + std::to_string(item)));
     auto& button = node.add<engine::Button>();
-    button.onClick.add(button, [&game, item] { game.ButtonMenuClick(item); });
+    static constexpr void (MiniGame2::* clicks[MiniGame2::kMenu])() = {
+        &MiniGame2::ButtonMenu0Click, &MiniGame2::ButtonMenu1Click, &MiniGame2::ButtonMenu2Click,
+        &MiniGame2::ButtonMenu3Click, &MiniGame2::ButtonMenu4Click, &MiniGame2::ButtonMenu5Click,
+        &MiniGame2::ButtonMenu6Click, &MiniGame2::ButtonMenu7Click};
+    button.onClick.add(button, [&game, item] { (game.*clicks[item])(); });
     Node& mark = picture(node, "hantei", art("right"), {10, 10}, {26, 26});
     mark.setActive(false);
     node.setLocalScale({4, 4, 1});
@@ -191,6 +197,7 @@ void minigame2Layout(engine::Scene& scene) {
     for (const char* name : groups) charaPicture(result, name, {5000, 5000}, 88).setLocalScale({2, 2, 1});
     game.EventResult = result;
     game.EventItemget = Arcade::rewardPanel(root, "itemget", game);
+    Arcade::helpPanel(root, ManagerObject::serverUrl1 + "page/en_howto_minigame2.html", game);
 }
 
 }  // namespace Rux2App::MiniGame2

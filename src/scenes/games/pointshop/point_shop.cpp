@@ -8,14 +8,13 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/view/widgets/reward_widgets.h"
 #include "scenes/games/arcade/event_pictures.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::PointShop {
 namespace {
@@ -103,12 +102,7 @@ void PointShop::EventSpriteSet() {
 }
 
 void PointShop::SetupWdth(engine::Node* container, float GridRatio) {
-    auto* grid = container ? container->get<LayoutGroup>() : nullptr;
-    auto* rect = container ? container->get<RectTransform>() : nullptr;
-    if (!grid || !rect || grid->columns <= 0) return;
-    const float c = float(grid->columns);
-    const float w = (rect->sizeDelta.x - grid->spacing.x * (c + 1)) / c;
-    grid->cellSize = {w, w * GridRatio};
+    Parts::fitGridCells(container, GridRatio);
 }
 
 int PointShop::panels() const {

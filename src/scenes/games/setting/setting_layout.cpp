@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/theme/kit.h"
+#include "scenes/games/setting/level_tint.h"
 #include "scenes/games/setting/setting_main.h"
 #include "scenes/games/setting/setting_web_views.h"
 #include "scenes/games/setting/sound_panel.h"
@@ -140,6 +141,7 @@ void soundPanel(Node& root, SettingMain& main) {
                               [&sound, level, music = row.music] {
                                   music ? sound.clickBgmVolume(level) : sound.clickSeVolume(level);
                               });
+            button.node().add<LevelTint>();
             (*row.buttons)[std::size_t(i)] = button;
             (*row.marks)[std::size_t(i)] =
                 label(line, "Mark" + std::to_string(level),

@@ -41,6 +41,12 @@ void SettingMain::changeview(int view) {
     if (views[std::size_t(view - 1)]) views[std::size_t(view - 1)]->setActive(true);
 }
 
+void SettingMain::addview(int view) {
+    if (view < 1 || view > int(views.size()) || !views[std::size_t(view - 1)]) return;
+    views[std::size_t(view - 1)]->setActive(true);
+    views[std::size_t(view - 1)]->setAsLastSibling();
+}
+
 void SettingMain::clickbutton(const std::string& label) {
     playSe(11);
     if (state == 0 || vid > 0) return;

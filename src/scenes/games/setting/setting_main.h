@@ -34,6 +34,9 @@ public:
     /// A web view's way back to the menu.
     void clickWebBack();
 
+    /// Shows a view over the others, drawn on top, leaving `state` as it is.
+    void addview(int vid);
+
     int mainState() const { return state; }
     int webView() const { return vid; }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "frame/manager_object.h"
 #include "frame/scene_label.h"
+#include "frame/view/web/mail_link.h"
 #include "scenes/games/setting/web_view_event_handler.h"
 
 namespace Rux2App::Setting {
@@ -86,8 +87,10 @@ void YzIdView::mload_start(const std::string& message) {
 void YzIdView::getmessage(const std::string& message) {
     if (message == "returnhome") return ManagerObject::view->change(SceneLabel::HOME, {});
     if (message == "returntitle") return ManagerObject::view->reboot();
-    if (message.starts_with("http") || message.starts_with("mailto"))
-        return engine().platform().system.openUrl(message);
+    if (message.starts_with("http") || message.starts_with("mailto")) {
+        engine().platform().system.openUrl(message.starts_with("http") ? message : Lib::View::mailLink(message));
+        return;
+    }
     if (message == "returnsetting" && mTarget)
         for (IWebViewEventHandler* handler : mTarget->getAll<IWebViewEventHandler>()) handler->OnClickBack();
 }

@@ -1,9 +1,9 @@
 #include "scenes/games/setting/sound_panel.h"
 
-#include "engine/ui/image.h"
 #include "frame/call_label.h"
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
+#include "scenes/games/setting/level_tint.h"
 #include "scenes/scene_parts.h"
 
 namespace Rux2App::Setting {
@@ -18,8 +18,11 @@ void light(std::array<engine::Handle<engine::Button>, 5>& buttons, std::array<en
            int level) {
     for (int i = 0; i < 5; ++i) {
         if (auto& button = buttons[std::size_t(i)])
-            if (auto* face = button->node().get<engine::Image>())
-                face->color = i < level ? View2::oncolor : View2::offcolor;
+            if (auto* tint = button->node().get<LevelTint>()) {
+                tint->normalColor = i < level ? View2::oncolor : View2::offcolor;
+                tint->highlightedColor = i < level ? View2::oncolor : View2::offhigholor;
+                tint->apply();
+            }
         show(marks[std::size_t(i)], i + 1 == level);
     }
 }

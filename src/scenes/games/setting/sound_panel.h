@@ -22,8 +22,9 @@ public:
     /// The marker beside each level button.
     std::array<engine::Handle<engine::Node>, 5> onpus1, onpus2;
 
-    /// Faces of the level buttons: lit up to the level, clear beyond it, so that the empty slot beneath shows.
-    static constexpr engine::Color oncolor{1, 1, 1, 1}, offcolor{1, 1, 1, 0};
+    /// Faces of the level buttons: lit up to the level, clear beyond it, so that the empty slot beneath shows, and
+    /// faint beyond it while pressed.
+    static constexpr engine::Color oncolor{1, 1, 1, 1}, offcolor{1, 1, 1, 0}, offhigholor{1, 1, 1, 0.4f};
 
     /// "on" switches the sound on; any other label off.
     void clickOnOff(const std::string& label);

@@ -9,6 +9,7 @@
 #include "frame/view/widgets/reward_layout.h"
 #include "scenes/games/test_scenes/small_tests.h"
 #include "scenes/games/test_scenes/test_main.h"
+#include "scenes/town/event/test_event_main.h"
 
 namespace Rux2App::Test {
 namespace {
@@ -123,7 +124,6 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
         {"Button_se", "Sound", "🔔", [](TestMain& t) { t.playse(13); }},
         {"Button_jingle", "Jingle", "🎺", [](TestMain& t) { t.playjingle(17); }},
         {"Button_load", "Package", "📦", [](TestMain& t) { t.loadtest(); }},
-        {"Button_call", "Call", "📞", [](TestMain& t) { t.calltest(); }},
     };
     for (int i = 0; i < int(std::size(actions)); ++i) {
         const auto& action = actions[i];
@@ -180,6 +180,22 @@ void testBLayout(engine::Scene& scene, const Title::TestServices& services) {
         auto& renderer = node.add<engine::SpriteRenderer>(engine::shippedSprite(sprite));
         (std::string(name) == "c1" ? test.c1 : test.c2) = renderer;
     }
+}
+
+void townEventTestLayout(engine::Scene& scene, const Title::TestServices& services) {
+    Lib::TestRegister& registry = Title::buildTestServicesObject(scene, services);
+    Node& canvas = screen(scene, Scenery::Meadow, "Event character");
+    auto& test = canvas.add<testeventmain>();
+    test.services = registry;
+    Lib::View::CharaBehaviour& chara = Lib::View::makeCharaView(canvas, "chara1", {.image = true, .size = 264});
+    chara.node().setLocalPosition({0, -40, 0});
+    test.chara1 = chara.node();
+    label(canvas, "Note",
+          {.at = {0, 80},
+           .size = {1000, 60},
+           .text = "Character 16, drawn as the scene starts",
+           .textSize = 32,
+           .anchor = anchor::bottom});
 }
 
 }  // namespace Rux2App::Test

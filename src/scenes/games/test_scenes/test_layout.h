@@ -11,5 +11,7 @@ void testMainLayout(engine::Scene& scene, const Title::TestServices& services);
 /// Two small scenes that only write what they find to the log.
 void avatarTestLayout(engine::Scene& scene, const Title::TestServices& services);
 void testBLayout(engine::Scene& scene, const Title::TestServices& services);
+/// An event's character alone on the stage.
+void townEventTestLayout(engine::Scene& scene, const Title::TestServices& services);
 
 }  // namespace Rux2App::Test

@@ -3,12 +3,15 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "frame/game_call.h"
 #include "frame/game_event_handler.h"
 #include "frame/manager_object.h"
 #include "frame/model/avatar.h"
 #include "frame/model/player.h"
+#include "net/fetch.h"
+#include "net/resource_manager.h"
 #include "toy/data/byte_management.h"
 
 namespace Rux2App::Test {
@@ -88,10 +91,18 @@ void TestMain::awake() {
 }
 
 void TestMain::onEnable() {
-    Events::GameEventHandler::OnUserUpdateEvent.add(*this, [] { Log::info("Test.onUserUpdate"); });
+    userUpdates = Events::GameEventHandler::OnUserUpdateEvent.add(*this, [this] { onUserUpdate(); });
 }
 
-void TestMain::onDestroy() {
+void TestMain::onDisable() {
+    Events::GameEventHandler::OnUserUpdateEvent.remove(userUpdates);
+}
+
+void TestMain::onUserUpdate() {
+    Log::info("Test.onUserUpdate");
+}
+
+void TestMain::Destroy() {
     Log::info("Test.Destroy");
 }
 
@@ -218,10 +229,6 @@ void TestMain::loadtest() {
     startRoutine(mloattest());
 }
 
-void TestMain::calltest() {
-    startRoutine(mcalltest());
-}
-
 Routine<> TestMain::viewitem(std::string itemcode) {
     if (text::decode(itemcode).size() < 4) co_return report("item: a code such as nv18_as16053_1");
     const std::string version = engine::text::encode(text::decode(itemcode).substr(0, 4));
@@ -241,16 +248,24 @@ Routine<> TestMain::viewitem(std::string itemcode) {
 }
 
 Routine<> TestMain::mloattest() {
-    const std::string key = "scenes_en/town/season1";
-    const PackagePtr package =
-        (co_await ask(*this, Events::GameCall::create("GetAssetBundle", {key}))).second.valueOr<PackagePtr>();
-    if (!package) co_return report("package " + key + ": missing");
-    const std::vector<std::string> names = package->assetNames();
-    const SpritePtr copy = names.empty() ? nullptr : package->sprite(names.front());
-    Log::info("package={} assets={}", key, names.size());
-    Log::info("copy={}", copy ? names.front() : "none");
-    Log::info("atlas={}", package->atlas("season1") ? "season1" : "none");
-    report(fmt::format("package {}: {} assets", key, names.size()));
+    // The town's packages are listed under "scenes_en"; the server has no bare "scenes" folder to fetch from.
+    const std::string address = ManagerObject::abUrl + "/scenes_en/town/season1";
+    // Straight from the asset server, by the connector's own way there, and past its lists, cache and object store.
+    const auto* assets = dynamic_cast<const Net::ResourceManager*>(ManagerObject::connect.get());
+    Http& http = assets && assets->assetHttp() ? *assets->assetHttp() : engine().platform().http;
+    const HttpResponse response = co_await Net::fetch(http, {.url = address});
+    PackagePtr package = response.ok() ? Package::open(asBytes(response.body)) : nullptr;
+    if (!package) co_return report("package " + address + ": " + (response.ok() ? "unreadable" : response.error));
+    // Read a frame later, as an asynchronous load is seen done.
+    co_await nextFrame();
+    const SpriteAtlasPtr atlas = package->atlas("season1");
+    const auto copy = atlas ? std::make_shared<const SpriteAtlas>(*atlas) : nullptr;
+    const std::size_t assetCount = package->assetNames().size();
+    package.reset();
+    Log::info("package={} assets={}", address, assetCount);
+    Log::info("copy={}", copy ? fmt::format("{} sprites", copy->sprites.size()) : "none");
+    Log::info("atlas={}", atlas ? "season1" : "none");
+    report(fmt::format("package season1: {} assets", assetCount));
 }
 
 Routine<> TestMain::mcalltest() {

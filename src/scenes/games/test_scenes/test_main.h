@@ -45,23 +45,29 @@ public:
     void playjingle(int id);
     void changeitem();
     void loadtest();
-    /// Asks for the first game's information, as a game would, and logs what came back.
-    void calltest();
+    /// Bound to nothing that needs it; it does nothing.
+    void payindexes() {}
+    /// Heard while the scene's object is active: the player's record has changed.
+    void onUserUpdate();
+    /// Says in the log that the scene is going; nothing calls it.
+    void Destroy();
+    /// Asks for the first game's information, as a game would, and logs what came back; no button starts it.
+    engine::Routine<> mcalltest();
 
 protected:
     void awake() override;
     void onEnable() override;
-    void onDestroy() override;
+    void onDisable() override;
 
 private:
     engine::Routine<> mmstart();
     engine::Routine<> viewitem(std::string itemcode);
     engine::Routine<> mloattest();
-    engine::Routine<> mcalltest();
     void report(const std::string& line);
 
     engine::Values mparam;
     bool mstarted = false;
+    engine::Event<>::Subscription userUpdates;
 };
 
 }  // namespace Rux2App::Test

@@ -87,6 +87,8 @@ void topView(Node& root, DiscoverMain& main) {
 
 void searchView(Node& root, DiscoverMain& main) {
     Node& search = view(root, main, 2, "View2");
+    roundButton(search, "Back", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
+                [&main] { main.clickBack(); });
     Node& stage = panel(search, "Stage", {.at = {0, 20}, .size = {900, 640}, .tone = Tone::Mint});
     label(stage, "Map", {.at = {0, 40}, .size = {420, 420}, .text = "🗺️", .textSize = 300, .bold = false});
     label(stage, "Glass", {.at = {0, 60}, .size = {220, 220}, .text = "🔍", .textSize = 150, .bold = false});

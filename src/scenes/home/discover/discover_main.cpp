@@ -99,7 +99,7 @@ void DiscoverMain::getdiscover() {
     mstate = State::Searching;
     auto call = GameCall::create(CallLabel::SEARCH_TREASURE);
     call->add(*this, [this](bool success, const engine::Value& data) { mgetdiscover(success, data); });
-    ManagerObject::connect->send(call);
+    msearching = ManagerObject::connect->send(call);
 }
 
 void DiscoverMain::mgetdiscover(bool success, const engine::Value& data) {
@@ -164,6 +164,12 @@ void DiscoverMain::clickBack() {
             closedialog();
             break;
         case State::Idle: ManagerObject::view->back(); break;
+        // A place that never gives a fix must not hold the child on the search.
+        case State::Searching:
+            msearching.stop();
+            mstate = State::Idle;
+            changeview(1);
+            break;
         default: break;
     }
 }

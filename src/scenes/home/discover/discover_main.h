@@ -76,6 +76,8 @@ private:
     State mstate = State::None;
     bool msuccess = false;
     engine::Value mdata;
+    /// The search under way, which the back button stops.
+    engine::RoutineHandle msearching;
     int mvid = 0, maid = 0, meid = 0;
     Model::SearchTreasureData mstd;
 };

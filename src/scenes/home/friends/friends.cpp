@@ -38,14 +38,18 @@ void Friends::awake() {
     if (SearchLock) SearchLock->setActive(!ManagerObject::app.enabledViewSearchFriend);
     if (auto* face = BtnMenuSearch ? BtnMenuSearch->node().get<engine::Image>() : nullptr)
         face->color.a = ManagerObject::app.enabledViewSearchFriend ? 1.f : 0.5f;
-    if (msearchin && ManagerObject::app.enabledViewSearchFriend) {
-        // Half of a character outside the basic plane is dropped; codes are capitals, so small letters grow.
-        msearchin->filter = [](const std::string&, int, char32_t added) -> char32_t {
-            if (added >= 0xD800 && added <= 0xDFFF) return 0;
-            if (added >= U'a' && added <= U'z') return added - U'a' + U'A';
-            return added;
-        };
-    }
+    if (msearchin && ManagerObject::app.enabledViewSearchFriend) msearchin->filter = ValidateInput;
+}
+
+char32_t Friends::ValidateInput(const std::string&, int, char32_t added) {
+    if (added >= 0xD800 && added <= 0xDFFF) return 0;
+    // Codes hold capitals only: a child's small letters would find no one, so they are taken as the capitals meant.
+    if (added >= U'a' && added <= U'z') return added - U'a' + U'A';
+    return added;
+}
+
+void Friends::eventSearchInputFieldSet(const std::optional<std::string>& code) {
+    if (code && msearchin) msearchin->setText(*code);
 }
 
 void Friends::receive(const engine::Values&) {
@@ -70,11 +74,17 @@ void Friends::update() {
     setActive(EventMenu.get(), "renraku_ari", waiting);
     for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()})
         setText(note, "daishi/tab3/heart", ImgHeart[waiting ? 0 : 1]);
-    if (FriendSearchBtnFlag && BtnSearchSearch && msearchin) {
-        BtnSearchSearch->interactable = msearchin->interactable && text::length(msearchin->text()) == 9;
-        // A button that cannot be pressed yet says so by fading.
-        if (auto* face = BtnSearchSearch->node().get<engine::Image>())
-            face->color.a = BtnSearchSearch->interactable ? 1.f : 0.5f;
+}
+
+engine::Routine<> Friends::FriendSearchBtn() {
+    while (FriendSearchBtnFlag) {
+        if (BtnSearchSearch && msearchin) {
+            BtnSearchSearch->interactable = msearchin->interactable && text::length(msearchin->text()) == 9;
+            // A button that cannot be pressed yet says so by fading.
+            if (auto* face = BtnSearchSearch->node().get<engine::Image>())
+                face->color.a = BtnSearchSearch->interactable ? 1.f : 0.5f;
+        }
+        co_await nextFrame();
     }
 }
 
@@ -101,7 +111,13 @@ void Friends::mGetFriendInfo(bool success, const engine::Value& data) {
     FriendSetActive(EventMenu.get(), true);
 }
 
+void Friends::SetupWdth(engine::Node* container, float ratio) {
+    Parts::fitGridCells(container, ratio);
+}
+
 void Friends::NoteDataSet() {
+    SetupWdth(AppFriendContainer.get(), 0.5677966f);
+    SetupWdth(ToyFriendContainer.get(), 0.37777779f);
     destroyChildren(AppFriendContainer.get());
     destroyChildren(ToyFriendContainer.get());
     destroyChildren(ApplyContainer.get());
@@ -115,20 +131,24 @@ void Friends::NoteDataSet() {
         setText(note, "daishi/tab1/05", digit(appfriendsCount));
         setText(note, "daishi/tab2/05", digit(toyfriendsCount));
     }
+    using DataSet = engine::Routine<> (Friends::*)(engine::Node*, Model::NuvCharaPtr, int);
     auto build = [this](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
-                        const Model::User& user) {
+                        const Model::User& user, DataSet dataSet) {
         if (!container || !row) return;
         engine::Node& made = container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { row(node, i); });
         setText(&made, "name_daishi/Text", "");
         setText(&made, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine(cbDataSet(&made, user.chara1));
+        startRoutine((this->*dataSet)(&made, user.chara1, i));
     };
     for (int i = 0; i < appfriendsCount; ++i)
-        build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)]);
+        build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)],
+              &Friends::cbAppDataSet);
     for (int i = 0; i < toyfriendsCount; ++i)
-        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i, *mFriendData.toyfriends[std::size_t(i)]);
+        build(ToyFriendContainer.get(), toyRow, "friendRUX2", i, *mFriendData.toyfriends[std::size_t(i)],
+              &Friends::cbRUX2DataSet);
     for (int i = 0; i < applysCount; ++i)
-        build(ApplyContainer.get(), applyRow, "friendRenraku", i, *mFriendData.applys[std::size_t(i)].user);
+        build(ApplyContainer.get(), applyRow, "friendRenraku", i, *mFriendData.applys[std::size_t(i)].user,
+              &Friends::cbRenrakuDataSet);
 }
 
 std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) const {
@@ -142,9 +162,28 @@ std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) co
     return line;
 }
 
-engine::Routine<> Friends::cbDataSet(engine::Node* row, Model::NuvCharaPtr chara) {
+engine::Handle<View::CharaBehaviour> Friends::rowView(engine::Node* row) {
     engine::Node* spot = Parts::part(row, "chara_waku/chara/CharaImg");
-    engine::Handle<View::CharaBehaviour> view = spot ? spot->get<View::CharaBehaviour>() : nullptr;
+    return spot ? spot->get<View::CharaBehaviour>() : nullptr;
+}
+
+engine::Routine<> Friends::cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbApp.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRUX2.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRenraku.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbSearch.at(std::size_t(i)) = rowView(row), std::move(chara));
+}
+
+engine::Routine<> Friends::cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara) {
     if (!view || !chara) co_return;
     co_await view->init(chara);
     if (view) view->gotoAndPlay(MotionLabel::IDLE, true);
@@ -184,7 +223,11 @@ void Friends::BtnMenuTojiruClick() {
 
 void Friends::BtnMenuSearchClick() {
     playSe(11);
-    FriendSearchBtnFlag = true;
+    // One check a frame, however often the search is opened.
+    if (!FriendSearchBtnFlag) {
+        FriendSearchBtnFlag = true;
+        startRoutine(FriendSearchBtn());
+    }
     if (msearchin) msearchin->setText("");
     FriendSetActive(EventSearch.get(), true);
     mFriendSearchData.reset();
@@ -225,7 +268,7 @@ void Friends::SearchDataSet() {
         setText(&row, "IDbase/ID", user.code.value_or(""));
         setText(&row, "name_daishi/Text", "");
         setText(&row, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine(cbDataSet(&row, user.chara1));
+        startRoutine(cbSearchDataSet(&row, user.chara1, i));
     }
     SearchNumber = count;
 }
@@ -339,8 +382,8 @@ void Friends::BtnKakuninNoClick() {
 
 void Friends::KakuninModeOff() {
     if (!EventKakunin) return;
-    for (const char* part : {"Button_blue_tojiru", "Text_Arial", "Text (1)", "Text (2)", "Button_red_hai",
-                             "Button_blue_iie", "Button_red_okay", "Button_blue_iie2"})
+    for (const char* part : {"Button_blue_modoru", "Button_blue_tojiru", "Text_Arial", "Text (1)", "Text (2)",
+                             "Text (3)", "Button_red_hai", "Button_blue_iie", "Button_red_okay", "Button_blue_iie2"})
         setActive(EventKakunin.get(), part, false);
     EventKakunin->setActive(false);
 }
@@ -376,8 +419,7 @@ void Friends::mApplyFriend(bool success, const engine::Value& data) {
     const int k = ReqUserNumber + 1;
     KakuninModeOff();
     if (success) {
-        ResultOpen({"1_shinsei shimashita", "Text_Arial", "Text 1"}, "Text 1",
-                   MsgDataTable_4 + nameLine(*user, k, true) + MsgDataTable_4_1);
+        FriendReqSuccessDisp(YesNoModeTable::APPLY_FRIEND, *user, k);
     } else if (!FriendReqErrorDisp(data.valueOr<int>(-1), *user, k)) {
         return;
     }
@@ -399,12 +441,7 @@ void Friends::mReplyFriend(bool success, const engine::Value& data) {
     const Model::UserPtr user = mFriendData.applys[std::size_t(FriendYNNumber)].user;
     const int k = FriendYNNumber + 1;
     if (success) {
-        if (YesNoModeFlag == YesNoModeTable::REPLY_FRIEND_YES)
-            ResultOpen({"2_tomodachini narimashita", "Text_Arial", "Text 2"}, "Text 2",
-                       MsgDataTable_11 + nameLine(*user, k, true) + MsgDataTable_11_1);
-        else
-            ResultOpen({"Text_Arial", "Text 4"}, "Text 4",
-                       MsgDataTable_12 + nameLine(*user, k, true) + MsgDataTable_12_1);
+        FriendReqSuccessDisp(YesNoModeFlag, *user, k);
         if (data.is<Model::FriendData>()) mFriendData = data.as<Model::FriendData>();
         NoteDataSet();
         KakuninModeOff();
@@ -418,6 +455,25 @@ void Friends::mReplyFriend(bool success, const engine::Value& data) {
         KakuninModeOff();
     } else if (FriendReqErrorDisp(code, *user, k)) {
         KakuninModeOff();
+    }
+}
+
+void Friends::FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& user, int k) {
+    const std::string names = nameLine(user, k, true);
+    switch (granted) {
+        case YesNoModeTable::APPLY_FRIEND:
+            ResultOpen({"1_shinsei shimashita", "Text_Arial", "Text 1"}, "Text 1",
+                       MsgDataTable_4 + names + MsgDataTable_4_1);
+            break;
+        case YesNoModeTable::REPLY_FRIEND_YES:
+            ResultOpen({"2_tomodachini narimashita", "Text_Arial", "Text 2"}, "Text 2",
+                       MsgDataTable_11 + names + MsgDataTable_11_1);
+            break;
+        case YesNoModeTable::REPLY_FRIEND_NO:
+            ResultOpen({"Text_Arial", "Text 4"}, "Text 4", MsgDataTable_12 + names + MsgDataTable_12_1);
+            break;
+        case YesNoModeTable::DELETE_FRIEND:
+        case YesNoModeTable::NONE: break;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
+#include "frame/view/chara/chara_behaviour.h"
 
 namespace Rux2App::Friends {
 
@@ -83,8 +84,14 @@ public:
     void BtnSearchInitClick();
     void BtnSearchSearchClick();
     void BtnSearchBackClick();
+    /// Puts the code into the search field, when there is one.
+    void eventSearchInputFieldSet(const std::optional<std::string>& code);
+    /// The search field's filter: what it makes of a typed or pasted character; 0 drops it.
+    static char32_t ValidateInput(const std::string& text, int caret, char32_t added);
     // Panels.
     void BtnResultBackClick();
+    /// The confirmation's back button, which nothing shows; it leaves the panel as it is.
+    void BtnKakuninBackClick() {}
     void BtnKakuninTojiruClick();
     void BtnKakuninYesClick();
     void BtnKakuninNoClick();
@@ -108,6 +115,8 @@ private:
     void EventMenuOpen();
     void FriendNoteChange(friendTabTable tab);
     static void FriendSetActive(engine::Node* panel, bool shown);
+    /// Sizes a notebook's grid cells to its width, `ratio` high for each unit of width.
+    static void SetupWdth(engine::Node* container, float ratio);
     void NoteDataSet();
     void SearchDataSet();
     void SearchDataClr();
@@ -116,10 +125,20 @@ private:
     void NotFoundOpen();
     /// Opens the result panel with its parts and puts `text` into the first of them that is a text.
     void ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text);
+    /// The result of a request that the server granted: a friend request sent, or a request accepted or refused.
+    void FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& user, int k);
     /// The three messages that the server's refusals of both commands share; false for a code they do not cover.
     bool FriendReqErrorDisp(int code, const Model::User& user, int k);
+    /// Lets the search be pressed only on a whole code, each frame while the search panel is open.
+    engine::Routine<> FriendSearchBtn();
+    /// Each list's row `i` keeps its character view in the list's views, and draws the character in it.
+    engine::Routine<> cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
+    static engine::Handle<View::CharaBehaviour> rowView(engine::Node* row);
     /// Draws a row's character once its pictures have come, then lets it idle.
-    engine::Routine<> cbDataSet(engine::Node* row, Model::NuvCharaPtr chara);
+    engine::Routine<> cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara);
     void send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&));
 
     void mGetFriendInfo(bool success, const engine::Value& data);
@@ -128,6 +147,11 @@ private:
     void mDeleteFriend(bool success, const engine::Value& data);
     void mReplyFriend(bool success, const engine::Value& data);
 
+    /// The character view of each row built, list by list.
+    std::array<engine::Handle<View::CharaBehaviour>, APPFRIENDS_MAX> cbApp;
+    std::array<engine::Handle<View::CharaBehaviour>, TOYFRIENDS_MAX> cbRUX2;
+    std::array<engine::Handle<View::CharaBehaviour>, RENRAKU_MAX> cbRenraku;
+    std::array<engine::Handle<View::CharaBehaviour>, SEARCH_MAX> cbSearch;
     Model::FriendData mFriendData;
     std::optional<std::vector<Model::UserPtr>> mFriendSearchData;
     bool minited = false;

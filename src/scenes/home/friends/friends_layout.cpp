@@ -27,26 +27,22 @@ void names(Node& row, Vec2 at, Vec2 size) {
     label(plate, "Text (2)", {.size = size, .textSize = 38, .align = engine::Align::Start});
 }
 
-/// A notebook's list: a grid of cards with `columns` columns, or a column of rows when 0. The cards are sized from the
-/// list's width, `ratio` high for each unit of width.
-Node& notebookList(Node& window, int columns, float ratio) {
-    const Vec2 size{1460, 640};
-    Node& content = list(window, "List", {.at = {0, -70}, .size = size});
+/// A notebook's list: a grid of cards with `columns` columns, or a column of rows when 0. The controller sizes the
+/// cards to the list's width as it fills it.
+Node& notebookList(Node& window, int columns) {
+    Node& content = list(window, "List", {.at = {0, -70}, .size = {1460, 640}});
     if (columns > 0) {
         auto& grid = *content.get<engine::LayoutGroup>();
         grid.kind = engine::LayoutGroup::Kind::Grid;
         grid.columns = columns;
         grid.spacing = {18, 18};
         grid.padding = {18, 18, 18, 18};
-        const float width = (size.x - grid.spacing.x * float(columns + 1)) / float(columns);
-        grid.cellSize = {width, width * ratio};
     }
     return content;
 }
 
 /// One notebook: its tabs over a cream page, the list, and the way back to the menu.
-Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<Node>& container, int columns,
-               float ratio) {
+Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<Node>& container, int columns) {
     Node& holder = group(root, name);
     fill(holder);
     cover(holder, Scenery::Meadow);
@@ -88,7 +84,7 @@ Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<
         }
         x += 470;
     }
-    container = notebookList(book, columns, ratio);
+    container = notebookList(book, columns);
     roundButton(holder, "Back", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&friends, self] { friends.BtnNoteTabClick(self, Tab::NoteBack); });
     return holder;
@@ -248,6 +244,10 @@ void confirmation(Node& root, Friends& friends) {
                   no);
     theme::button(window, "Button_blue_tojiru", {.at = {0, -190}, .text = "Close", .icon = "✖️", .tone = Tone::Cancel},
                   [&friends] { friends.BtnKakuninTojiruClick(); });
+    // Parts the panel keeps for messages it does not show today; closing it hides them all the same.
+    label(window, "Text (3)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
+    theme::button(window, "Button_blue_modoru", {.at = {0, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
+                  [&friends] { friends.BtnKakuninBackClick(); });
     for (Node& part : window.children())
         if (part.name() != "Title") part.setActive(false);
     Node& holder = *window.parent();
@@ -298,12 +298,9 @@ void buildFriendsScene(engine::Scene& scene) {
     for (int count = 0; count <= Friends::TOYFRIENDS_MAX; ++count) friends.ImgNumber.push_back(std::to_string(count));
 
     menu(root, friends);
-    friends.EventNoteApp =
-        notebook(root, friends, "EventNoteApp", Tab::NoteApp, friends.AppFriendContainer, 2, 0.5677966f);
-    friends.EventNoteRUX2 =
-        notebook(root, friends, "EventNoteRUX2", Tab::NoteRUX2, friends.ToyFriendContainer, 2, 0.37777779f);
-    friends.EventNoteRenraku =
-        notebook(root, friends, "EventNoteRenraku", Tab::NoteRenraku, friends.ApplyContainer, 0, 0);
+    friends.EventNoteApp = notebook(root, friends, "EventNoteApp", Tab::NoteApp, friends.AppFriendContainer, 2);
+    friends.EventNoteRUX2 = notebook(root, friends, "EventNoteRUX2", Tab::NoteRUX2, friends.ToyFriendContainer, 2);
+    friends.EventNoteRenraku = notebook(root, friends, "EventNoteRenraku", Tab::NoteRenraku, friends.ApplyContainer, 0);
     search(root, friends);
     confirmation(root, friends);
     result(root, friends);

@@ -59,6 +59,11 @@ void ItemBox::mstart() {
     show(EventItemBoxMenu, true);
     show(EventPresent, true);
     ViewSwitch(false);
+    mPresentDataExpansion(std::nullopt);
+}
+
+void ItemBox::mPresentDataExpansion(const std::optional<Model::PresentData>& box) {
+    if (box) return mGetPresents(*box);
     auto call = GameCall::create(CallLabel::GET_PRESENTS);
     call->add(*this, [this](bool success, const engine::Value& data) {
         if (success && data.is<Model::PresentData>()) mGetPresents(data.as<Model::PresentData>());
@@ -72,10 +77,18 @@ void ItemBox::mGetPresents(const Model::PresentData& box) {
     itemCountMax = int(box.items.size());
     itemCountNow = std::min(itemCountMax, TILES_MAX);
     setPointNow(0);
+    SetupWdth(ItemContainer.get(), 1);
     PresentItemBoxSet();
     countSet();
     pointSet();
     mready = true;
+}
+
+void ItemBox::SetupWdth(Node* container, float ratio) {
+    const std::optional<Vec2> cell = Parts::fitGridCells(container, ratio);
+    if (!cell) return;
+    Log::info("SetupWdth:{}", ratio);
+    Log::info("cellsize={},{}", cell->x, cell->y);
 }
 
 void ItemBox::PresentItemBoxSet() {
@@ -196,7 +209,11 @@ void ItemBox::ButtonWakuClick(int num) {
 void ItemBox::ButtonTushinSendClick() {
     playSe(11);
     sendMode |= SEND_POINTS;
+    pointKakuninSet();
     showPage("waku/3");
+}
+
+void ItemBox::pointKakuninSet() {
     if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
 }
 
@@ -207,12 +224,20 @@ void ItemBox::ButtonTushinSendAllClick() {
 
 void ItemBox::ButtonTushinUp(int place) {
     playSe(11);
-    setPointNow(std::min({gPointNow + steps[place], gPointMax, POINTS_MAX}));
+    pointNowAdd(steps[place]);
 }
 
 void ItemBox::ButtonTushinDown(int place) {
     playSe(11);
-    setPointNow(std::max(gPointNow - steps[place], 0));
+    pointNowSub(steps[place]);
+}
+
+void ItemBox::pointNowAdd(int step) {
+    setPointNow(std::min({gPointNow + step, gPointMax, POINTS_MAX}));
+}
+
+void ItemBox::pointNowSub(int step) {
+    setPointNow(std::max(gPointNow - step, 0));
 }
 
 void ItemBox::ButtonTushinBackClick() {

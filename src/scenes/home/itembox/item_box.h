@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     /// The stepper's buttons, 0 to 3 for the thousands down to the ones.
     void ButtonTushinUp(int place);
     void ButtonTushinDown(int place);
+    /// The amount to send, one step up or down, kept between 0 and the points there are, at most 9999.
+    void pointNowAdd(int step);
+    void pointNowSub(int step);
     void ButtonKakuninYesClick();
     void ButtonKakuninNoClick();
     void ButtonErrorTojiruClick();
@@ -72,8 +76,14 @@ protected:
 
 private:
     void mstart();
+    /// Shows the present box given, or asks the server for it.
+    void mPresentDataExpansion(const std::optional<Model::PresentData>& box);
+    /// The amount in the points question.
+    void pointKakuninSet();
     void mGetPresents(const Model::PresentData& box);
     void mBleSendGift(bool success, const engine::Value& data);
+    /// Sizes the tiles to the grid's width, `ratio` high for each unit of width, and logs the size.
+    void SetupWdth(engine::Node* container, float ratio);
     void PresentItemBoxSet();
     void ViewSwitch(bool shown);
     /// Every change of the chosen amount goes through here, so that the stepper always shows it.

@@ -72,9 +72,6 @@ void presents(Node& root, ItemBox& box) {
     grid.columns = 4;
     grid.spacing = {18, 18};
     grid.padding = {18, 18, 18, 18};
-    // Square tiles filling the width.
-    const float width = (1460 - grid.spacing.x * float(grid.columns + 1)) / float(grid.columns);
-    grid.cellSize = {width, width};
     box.ItemContainer = tiles;
     roundButton(holder, "ButtonPresentBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&box] { box.ButtonPresentBackClick(); });
@@ -90,8 +87,8 @@ void stepper(Node& root, ItemBox& box) {
     Node& holder = window(root, "EventPresentPoint", {1400, 860}, "Points", "🪙");
     Node& panel = *holder.findChild("waku");
     label(panel, "Have",
-          {.at = {-200, -150}, .size = {360, 70}, .text = "You have", .textSize = 38, .anchor = anchor::top});
-    badge(panel, "NuvliView", {.at = {150, -140}, .size = {320, 90}, .text = "0", .icon = "🪙", .anchor = anchor::top});
+          {.at = {-200, -95}, .size = {360, 70}, .text = "You have", .textSize = 38, .anchor = anchor::top});
+    View::pointWidget(panel, "NuvliView", {.at = {190, -95}, .anchor = anchor::top});
     box.EventPresentPoint = holder;
     box.ButtonPointBack =
         roundButton(holder, "ButtonPointBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft}, [&box] {

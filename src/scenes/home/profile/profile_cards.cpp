@@ -133,6 +133,19 @@ UserInfoElement& userInfo(Node& panel, const std::string& mode) {
     return info;
 }
 
+void userCode(Node& panel, UserIDBalloons& balloons, const std::string& tag, const std::function<void()>& click) {
+    Node& closed = group(panel, "UserIDBalloon1", {-440, 366}, {300, 100});
+    balloons.UserIDButton =
+        button(closed, "Button_userid", {.size = {290, 96}, .text = tag, .icon = "🔑", .tone = Tone::Sun}, nullptr);
+    balloons.UserIDBalloon1 = closed;
+    Node& open = group(panel, "UserIDBalloon2", {-400, 366}, {380, 100});
+    Button& code =
+        button(open, "Button_userid_open", {.size = {380, 96}, .text = " ", .icon = "🔑", .tone = Tone::Sun}, click);
+    balloons.UserIDText = *code.node().find("Content/Text")->get<Text>();
+    open.setActive(false);
+    balloons.UserIDBalloon2 = open;
+}
+
 Vec2 bottomRow(int index, int count) {
     const float step = 310;
     return {(float(index) - float(count - 1) * 0.5f) * step, -352};

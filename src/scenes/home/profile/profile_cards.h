@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -7,6 +8,7 @@
 #include "frame/view/chara/chara_behaviour.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/ui/ui_window.h"
+#include "scenes/home/profile/profile_window.h"
 #include "scenes/home/profile/user_info_element.h"
 
 /// The pieces every profile window is laid out from, here and in the town.
@@ -26,6 +28,10 @@ View::CharaBehaviour& charaView(engine::Node& parent, std::string name, engine::
 /// The profile card across the upper part of a profile window: avatar, characters, birthplace and likes. The
 /// like button works in `ProfileMode` "Town" only.
 UserInfoElement& userInfo(engine::Node& panel, const std::string& mode);
+/// The user's code balloon at the panel's top left, closed, its tag reading `tag`; the open balloon's button calls
+/// `click`, the closed one's is left for the window to hook.
+void userCode(engine::Node& panel, UserIDBalloons& balloons, const std::string& tag,
+              const std::function<void()>& click);
 /// A row of the window's buttons along its bottom edge, `count` of them, the `index`th.
 engine::Vec2 bottomRow(int index, int count);
 

@@ -114,20 +114,6 @@ UI::WindowTemplate friendListTemplate() {
             }};
 }
 
-/// The code's balloon: closed, a tag to tap; open, the code itself, tapped to close.
-void userCode(Node& panel, SelfProfileWindow& window) {
-    Node& closed = group(panel, "UserIDBalloon1", {-440, 366}, {300, 100});
-    window.UserIDButton = button(closed, "Button_userid",
-                                 {.size = {290, 96}, .text = "My code", .icon = "🔑", .tone = Tone::Sun}, nullptr);
-    window.UserIDBalloon1 = closed;
-    Node& open = group(panel, "UserIDBalloon2", {-400, 366}, {380, 100});
-    Button& code = button(open, "Button_userid_open", {.size = {380, 96}, .text = " ", .icon = "🔑", .tone = Tone::Sun},
-                          [&window] { window.UserIDButtonClick(); });
-    window.UserIDText = *code.node().find("Content/Text")->get<Text>();
-    open.setActive(false);
-    window.UserIDBalloon2 = open;
-}
-
 UI::WindowTemplate selfProfileTemplate() {
     return {"SelfProfileWindow", [](Node& node) {
                 Node& panel = Cards::window(node, "My profile", Tone::Sky);
@@ -154,7 +140,7 @@ UI::WindowTemplate selfProfileTemplate() {
                     look.textSize = 30;
                     *fields[i] = button(panel, names[i], look, nullptr);
                 }
-                userCode(panel, window);
+                Cards::userCode(panel, window, "My code", [&window] { window.UserIDButtonClick(); });
                 window.CloseButton = Cards::closeButton(panel);
             }};
 }

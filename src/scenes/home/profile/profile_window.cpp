@@ -69,9 +69,13 @@ SelfProfileWindow& SelfProfileWindow::SetupUserData(const UserPtr& user_data) {
     return *this;
 }
 
+bool UserIDBalloons::toggleUserID(const UserPtr& user) {
+    const std::string code = user ? user->code.value_or("") : "";
+    return ToggleBalloon(UserIDBalloon1.get(), UserIDBalloon2.get(), UserIDText.get(), code);
+}
+
 void SelfProfileWindow::UserIDButtonClick() {
-    const std::string code = UserData ? UserData->code.value_or("") : "";
-    if (ToggleBalloon(UserIDBalloon1.get(), UserIDBalloon2.get(), UserIDText.get(), code)) PlayTapSE();
+    if (toggleUserID(UserData)) PlayTapSE();
 }
 
 void SelfProfileWindow::ShowGrowthRecord() {

@@ -26,8 +26,19 @@ public:
     void mgetftree(bool success, const engine::Value& data);
 };
 
+/// A user's code in a balloon: closed (1), a tag to tap; open (2), the code itself, tapped to close.
+struct UserIDBalloons {
+    engine::Handle<engine::Node> UserIDBalloon1, UserIDBalloon2;
+    engine::Handle<engine::Text> UserIDText;
+    engine::Handle<engine::Button> UserIDButton;
+
+    /// Opens the closed balloon on the user's code, or closes the open one; false, and nothing done, when neither
+    /// shows alone.
+    bool toggleUserID(const Model::UserPtr& user);
+};
+
 /// The player's own profile: with the set-up, the growth record, the profile book and the player's code.
-class SelfProfileWindow final : public ProfileWindow {
+class SelfProfileWindow final : public ProfileWindow, public UserIDBalloons {
 public:
     UI::WindowTemplate ProfileSetupWindowPrefab;
     engine::Handle<engine::Button> SetupProfileButton;
@@ -35,10 +46,6 @@ public:
     engine::Handle<engine::Button> ShowGrowthRecordButton;
     UI::WindowTemplate FriendListWindowPrefab;
     engine::Handle<engine::Button> ShowFriendListButton;
-    /// The code's balloon, closed (1) and open (2).
-    engine::Handle<engine::Node> UserIDBalloon1, UserIDBalloon2;
-    engine::Handle<engine::Text> UserIDText;
-    engine::Handle<engine::Button> UserIDButton;
 
     void Setup() override;
     SelfProfileWindow& SetupUserData(const Model::UserPtr& user_data) override;

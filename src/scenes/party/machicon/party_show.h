@@ -294,7 +294,12 @@ protected:
     std::array<bool, memberCount> posNuvegoIdouXFlag{}, posNuvegoIdouYFlag{};
     std::array<int, memberCount> posNuvegoTargetType{};
     std::array<int, memberCount> countTableChakusekiTime{};
-    std::array<int, memberCount> fukidashiNuvegoWait{};
+    /// Starts above zero so that the first random bubbles come a second into the first walk.
+    std::array<int, memberCount> fukidashiNuvegoWait = [] {
+        std::array<int, memberCount> wait{};
+        wait.fill(60);
+        return wait;
+    }();
     std::array<float, 4> _tablePostionX{}, _tablePostionY{};
     std::array<engine::Vec2, 4> posNuvegoTargetTableMan{}, posNuvegoTargetTableWoman{};
     int nuvletIdouInitFlag = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/draw/renderer.h"
 #include "engine/scene/node.h"
 #include "scenes/party/prototype/macicon_scripts.h"
 
@@ -21,6 +22,14 @@ constexpr Vec3 introSpot{0, -25, z};
 
 Vec3 shifted(Vec3 at, float dx) {
     return {at.x + dx, at.y, at.z};
+}
+
+/// A couple is drawn in the ending's band, in front of everyone still on the floor.
+void toTheFront(engine::Node& chara) {
+    if (auto* renderer = chara.getInChildren<engine::Renderer>()) {
+        renderer->setSortingLayer("MachiCon_end");
+        renderer->sortingOrder = 2;
+    }
 }
 
 }  // namespace
@@ -263,6 +272,7 @@ void Macicon_controller::seikou() {
             .append(Tweens::moveLocal(she, hers, 0.2f).setEase(Ease::Linear))
             .appendCallback([this, &she, &he, herEnd] {
                 trigger(she, "fun");
+                toTheFront(she);
                 Tweens::delayedCall(node(), 3, [this, &she, &he, herEnd] {
                     trigger(she, "walk_r");
                     Tweens::moveLocal(she, shifted(herEnd, 10), 3).setEase(Ease::Linear).onComplete([this, &she, &he] {
@@ -282,6 +292,7 @@ void Macicon_controller::seikou() {
             .appendCallback([this, &he, herEnd] {
                 trigger(he, "fun");
                 koku_okscript->enstart();
+                toTheFront(he);
                 Tweens::delayedCall(node(), 3, [this, &he, herEnd] {
                     trigger(he, "walk_l");
                     Tweens::moveLocal(he, shifted(herEnd, -10), 3).setEase(Ease::Linear);

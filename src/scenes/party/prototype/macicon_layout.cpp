@@ -1,11 +1,14 @@
 #include "scenes/party/prototype/macicon_layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/assets/shipped.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frame/view/theme/kit.h"
@@ -37,10 +40,26 @@ engine::Image& picture(Node& parent, std::string name, engine::SpritePtr sprite,
     return image;
 }
 
+/// A picture drawn as a sprite of the stage's world, fitted into `box` with its shape kept.
+engine::SpriteRenderer& sprite(Node& parent, std::string name, engine::SpritePtr picture, Vec2 at, Vec2 box,
+                               int order) {
+    Node& node = group(parent, std::move(name), at, box);
+    const Vec2 own = picture ? picture->size() : box;
+    const float fit = own.x > 0 && own.y > 0 ? std::min(box.x / own.x, box.y / own.y) : 1;
+    // A sprite draws around its pivot; the box is filled from its middle, as a picture on the floor would be.
+    const Vec2 pivot = picture ? picture->pivot : Vec2{0.5f, 0.5f};
+    Node& drawn = group(node, "Sprite", (pivot - Vec2{0.5f, 0.5f}) * own * fit);
+    auto& renderer = drawn.add<engine::SpriteRenderer>(std::move(picture));
+    renderer.setSize(own * fit);
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
 /// A figure: its picture first (its animator moves it), then its name bubble, drawn at the canvas's own size.
 Node& figure(Node& stage, std::string name, const char* shown, mascots::Mascot look, bool woman) {
     Node& chara = group(stage, std::move(name), {0, -80});
-    picture(chara, "Picture", mascots::sprite(look), {0, 7}, {14, 14});
+    // A sprite of the stage's world, so that the party can draw a couple in front of everyone else.
+    sprite(chara, "Picture", mascots::sprite(look), {0, 7}, {14, 14}, 0);
     Node& bubble = group(chara, "Name", {0, 25});
     bubble.setLocalScale({(woman ? -1 : 1) / unit, 1 / unit, 1});
     badge(bubble, "Badge", {.size = {200, 64}, .text = shown, .icon = woman ? "🌸" : "⭐", .textSize = 30});
@@ -134,7 +153,7 @@ void maciconLayout(engine::Scene& scene) {
     stage.setLocalScale({unit, unit, 1});
     Node& tables = group(stage, "Tables");
     for (std::size_t k = 0; k < tablePlaces.size(); ++k)
-        picture(tables, "table" + std::to_string(k + 1), art::table(), tablePlaces[k], {18, 16});
+        sprite(tables, "table" + std::to_string(k + 1), art::table(), tablePlaces[k], {18, 16}, -1);
 
     Node& controllerNode = group(floor, "Macicon");
     auto& controller = controllerNode.add<Macicon_controller>();
@@ -188,7 +207,9 @@ void maciconLayout(engine::Scene& scene) {
     ring.fillAmount = 0;
     auto& title = titleNode.add<Title>();
     title.UIobj = &ring;
-    title.countimg = &label(titleNode, "Count", {.at = {0, -10}, .size = {200, 160}, .text = "10", .textSize = 120});
+    for (std::size_t n = 0; n < title.sprite.size(); ++n)
+        title.sprite[n] = engine::shippedSprite("party/countdown_" + std::to_string(n));
+    title.countimg = &picture(titleNode, "Count", title.sprite[10], {0, -10}, {240, 240});
     title.controller = controllerNode;
     titleNode.add<engine::Animator>(motion::title());
     controller.titlescript = &title;

@@ -35,11 +35,11 @@ void Title::update() {
     if (!startflag || !roop) return;
     if (countTime2 <= 1) {
         countTime2 += engine::Time::delta;
-        if (UIobj) UIobj->fillAmount += engine::Time::delta;
+        if (UIobj) UIobj->fillAmount += engine::Time::delta / countTime;
         return;
     }
     if (count == 1) {
-        if (countimg) countimg->setText("Go!");
+        if (countimg) countimg->sprite = sprite[0];
         if (title_animator) title_animator->setTrigger("title");
         roop = false;
         Tweens::delayedCall(node().parent() ? *node().parent() : node(), 1, [this] {
@@ -51,7 +51,7 @@ void Title::update() {
     countTime2 = 0;
     if (UIobj) UIobj->fillAmount = 0;
     count -= 1;
-    if (countimg) countimg->setText(std::to_string(count));
+    if (countimg) countimg->sprite = sprite[std::size_t(count)];
 }
 
 void Curtain::start() {

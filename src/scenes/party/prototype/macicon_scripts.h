@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -27,10 +28,15 @@ class Title final : public engine::Component {
 public:
     engine::Handle<engine::Node> controller;
     engine::Handle<engine::Image> UIobj;
-    engine::Handle<engine::Text> countimg;
     /// The countdown runs only while this is set.
     bool roop = true;
+    /// Seconds the ring takes to fill.
+    float countTime = 1;
+    /// Shows the number of the moment; it starts on the picture of 10.
+    engine::Handle<engine::Image> countimg;
     int count = 10;
+    /// Entry n shows the number n; entry 0 is the closing picture.
+    std::array<engine::SpritePtr, 11> sprite;
     /// Shows the board and starts counting.
     void maciconwait();
 

@@ -67,6 +67,7 @@ UI::WindowTemplate townProfileTemplate() {
                 window.ProfileUpdateDialog =
                     Cards::confirmTemplate("ProfileUpdateDialog", "Profile book",
                                            "Update this profile in your profile book?", "📚", "Update", "🔄");
+                Cards::userCode(panel, window, "Code", [&window] { window.UserIDButtonClick(); });
                 window.CloseButton = Cards::closeButton(panel);
                 // Draws the choice panels' characters, one after the other; it is never seen itself.
                 Node& hidden = group(node, "CharaSource", {5000, 0});

@@ -40,6 +40,11 @@ void TownProfileWindow::Setup() {
     if (ProposeButton) AddButtonTapListner(*ProposeButton, [this] { Propose(); });
     if (ProfileUpdateButton) AddButtonTapListner(*ProfileUpdateButton, [this] { exchange(1); });
     if (ProfileExchangeButton) AddButtonTapListner(*ProfileExchangeButton, [this] { exchange(0); });
+    if (UserIDButton) UserIDButton->onClick.add(*this, [this] { UserIDButtonClick(); });
+}
+
+void TownProfileWindow::UserIDButtonClick() {
+    if (toggleUserID(mUserNpc)) PlayTapSE();
 }
 
 TownProfileWindow& TownProfileWindow::SetupUserData(const UserPtr& user) {
@@ -53,6 +58,8 @@ TownProfileWindow& TownProfileWindow::SetupUserData(const UserPtr& user) {
         startRoutine(NuvletCharaSet());
         ProposeButtonSet();
     }
+    if (UserIDBalloon1) UserIDBalloon1->setActive(false);
+    if (UserIDBalloon2) UserIDBalloon2->setActive(false);
     const bool inBook = mUserPc && user && user->code && mUserPc->containsProfiles(*user->code);
     if (ProfileUpdateButton) ProfileUpdateButton->node().setActive(inBook);
     const bool exchangeable = !inBook && user && user->ukind != Model::UserKind::NPC;

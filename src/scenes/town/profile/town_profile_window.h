@@ -15,7 +15,7 @@ namespace Rux2App::Profile::Town {
 /// Another user's profile in the town: a like, the family tree, saving the profile into the book (or refreshing
 /// it), and, when the town allows it, a proposal: the player picks one of their characters and one of the other
 /// user's, says yes, and the proposal overlay comes up with that pair.
-class TownProfileWindow final : public ProfileWindow {
+class TownProfileWindow final : public ProfileWindow, public UserIDBalloons {
 public:
     engine::Handle<engine::Button> ProposeButton;
     engine::Handle<engine::Button> ProfileExchangeButton;
@@ -33,6 +33,9 @@ public:
 
     void Setup() override;
     TownProfileWindow& SetupUserData(const Model::UserPtr& user) override;
+    /// Toggles the code's balloon as the player's own window does; the town keeps both closed, so another user's
+    /// code is never shown.
+    void UserIDButtonClick();
     void Propose();
     void ProposeStep2(int pcNum);
     void ProposeStep3(int pcNum, int npcNum);

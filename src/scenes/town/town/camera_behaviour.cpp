@@ -116,9 +116,10 @@ bool CameraBehaviour::playerInView(const Node& player) const {
 bool CameraBehaviour::IsPanelHit(Vec2 pixel) const {
     InterfaceFrame frame;
     frame.build(engine());
-    for (Node* hit : frame.hitTest(pixel))
-        if (hit->name() == "Canvas") return true;
-    return false;
+    const std::vector<Node*> hits = frame.hitTest(pixel);
+    // A loading cover, a dialog or an overlay scene over the town takes the tap, as covers take every tap.
+    if (!hits.empty() && &hits.front()->scene() != &node().scene()) return true;
+    return std::ranges::any_of(hits, [](const Node* hit) { return hit->name() == "Canvas"; });
 }
 
 void CameraBehaviour::releaseTouched() {

@@ -39,7 +39,7 @@ bool hatched(const Model::UserPtr& user) {
 void TownMain::setrankselif(Node& holder, int rank, int like) {
     auto* town = holder.get<TownUser>();
     if (!town || !town->charaAct) return;
-    Node& badge = makeLikeRank(town->charaAct->node(), rank);
+    Node& badge = LikeRankPrefab(town->charaAct->node(), rank);
     badge.setLocalPosition({0, town->charaAct->caheight(), -0.03f});
     badge.get<LikeRankAct>()->init(rank, like);
     town->RankSelifStart(badge);
@@ -48,7 +48,7 @@ void TownMain::setrankselif(Node& holder, int rank, int like) {
 void TownMain::setstamp(Node& holder, const Model::StampData& stamp) {
     auto* town = holder.get<TownUser>();
     if (!town || !town->charaAct) return;
-    Node& balloon = makeStamp(town->charaAct->node());
+    Node& balloon = StampPrefab(town->charaAct->node());
     balloon.setLocalPosition({0, town->charaAct->caheight() + 0.55f, -0.05f});
     balloon.get<StampAct>()->init(holder, stamp);
 }
@@ -56,7 +56,7 @@ void TownMain::setstamp(Node& holder, const Model::StampData& stamp) {
 void TownMain::setmovelike() {
     if (!tplayer || !tplayer->charaAct || !TownUserParent) return;
     const float a = float(Random::range(10, 169)) * kPi / 180;
-    Node& heart = makeMoveLike(*TownUserParent);
+    Node& heart = MoveLikePrefab(*TownUserParent);
     heart.setPosition(tplayer->charaAct->node().position() + Vec3(6 * std::cos(a), 6 * std::sin(a), -1));
     heart.get<MoveLikeAct>()->init(tplayer->node());
 }
@@ -229,30 +229,29 @@ Routine<> TownMain::hideContainers() {
 // ---- Dialogs.
 
 void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
-    const auto lock = [this] {
-        if (cb) cb->lockFlag = true;
-        if (blackcover) blackcover->setActive(true);
-    };
+    // The dimmer goes up only together with its window: without one (not built yet) nothing would ever close it.
     const auto open = [this](int index) -> Node* {
         Node* window = windows[std::size_t(index)].get();
-        if (window) window->setActive(true);
+        if (!window) {
+            Log::warning("TownMain: the town's windows are not built yet");
+            return nullptr;
+        }
+        if (cb) cb->lockFlag = true;
+        if (blackcover) blackcover->setActive(true);
+        window->setActive(true);
         return window;
     };
     const auto toHome = [this](int) { send(CallLabel::EXIT_TOWN, {std::string(SceneLabel::HOME), townInfo}); };
     const auto alert = [&](int kind) {
-        lock();
         if (Node* window = open(5))
             if (auto* panel = window->get<TownAlert>()) panel->view(kind);
     };
     if (label == "notify") {
-        lock();
         if (Node* window = open(0); window && notifiy)
             if (auto* list = window->get<NotifyList>()) list->view(node(), notifiy->GetList());
     } else if (label == "stamp") {
-        lock();
         open(3);
     } else if (label == "move") {
-        lock();
         if (Node* window = open(4))
             if (auto* confirm = window->get<TownConfirm>()) confirm->view(1);
     } else if (label == "nofriend") {
@@ -264,7 +263,6 @@ void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
     } else if (label == "dontopenparty") {
         alert(4);
     } else if (label == "propose") {
-        lock();
         if (Node* window = open(6))
             if (auto* reply = window->get<ReplyPropose>()) reply->init(parameter);
     } else if (label == "put_town_post" || label == "put_town_news") {
@@ -390,6 +388,12 @@ void TownMain::OnRemoveScene(const std::string& label) {
 
 void TownMain::update() {
     tutorialStep();
+    // However a window went (a close that never reported, an object taken down), its dimmer and lock go with it.
+    if (blackcover && blackcover->activeSelf() &&
+        std::ranges::none_of(windows, [](const Handle<Node>& window) { return window && window->activeSelf(); })) {
+        blackcover->setActive(false);
+        if (cb) cb->lockFlag = false;
+    }
 }
 
 void TownMain::tutorialStep() {

@@ -11,9 +11,11 @@
 #include "frame/scene_label.h"
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
+#include "scenes/town/town/post_effect.h"
 #include "scenes/town/town/street.h"
 #include "scenes/town/town/town_effects.h"
 #include "scenes/town/town/town_main.h"
+#include "scenes/town/town/town_scripts.h"
 #include "scenes/town/town/town_windows.h"
 
 namespace Rux2App::Town {
@@ -143,6 +145,9 @@ void townLayout(engine::Scene& scene) {
     main.TownUserPrefab = [](Node& parent, const std::string& name) -> Node& {
         return holderPrefab(parent, name, false);
     };
+    main.MoveLikePrefab = makeMoveLike;
+    main.StampPrefab = makeStamp;
+    main.LikeRankPrefab = makeLikeRank;
     Node& player = holderPrefab(people, "Player", true);
     main.tplayer = *player.get<TownUser>();
     main.tplayer->setpos(0, -2.5f);
@@ -211,6 +216,8 @@ void townLayout(engine::Scene& scene) {
 
     Node& cover = group(canvas, "readycover");
     fill(cover);
+    // The street is still being set up behind it: a tap there would open a window before the town is ready.
+    shield(cover, {});
     cover.add<Image>().color = theme::palette::cream;
     label(cover, "Getting ready", {.size = {900, 80}, .text = "Getting the town ready…", .textSize = 44});
     main.readycover = cover;
@@ -219,10 +226,18 @@ void townLayout(engine::Scene& scene) {
     enter.add<Image>().color = Color::clear();
     enter.setActive(false);
     cb.Cover = enter;
+    // The wipe that closes over the town as the player goes in at a door: the mask's rectangle sizes the circle that
+    // stays open around the player's character, and the camera's picture passes through it.
     Node& mask = group(canvas, "Mask", {0, 0}, {400, 400});
-    mask.add<Image>().color = theme::palette::ink;
+    mask.add<Maskscript>();
     mask.setActive(false);
     cb.Mask = mask;
+    auto& wipe = cameraNode.add<PostEffect>();
+    wipe.wipeCircle.color = theme::palette::ink;
+    wipe.cam = camera;
+    wipe.Mask = mask;
+    wipe.canvas = *canvas.get<Canvas>();
+    wipe.target = main.tplayer->charaAct->node();
 }
 
 }  // namespace Rux2App::Town

@@ -326,35 +326,8 @@ Routine<> TownMain::mtownupdate(PackagePtr package, std::string key, bool shopFl
         co_return;
     }
     Log::info("get settings:{}", settings->title);
-    const auto& names = spolist();
-    for (std::size_t i = 0; i < settings->spList.size() && i < names.size(); ++i) {
-        if (settings->spList[i].empty() || (std::string(names[i]) == "coraboshop" && !shopFlag)) continue;
-        Node* piece = node().scene().find(std::string("Town/Street/") + names[i]);
-        auto* renderer = piece ? piece->get<SpriteRenderer>() : nullptr;
-        if (!renderer) {
-            Log::warning("not found object name = {}", names[i]);
-            continue;
-        }
-        SpritePtr picture = townSprite(settings->spList[i], package.get());
-        if (!picture) continue;
-        renderer->sprite = std::move(picture);
-        co_await nextFrame();
-    }
-    const auto tint = [&](const char* stem, int count, const std::optional<Color>& color) -> Routine<> {
-        if (!color) co_return;
-        for (int i = 0; i < count; ++i) {
-            Node* mesh = node().scene().find(std::string("Town/Street/") + stem + " (" + std::to_string(i) + ")");
-            if (!mesh) {
-                Log::warning("not found object name = {} ({})", stem, i);
-                continue;
-            }
-            co_await nextFrame();
-            if (auto* renderer = mesh->get<SpriteRenderer>()) renderer->color = *color;
-            co_await nextFrame();
-        }
-    };
-    co_await tint("grass", 3, settings->mat_grass);
-    co_await tint("field", 2, settings->mat_field);
+    co_await mspset(settings->spList, package, shopFlag);
+    co_await matset(*settings);
     for (std::size_t i = 0; i < settings->imagelist.size() && i < btniconlist.size(); ++i)
         if (settings->imagelist[i] && btniconlist[i])
             if (auto* image = btniconlist[i]->get<Image>()) image->sprite = settings->imagelist[i];
@@ -374,6 +347,54 @@ Routine<> TownMain::mtownupdate(PackagePtr package, std::string key, bool shopFl
             co_await nextFrame();
         }
         pack.setActive(true);
+    }
+}
+
+Node* TownMain::streetPiece(const std::string& name) {
+    Node* piece = node().scene().find("Town/Street/" + name);
+    if (!piece) Log::warning("not found object name = {}", name);
+    return piece;
+}
+
+SpriteRenderer* TownMain::pieceRenderer(const std::string& name) {
+    Node* piece = streetPiece(name);
+    return piece ? piece->get<SpriteRenderer>() : nullptr;
+}
+
+Routine<> TownMain::mspset(std::vector<std::string> spList, PackagePtr package, bool shopFlag) {
+    const auto& names = spolist();
+    for (std::size_t i = 0; i < spList.size() && i < names.size(); ++i) {
+        if (spList[i].empty() || (std::string(names[i]) == "coraboshop" && !shopFlag)) continue;
+        SpriteRenderer* renderer = pieceRenderer(names[i]);
+        // Each picture is decoded only as it goes up: the street's own are still held until then.
+        SpritePtr picture = renderer ? townSprite(spList[i], package.get()) : nullptr;
+        if (!picture) continue;
+        renderer->sprite = std::move(picture);
+        co_await nextFrame();
+    }
+}
+
+Routine<> TownMain::matset(TownSettings settings) {
+    const auto tint = [this](const char* stem, int count, Color color) -> Routine<> {
+        for (int i = 0; i < count; ++i) {
+            Node* mesh = streetPiece(std::string(stem) + " (" + std::to_string(i) + ")");
+            if (!mesh) continue;
+            co_await nextFrame();
+            if (auto* renderer = mesh->get<SpriteRenderer>()) renderer->color = color;
+            co_await nextFrame();
+        }
+    };
+    if (settings.mat_grass) co_await tint("grass", 3, *settings.mat_grass);
+    if (settings.mat_field) co_await tint("field", 2, *settings.mat_field);
+}
+
+Routine<> TownMain::mevset(std::vector<std::string> names, std::vector<SpritePtr> sprites) {
+    for (std::size_t i = 0; i < names.size() && i < sprites.size(); ++i) {
+        if (names[i].empty() || !sprites[i]) continue;
+        SpriteRenderer* renderer = pieceRenderer(names[i]);
+        if (!renderer) continue;
+        renderer->sprite = sprites[i];
+        co_await nextFrame();
     }
 }
 

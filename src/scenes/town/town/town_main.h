@@ -9,6 +9,7 @@
 
 #include "engine/assets/package.h"
 #include "engine/core/handle.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "frame/game_call.h"
@@ -44,6 +45,9 @@ public:
     engine::Handle<CameraBehaviour> cb;
     /// Builds a character's holder under the parent.
     std::function<engine::Node&(engine::Node& parent, const std::string& name)> TownUserPrefab;
+    /// Build the heart that flies to the player, a stamp's balloon and a like-rank badge under the parent.
+    std::function<engine::Node&(engine::Node& parent)> MoveLikePrefab, StampPrefab;
+    std::function<engine::Node&(engine::Node& parent, int rank)> LikeRankPrefab;
     engine::Handle<engine::Node> TownUserParent, root_ceffect, root_pack;
     std::vector<engine::Handle<engine::Node>> btniconlist, touchlist;
     engine::Handle<Notification> notifiy;
@@ -103,6 +107,14 @@ public:
 
     TownUser* castUser(const std::string& key) const;
 
+    /// Puts up a season's pictures of the street's pieces, by `spolist`'s order, one a frame; the shop's front only
+    /// with `shopFlag`.
+    engine::Routine<> mspset(std::vector<std::string> spList, engine::PackagePtr package, bool shopFlag);
+    /// Retints the grass and the pavement as the settings say.
+    engine::Routine<> matset(TownSettings settings);
+    /// Gives the named pieces the pictures at the same places of the two lists, one a frame.
+    engine::Routine<> mevset(std::vector<std::string> names, std::vector<engine::SpritePtr> sprites);
+
 protected:
     void awake() override;
     void onEnable() override;
@@ -123,6 +135,10 @@ private:
     void departure(const Model::TownActionData& action);
     void arrival(const Model::TownActionData& action);
     void freeSlot(const std::string& key);
+    /// The street's piece of that name; a warning when there is none.
+    engine::Node* streetPiece(const std::string& name);
+    /// The picture of the street's piece of that name; a warning when there is no such piece.
+    engine::SpriteRenderer* pieceRenderer(const std::string& name);
 
     std::vector<std::function<void()>> unsubscribe_;
     /// The user the player proposed to last, whose answer alone goes on to the proposal; 0 when none is awaited.
