@@ -35,6 +35,8 @@ public:
     float orthographicSize = 5;
     /// How far the picture's y rises for each unit of z (see `Projection`); 0 for a flat view.
     float oblique = 0;
+    /// When set, renderers of one layer and order are drawn far to near along this axis rather than along z.
+    std::optional<Vec3> transparencySortAxis;
     /// One bit for each node layer it draws.
     std::uint32_t cullingMask = ~0u;
     /// Filled with this colour before drawing; none draws over what lies below.

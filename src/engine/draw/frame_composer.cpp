@@ -1,5 +1,7 @@
 #include "engine/draw/frame_composer.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 #include "engine/draw/camera.h"
@@ -68,8 +70,11 @@ void FrameComposer::drawCamera(DrawWriter& out, const Camera& camera) {
         const Rect bounds = renderer->screenBounds(view);
         if (!bounds.overlaps(screen)) continue;
         seen_[i] = 1;
-        sorted_.push_back({renderer->sortingLayerOrder(), renderer->sortingOrder,
-                           view.depth(renderer->node().position()), i, renderer});
+        const Vec3 at = renderer->node().position();
+        const float depth = camera.transparencySortAxis
+                                ? glm::dot(at - camera.node().position(), *camera.transparencySortAxis)
+                                : view.depth(at);
+        sorted_.push_back({renderer->sortingLayerOrder(), renderer->sortingOrder, depth, i, renderer});
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
