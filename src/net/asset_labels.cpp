@@ -34,7 +34,11 @@ void ResourceManager::serveAssetLabels() {
     });
     serve("GetSprite", [this](Events::CallPtr call) -> Routine<> {
         auto [package, asset] = assetKeys(call);
-        answerAsset(call, co_await GetSprite(package, asset));
+        SpritePtr sprite = co_await GetSprite(package, asset);
+        // A plain texture is not a sprite: it goes back with the failure.
+        if (const PackagePtr held = this->package(package); sprite && held && held->isTexture(asset))
+            co_return call->answer(false, Value(TexturePtr(sprite, sprite->texture.get())));
+        answerAsset(call, std::move(sprite));
     });
     serve("GetSpriteAtlas", [this](Events::CallPtr call) -> Routine<> {
         auto [package, asset] = assetKeys(call);

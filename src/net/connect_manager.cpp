@@ -76,12 +76,15 @@ void ConnectManager::addressUser(SendParam& param, const Model::User& user) {
     param.i = user.utype == Model::UserType::RUX2 ? user.toyKey.value_or("") : "0";
 }
 
-Routine<Reply> ConnectManager::transact(SendParam param, bool byReply) {
+Routine<Reply> ConnectManager::transact(SendParam param, bool byReply, ReplyLog log) {
     if (!iapi) throw SystemFault::transport(param.c, "no transport");
     const ApiAnswer answer = co_await iapi->exec(param);
     if (!answer.ok) throw SystemFault::transport(param.c, answer.text);
     Reply reply = Reply::parse(param.c, answer.text);
-    putjsonlog(reply, ManagerObject::app.debugCode);
+    if (log == ReplyLog::DebugSink)
+        ManagerObject::PutLog(loggableText(reply));
+    else
+        putjsonlog(reply, ManagerObject::app.debugCode);
     if (byReply)
         checkResult(reply);
     else

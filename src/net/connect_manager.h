@@ -218,7 +218,9 @@ protected:
     engine::RoutineHandle mlooptown;
 
 private:
-    engine::Routine<Reply> transact(SendParam param, bool byReply);
+    /// How a reply is logged: cut short while debugging, or whole to the debug sink.
+    enum class ReplyLog { Debugging, DebugSink };
+    engine::Routine<Reply> transact(SendParam param, bool byReply, ReplyLog log = ReplyLog::Debugging);
 };
 
 }  // namespace Rux2App::Lib::Net

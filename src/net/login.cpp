@@ -38,13 +38,13 @@ LoginJson readLogin(const Reply& reply) {
     return login;
 }
 
-/// "a.b.c" as a × 10000 + b × 100 + c; missing parts count 0. Nothing when a part is not a number.
+/// "a.b.c" as a × 10000 + b × 100 + c; missing or empty parts count 0. Nothing when a part is not a number.
 std::optional<int> versionNumber(std::string_view version, bool lenient) {
     const std::vector<std::string> parts = text::split(version, '.');
     int number = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         int part = 0;
-        if (i < parts.size()) {
+        if (i < parts.size() && !parts[i].empty()) {
             const std::optional<int> read = text::toInt(parts[i]);
             if (!read && !lenient) return std::nullopt;
             part = read.value_or(0);
@@ -75,11 +75,17 @@ Routine<> ConnectManager::logininit(Events::CallPtr call, int userId) {
     param.u = userId;
     param.v = call->parameter()[1].as<std::string>();
     param.q = call->parameter()[2].as<std::string>();
-    const Reply reply = co_await exchangeRecord(param);
-    const LoginJson login = readLogin(reply);
+    // The login reply carries the app key, so it goes whole only to the debug sink, masked.
+    const Reply reply = co_await transact(param, false, ReplyLog::DebugSink);
+    LoginJson login = readLogin(reply);
     // Everything the reply must hold is read before anything is stored, so that a broken reply changes nothing.
     const std::optional<int> required = versionNumber(login.AppVersion, false);
-    if (!required || !text::toInt(login.UserLang)) throw SystemFault::transport(param.c, "login reply unreadable");
+    if (!required) throw SystemFault::transport(param.c, "login reply unreadable");
+    if (!text::toInt(login.UserLang)) {
+        // The language only picks the default names and birthplace: the app's own serves, and the login goes on.
+        Log::warning("logininit: UserLang unreadable:{}", login.UserLang);
+        login.UserLang = ManagerObject::app.lang == "ja" ? "0" : "1";
+    }
 
     mihtml = login.InfoHtml;
     meihtml = login.EventInfoHtml;

@@ -39,7 +39,12 @@ Routine<> ConnectManager::GetProfiles(Events::CallPtr call) {
 
 Routine<> ConnectManager::ExchangeProfile(Events::CallPtr call) {
     SendParam param = request(Command::ExchangeProfile);
-    addressUser(param, *userOf(call->parameter()[1]));
+    const UserPtr other = userOf(call->parameter()[1]);
+    addressUser(param, *other);
+    if (other->ukind == UserKind::NPC) {
+        param.k = 0;
+        param.i = "0";
+    }
     co_await exchange(param);
     co_await setprofilebooks();
     call->answer(true, *me().profiles);

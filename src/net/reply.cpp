@@ -121,14 +121,18 @@ void checkResult(const Reply& reply) {
     checkResult(command, reply.GetIntFJ("ResultCode"));
 }
 
-void putjsonlog(const Reply& reply, int debugCode) {
-    if (debugCode == 0) return;
-    // Codes that let someone act as this user stay out of the log.
+std::string loggableText(const Reply& reply) {
+    // Codes that let someone act as this user stay out of every log.
     static constexpr std::array secrets{"AppCode", "LoginCode", "YzidLoginCode", "AppKey"};
     Json masked = reply.json();
     for (const char* key : secrets)
         if (masked.contains(key)) masked[key] = "***";
-    const std::string text = masked.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return masked.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void putjsonlog(const Reply& reply, int debugCode) {
+    if (debugCode == 0) return;
+    const std::string text = loggableText(reply);
     if (text::length(text) > 128)
         Log::info("{}...", text::slice(text, 0, 128));
     else

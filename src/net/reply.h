@@ -65,6 +65,8 @@ void checkResult(int command, int result);
 
 /// Writes a reply to the log while debugging, cut to 128 characters; secrets are masked.
 void putjsonlog(const Reply& reply, int debugCode);
+/// The reply as text with the codes that let someone act as this user masked, for any log.
+std::string loggableText(const Reply& reply);
 /// The text of each element followed by one blank.
 std::string listput(const std::vector<int>& list);
 std::string listput(const std::vector<bool>& list);

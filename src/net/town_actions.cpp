@@ -141,15 +141,8 @@ Routine<> ConnectManager::MoveTown(Events::CallPtr call) {
     const Reply reply = co_await exchange(townAction(Move, "", call->parameter()[0].as<int>()));
     switch (reply.detail()) {
         case 1: sendtimeout2town(); break;
-        // A refused move leaves the player where they were, and that town goes on.
-        case 2:
-            call->answer(false, "nofriend");
-            starttownloop(call);
-            break;
-        case 3:
-            call->answer(false, "townmax");
-            starttownloop(call);
-            break;
+        case 2: call->answer(false, "nofriend"); break;
+        case 3: call->answer(false, "townmax"); break;
         default: {
             std::vector<TownActionData> actions;
             setcastlist(reply.list("CastList"), actions);
@@ -228,13 +221,7 @@ Routine<> ConnectManager::SendProposeRes(Events::CallPtr call) {
     const ProposeData proposal = call->parameter()[0].as<ProposeData>();
     const Reply reply =
         co_await exchange(townAction(Propose, PrefsUtils::SerializeBase64url(proposal), proposal.fromuid));
-    if (reply.detail() == 1) {
-        // The stay is over: the town leaves, so no wedding may start from this answer.
-        sendtimeout2town();
-        call->answer(false);
-        co_await hideBusy();
-        co_return;
-    }
+    if (reply.detail() == 1) sendtimeout2town();
     call->answer(true, true);
 }
 

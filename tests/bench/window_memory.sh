@@ -31,7 +31,8 @@ for _ in $(seq 600); do
     while read -r _ seq x y; do
         ((seq > done)) || continue
         done=$seq
-        for id in $(xdotool search --onlyvisible --pid "$app" --name '^Nuvlet$' 2>/dev/null); do
+        # Every condition at once: the game's window alone, not the window of the page over it.
+        for id in $(xdotool search --all --onlyvisible --pid "$app" --name '^Nuvlet$' 2>/dev/null); do
             xdotool mousemove --window "$id" "$x" "$y" click 1 2>/dev/null || true
         done
     done < <(grep '^tap ' "$work/app.log")

@@ -54,6 +54,17 @@ TEST_F(CameraTest, SpritesSortByLayerThenOrderThenDepth) {
     SortingLayers::define({});
 }
 
+TEST_F(CameraTest, ACustomSortAxisDrawsTheHigherFirst) {
+    SpriteRenderer& low = sprite("low", {0, 1, 1});
+    SpriteRenderer& high = sprite("high", {0, 3, 5});
+    EXPECT_EQ(drawnTextures(), (std::vector<const Texture*>{high.sprite->texture.get(), low.sprite->texture.get()}));
+    camera->transparencySortAxis = Vec3(0, 1, 0);
+    EXPECT_EQ(drawnTextures(), (std::vector<const Texture*>{high.sprite->texture.get(), low.sprite->texture.get()}));
+    high.node().setLocalPosition({0, 0, 5});
+    EXPECT_EQ(drawnTextures(), (std::vector<const Texture*>{low.sprite->texture.get(), high.sprite->texture.get()}))
+        << "now lower, it is nearer, whatever its z";
+}
+
 TEST_F(CameraTest, NegativeScaleMirrorsAndZeroHides) {
     SpriteRenderer& figure = sprite("figure", {1, 2, 0});
     figure.node().setLocalScale({-2, 1, 7});  // z scale means nothing to a flat picture

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/draw/camera.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -88,6 +89,65 @@ TEST_F(InterfaceTest, HitTestsFindTheTopmostFirstAndCoversSwallowTaps) {
     EXPECT_EQ(clicks, 2);
     ok.setActive(false);
     EXPECT_EQ(namesAt(centre), std::vector<std::string>{"Panel"});
+}
+
+// An award or a pop-up is a scene added over another one; whatever cameras the scene beneath has or its canvas names,
+// the added one must be both drawn and tapped on top, and the persistent covers above them both.
+TEST_F(InterfaceTest, AnAddedSceneLiesOverTheSceneBeneathWhateverCamerasTheyName) {
+    struct Case {
+        const char* name;
+        bool baseCamera;
+        int baseSortOrder;
+        bool overlayNamesCamera;
+    };
+    const Case cases[] = {
+        {"a scene without a camera", false, 0, true},
+        {"a camera its canvas does not name", true, 0, true},
+        {"a canvas that sorts high in its own scene", false, 10, true},
+        {"an overlay whose canvas names no camera", true, 0, false},
+    };
+    const Color under = Color::hex(0x7fdcb4), over = Color::hex(0xff8fb1), cover = Color::hex(0xffd45e);
+    const auto drawnAt = [&](Color tint) {
+        const auto& items = engine.draw().items;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].kind == DrawItem::Kind::Image && items[i].tint == tint) return int(i);
+        return -1;
+    };
+    const Vec2 centre{640, 360};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.scenes().define("Base", [&](Scene& base) {
+            if (c.baseCamera) base.create("Camera").add<Camera>();
+            Node& root = base.create("Canvas");
+            root.add<Canvas>().sortOrder = c.baseSortOrder;
+            root.add<RectTransform>();
+            block(root, "Card", {0, 0}, {1200, 800}, under);
+        });
+        engine.scenes().define("Overlay", [&](Scene& overlay) {
+            Camera& camera = overlay.create("Camera").add<Camera>();
+            camera.depth = 2;
+            Node& root = overlay.create("Canvas");
+            auto& canvas = root.add<Canvas>();
+            if (c.overlayNamesCamera) canvas.camera = camera;
+            root.add<RectTransform>();
+            block(root, "Button_yay", {0, 0}, {300, 100}, over);
+        });
+        engine.scenes().load("Base");
+        engine.scenes().load("Overlay", Scenes::Mode::Additive);
+        harness.step();
+        EXPECT_EQ(namesAt(centre), (std::vector<std::string>{"Button_yay", "Card"}));
+        EXPECT_LT(drawnAt(under), drawnAt(over));
+
+        Node& kept = engine.scenes().active()->create("Loading");
+        kept.add<Canvas>();
+        block(kept, "Dimmer", {0, 0}, {4000, 4000}, cover);
+        engine.scenes().keep(kept);
+        harness.step();
+        EXPECT_EQ(namesAt(centre).front(), "Dimmer");
+        EXPECT_LT(drawnAt(over), drawnAt(cover));
+        kept.destroy();
+        harness.step();
+    }
 }
 
 TEST_F(InterfaceTest, APressThatDragsClicksNothing) {

@@ -221,5 +221,15 @@ TEST_F(RoutineTest, ARoutineMayDestroyItsOwnObject) {
     EXPECT_EQ(scene->find("Runner"), nullptr);
 }
 
+TEST(SystemClockTest, RealTimeCountsFromTheStartOfTheRunNotTheMachines) {
+    // The transport holds the first request until the run's first second has passed; counted from the machine's
+    // boot, that second would always lie long behind.
+    const SystemClock clock;
+    const double first = clock.realtime();
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, 1);
+    EXPECT_GE(clock.realtime(), first);
+}
+
 }  // namespace
 }  // namespace engine::testing

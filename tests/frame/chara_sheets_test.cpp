@@ -119,7 +119,7 @@ protected:
                            std::vector<std::string> presets = {}) {
         CharaBehaviour& view = View::makeCharaView(at, "Figure", {.image = true, .size = size});
         view.node().setLocalPosition({offset.x, offset.y, 0});
-        view.Presets = std::move(presets);
+        if (!presets.empty()) view.Presets = std::make_shared<Lib::Model::PreSetMotions>(std::move(presets));
         view.init(std::move(chara));
         return view;
     }
@@ -270,7 +270,7 @@ TEST_F(ContentSheets, ACopyOfAFigureAtAnotherSizeIsTheSameFigureScaled) {
     const auto copies = [&](Shown& into) {
         for (const float side : kCopySides) {
             Node& slot = spot(into, side);
-            into.pet ? View::makePetImage(slot, side) : View::makeCharaImage(slot, side);
+            into.pet ? View::makePetImage(slot, side, "", kViewSide) : View::makeCharaImage(slot, side, "", kViewSide);
         }
         shown.push_back(std::move(into));
     };

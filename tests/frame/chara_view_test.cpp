@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/ui/layout.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ protected:
 
     CharaBehaviour& show(NuvCharaPtr shown, const ViewLook& look = {}, std::vector<std::string> presets = {}) {
         CharaBehaviour& view = View::makeCharaView(look.image ? *canvas : *street, "View", look);
-        view.Presets = std::move(presets);
+        if (!presets.empty()) view.Presets = std::make_shared<Lib::Model::PreSetMotions>(std::move(presets));
         view.init(std::move(shown));
         return view;
     }
@@ -204,6 +205,24 @@ TEST_F(CharaViews, PartsHangOnTheBasesMarkersInTheWorldAndInTheInterface) {
         EXPECT_EQ(to.get<Image>()->enabled(), from.get<Image>()->enabled()) << i;
         EXPECT_EQ(to.localPosition(), from.localPosition()) << i;
     }
+    // A larger panel takes the places as they stand too: it lays its layers out at the view's size.
+    Node& poster = canvas->addChild("Poster");
+    poster.add<RectTransform>();
+    View::makeCharaImage(poster, 264, "", 132);
+    UI::UIFunction::NuvletImageMove(poster, panel.node());
+    EXPECT_EQ(poster.find("CharaImg/Layers/Layer4")->localPosition(), at(panel, 4));
+    EXPECT_FLOAT_EQ(poster.find("CharaImg/Layers")->localScale().x, 2);
+
+    // The accessory spans the view's width and a picture pixel more on either side, shaped like its picture.
+    const Node& accessory = *panel.Layers[4];
+    const auto* edges = accessory.get<RectTransform>();
+    EXPECT_FLOAT_EQ(edges->offsetMax().x - edges->offsetMin().x, 2 * 132 / 44.f);
+    EXPECT_EQ(edges->anchorMin, Vec2(0, 0));
+    EXPECT_EQ(edges->anchorMax, Vec2(1, 1));
+    const auto* keeper = accessory.get<AspectRatioFitter>();
+    ASSERT_TRUE(keeper);
+    const TexturePtr picture = connector->textures["accessory/nv16/ac00063"]["nv16_ac00063_1"];
+    EXPECT_FLOAT_EQ(keeper->aspectRatio, float(picture->width()) / float(picture->height()));
 }
 
 TEST_F(CharaViews, MotionsPlayStopAndResumeFrameByFrame) {

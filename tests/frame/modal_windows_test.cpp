@@ -233,6 +233,15 @@ TEST_F(ModalWindowsTest, NothingOpensWithoutAManagerATemplateOrItsWindow) {
     }
 }
 
+TEST_F(ModalWindowsTest, AnOverlaysManagerLeavesTheFirstOneInUse) {
+    scenes().define("Over", [](Scene& scene) { theme::canvas(scene, "Canvas").add<UIManager>(); });
+    scenes().load("Over", Scenes::Mode::Additive);
+    host.step();
+    EXPECT_EQ(&UIManager::Instance(), manager.get());
+    Picker& picker = openPicker();
+    EXPECT_EQ(&picker.node().scene(), &manager->node().scene());
+}
+
 TEST_F(ModalWindowsTest, TheNextScenesManagerTakesOverWhileTheLastOneIsStillGoing) {
     // A change loads the next scene before the last one has gone; the last one's end must not take the new manager.
     scenes().define("Next", [](Scene& scene) { theme::canvas(scene, "Canvas").add<UIManager>(); });

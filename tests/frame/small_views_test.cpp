@@ -88,6 +88,17 @@ TEST_F(SmallViewsTest, AnItemShowsItsNameAtOnceAndOnlyItsOwnIcon) {
     EXPECT_EQ(item->itemImage->sprite, nullptr);
 }
 
+TEST(FullWidthTest, PrintableAsciiTurnsFullWidthAndOtherUnitsWrapAtSixteenBits) {
+    using Model::ItemBehaviour;
+    EXPECT_EQ(ItemBehaviour::ConvertToFullWidth(""), std::nullopt);
+    const std::pair<const char*, const char*> cases[] = {
+        {"A1", "\uFF21\uFF11"}, {"!~", "\uFF01\uFF5E"}, {" ", "\uFF00"},
+        {"\u00E9", "\uFFC9"},   {"\u3042", "\u2F22"},  // past 0xFFFF, so it wraps
+        {"\uE000", "\uFFFD"},                          // would land among the surrogates
+    };
+    for (const auto& [text, wide] : cases) EXPECT_EQ(ItemBehaviour::ConvertToFullWidth(text), wide) << text;
+}
+
 TEST_F(SmallViewsTest, ARewardShowsTheViewOfItsKind) {
     const auto shown = [this] {
         return std::vector<bool>{reward->itemView->activeSelf(), reward->nuvliView->activeSelf(),

@@ -64,6 +64,35 @@ TEST_F(ViewManagerTest, TheSameChangeTwiceLoadsOnceAndSetsTheBackLabelTwice) {
     EXPECT_EQ(view->GetBackLabel(), "Home");  // the second call saw Town still on its way
 }
 
+TEST_F(ViewManagerTest, AnyRequestForTheLabelInProgressIsDropped) {
+    // The overlay's add holds the lock: a change to the same label is dropped, not queued behind it.
+    view->add("Propose", {1});
+    view->change("Propose", {2});
+    settle();
+    EXPECT_EQ(loadedScenes(), (std::vector<std::string>{"Home", "Propose"}));
+    EXPECT_EQ(view->history(), std::vector<std::string>{"Home"});
+
+    // And the other way round, while a change holds it, an add of that label is dropped.
+    view->change("Town", {});
+    view->add("Town", {});
+    settle();
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Town"});
+    EXPECT_EQ(controllerOf("Town")->received.size(), 1u);
+}
+
+TEST_F(ViewManagerTest, AChangeAsksTheNewSceneAtOnceWhetherItIsReady) {
+    std::int64_t built = -1;
+    scenes().define("Town", [&built](Scene& scene) {
+        built = Time::frame();
+        scene.create("Town root").add<Controller>();
+    });
+    view->change("Town", {});
+    ASSERT_TRUE(host.stepUntil([&] { return built >= 0 && !showing(view->loading1); }, 600));
+    // Ready at once, so the cover goes one 0.1 s step after the scene came, not two.
+    EXPECT_LE(Time::frame() - built, 7);
+    EXPECT_GE(Time::frame() - built, 6);
+}
+
 TEST_F(ViewManagerTest, OverlaysStackAndAChangeUnloadsThemNewestFirst) {
     view->add("Achieve_Clear", {});
     view->add("Propose", {1});  // waits for the first overlay's lock

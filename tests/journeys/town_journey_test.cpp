@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
 #include "frame/model/prefs_utils.h"
@@ -233,6 +234,18 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
         ASSERT_TRUE(play.tap("Canvas/Windows/NotifyList/NotifyList window/Panel/Button_close")) << name;
         ASSERT_TRUE(play.waitFor([&] { return !main->cb->lockFlag; }, 30, "the town to take taps again")) << name;
     }
+
+    // Looking the other way, the left arrow shows, whole inside the window.
+    for (int i = 0; i < 14 && !shows(play, "arrowL"); ++i) {
+        play.dragAt({1250, 880}, {-700, 0}, 8);
+        play.step(90);
+    }
+    ASSERT_TRUE(shows(play, "arrowL")) << "the character is off to the left";
+    const auto* arrow = play.find("arrowL")->get<engine::RectTransform>();
+    const engine::Rect box = arrow->toScreen().bounds(arrow->rect());
+    EXPECT_GE(box.min.x, 0.f) << "the arrow hangs off the window's edge";
+    EXPECT_NEAR(box.size().x, box.size().y, 1.f);
+    play.screenshot("Town-21x9-arrow");
 }
 
 /// Answers the town's polls from `polls` while it holds any, and says the tutorial was done; the rest goes to the

@@ -37,6 +37,38 @@ TEST_F(ConnectorTest, RewardCodesReadByTheirGrammar) {
     EXPECT_TRUE(commands().empty()) << "the profile picture needs no request";
 }
 
+TEST_F(ConnectorTest, ASpriteAskedOfAPlainTextureFailsWithTheTexture) {
+    joinServer();
+    auto texture = std::make_shared<Texture>(4, 2, Filter::Point);
+    const Bytes sprite = encodePng(*Sprite::of(texture, {0.5f, 0}, 44));
+    // The same picture saved without a sprite's settings, as a plain texture is.
+    Bytes plain = sprite;
+    constexpr std::size_t kHeaderEnd = 33;
+    const std::size_t chunk = 12 + (std::size_t(plain[kHeaderEnd]) << 24 | std::size_t(plain[kHeaderEnd + 1]) << 16 |
+                                    std::size_t(plain[kHeaderEnd + 2]) << 8 | plain[kHeaderEnd + 3]);
+    plain.erase(plain.begin() + kHeaderEnd, plain.begin() + std::ptrdiff_t(kHeaderEnd + chunk));
+    ASSERT_FALSE(hasSpriteSettings(plain));
+    publish("chara/pictures", {{"pose.png", sprite}, {"skin.png", plain}});
+    loadAssetLists();
+
+    const auto pose = call("GetSprite", {std::string("chara/pictures"), std::string("pose")});
+    ASSERT_TRUE(pose);
+    EXPECT_TRUE(pose->success);
+    EXPECT_TRUE(pose->data.is<SpritePtr>());
+    const auto skin = call("GetSprite", {std::string("chara/pictures"), std::string("skin")});
+    ASSERT_TRUE(skin);
+    EXPECT_FALSE(skin->success);
+    ASSERT_TRUE(skin->data.is<TexturePtr>());
+    EXPECT_EQ(skin->data.as<TexturePtr>()->width(), 4);
+    const auto asTexture = call("GetTexture2D", {std::string("chara/pictures"), std::string("skin")});
+    ASSERT_TRUE(asTexture);
+    EXPECT_TRUE(asTexture->success) << "as a texture it is what was asked for";
+    const auto missing = call("GetSprite", {std::string("chara/pictures"), std::string("none")});
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->success);
+    EXPECT_FALSE(missing->data.is<TexturePtr>());
+}
+
 TEST_F(ConnectorTest, TheShopListsWhatIsInStockAndABuyLoadsItAgain) {
     joinServer();
     loadAssetLists();

@@ -101,7 +101,7 @@ TEST_F(TownTest, AnExpiredStayTellsTheTownThatThePlayerLeftAndEndsThePoll) {
     EXPECT_TRUE(commands().empty());
 }
 
-TEST_F(TownTest, ARefusedMoveKeepsThePlayerInATownThatStillUpdates) {
+TEST_F(TownTest, ARefusedMoveAnswersWhyAndEndsThePoll) {
     const TownInfoData info = enter();
     const auto moved = call("MoveTown", {424242, info});
     ASSERT_TRUE(moved);
@@ -110,8 +110,19 @@ TEST_F(TownTest, ARefusedMoveKeepsThePlayerInATownThatStillUpdates) {
     EXPECT_EQ(lastSent(14)["a"], "1");
     EXPECT_EQ(lastSent(14)["o"], 424242);
     commands();
-    host.step(60 * 6);
-    EXPECT_EQ(commands(), (std::vector<int>{14}));
+    host.step(60 * 12);
+    EXPECT_TRUE(commands().empty()) << "a refused move does not start the poll again";
+
+    call("ReadyTown", {townRoot()});
+    script[14] = R"({"ResultCode":0,"c":14,"ResultDetail":3})";
+    const auto full = call("MoveTown", {7001, info});
+    ASSERT_TRUE(full);
+    EXPECT_FALSE(full->success);
+    EXPECT_EQ(full->data.as<std::string>(), "townmax");
+    commands();
+    host.step(60 * 12);
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(panel.codes.empty());
 }
 
 TEST_F(TownTest, LeavingTakesTwoSecondsAndChangesToTheGateScene) {
@@ -160,14 +171,34 @@ TEST_F(TownTest, StampsLikesAndProposalsReachTheServerOrTheComputerRunUser) {
     EXPECT_TRUE(panel.codes.empty());
 }
 
-TEST_F(TownTest, AnAnswerAfterTheStayExpiredStartsNoWedding) {
+TEST_F(TownTest, AnAnswerAfterTheStayExpiredStillSucceedsAndTheTownIsToldToLeave) {
     enter();
     script[14] = R"({"ResultCode":0,"c":14,"ResultDetail":1})";
     const ProposeData proposal{.fromuid = 7001, .touid = Lib::ManagerObject::app.userId, .result = 1};
     const auto answered = call("SendProposeRes", {proposal});
     ASSERT_TRUE(answered);
-    EXPECT_FALSE(answered->success);
+    EXPECT_TRUE(answered->success);
+    EXPECT_TRUE(answered->data.as<bool>());
     EXPECT_EQ(lastSent(14)["o"], 7001);
+    ASSERT_EQ(town.heard.size(), 1u);
+    EXPECT_EQ((*town.heard[0].actions)[0].actionId, 2);
+    commands();
+    host.step(60 * 12);
+    EXPECT_TRUE(commands().empty()) << "the time-out ends the poll";
+}
+
+TEST_F(TownTest, SavingAComputerRunUsersProfileNamesNoTypeAndNoToy) {
+    const TownInfoData info = enter();
+    const UserPtr npc = info.npcusers[2];
+    // Even one that carries a toy's type and key, as a character from the toy's sheet can.
+    npc->utype = UserType::RUX2;
+    npc->toyKey = "TOYKEY01";
+    script[50] = R"({"ResultCode":0,"c":50,"ResultDetail":0})";
+    const auto saved = call("ExchangeProfile", {Lib::ManagerObject::player, npc});
+    ASSERT_TRUE(saved && saved->success) << ::testing::PrintToString(panel.codes);
+    EXPECT_EQ(lastSent(50)["o"], npc->id());
+    EXPECT_EQ(lastSent(50)["k"], 0);
+    EXPECT_EQ(lastSent(50)["i"], "0");
 }
 
 TEST_F(TownTest, ProfilesAndEventScenesAreAddedOverTheTown) {

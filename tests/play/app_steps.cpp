@@ -105,7 +105,7 @@ bool linkView(Harness& play, int number) {
                         60 * 60, "toy-link view " + std::to_string(number));
 }
 
-void linkToy(AppPlayer& app, int index) {
+void linkToy(AppPlayer& app, int index, bool toHome) {
     Harness& play = app.play();
     auto& toys = app.radio().toys();
     for (std::size_t i = 0; i < toys.size(); ++i) toys[i].settings.nearby = int(i) == index;
@@ -129,10 +129,32 @@ void linkToy(AppPlayer& app, int index) {
     }
     ASSERT_TRUE(view(5));
     play.step(30);
+    if (!toHome) return;
+    ASSERT_TRUE(closeAwards(play));
     ASSERT_TRUE(play.tap("Canvas/View5/Card/Panel/home"));
     ASSERT_TRUE(app.reach("Home"));
     // Coming back, Home opens no pop-ups.
     ASSERT_TRUE(play.waitFor([&] { return home(play) && home(play)->ready(); }, 600, "Home"));
+}
+
+bool awardUp(Harness& play) {
+    engine::Scene* scene = play.engine().scenes().find("Achieve_Clear");
+    engine::Node* base = scene ? scene->find("Canvas/clear_dialog/base") : nullptr;
+    // Its reward's picture may still be on its way, under the busy cover.
+    return base && base->activeInHierarchy() && base->localPosition().y == 0 && !shows(play, "Register/Busy");
+}
+
+void tapAward(Harness& play) {
+    if (awardUp(play)) play.tap("Canvas/clear_dialog/base/Button_blue_tojiru");
+}
+
+bool closeAwards(Harness& play) {
+    return play.waitFor(
+        [&] {
+            tapAward(play);
+            return !play.engine().scenes().find("Achieve_Clear");
+        },
+        60 * 20, "the awards to close");
 }
 
 void befriend(AppPlayer& app, const std::string& code) {
@@ -203,9 +225,10 @@ void relinkToy(AppPlayer& app) {
     }
     ASSERT_TRUE(linkView(play, 5));
     play.step(30);
+    ASSERT_TRUE(closeAwards(play));
 }
 
-void toTown(AppPlayer& app) {
+void toTown(AppPlayer& app, const std::string& shots) {
     Harness& play = app.play();
     ASSERT_TRUE(play.tap("Town"));
     ASSERT_TRUE(play.waitFor([&] { return town(play) || play.engine().scenes().find("GestGate"); }, 60 * 30,
@@ -217,15 +240,17 @@ void toTown(AppPlayer& app) {
     ASSERT_TRUE(app.reach("Town"));
     // The first visit's cards: turned to their end and closed.
     const auto ready = [&] { return town(play) && town(play)->ttstep == 100; };
+    std::string shown;
     for (int card = 0; card < 20 && !ready(); ++card) {
-        std::string button;
+        std::string button, set;
         play.host().stepUntil(
             [&] {
-                for (const char* set : {"tutorial1", "tutorial2", "tutorial3"})
+                for (const char* tutorial : {"tutorial1", "tutorial2", "tutorial3"})
                     for (const char* name : {"bt_next", "bt_close"}) {
-                        const std::string path = std::string("Canvas/MainObj/") + set + "/" + name;
+                        const std::string path = std::string("Canvas/MainObj/") + tutorial + "/" + name;
                         if (shows(play, path)) {
                             button = path;
+                            set = tutorial;
                             return true;
                         }
                     }
@@ -234,6 +259,8 @@ void toTown(AppPlayer& app) {
             60 * 20);
         if (button.empty()) break;
         play.step(20);
+        if (!shots.empty() && set != shown) play.screenshot(shots + set);
+        shown = set;
         ASSERT_TRUE(play.tap(button));
         play.step(10);
     }

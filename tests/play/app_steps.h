@@ -21,8 +21,15 @@ Rux2App::Town::TownMain* town(Harness& play);
 
 /// Starts the app and taps through the terms and the title to Home, and closes whatever Home opens first.
 void toHome(AppPlayer& app);
-/// From Home: links the simulated toy `index` (it alone nearby) in the toy-link scene, then back to Home.
-void linkToy(AppPlayer& app, int index);
+/// Whether an award shows; between two the dialog waits out of sight.
+bool awardUp(Harness& play);
+/// Taps the award away, when one shows.
+void tapAward(Harness& play);
+/// Taps each award away until their overlay is gone.
+bool closeAwards(Harness& play);
+/// From Home: links the simulated toy `index` (it alone nearby) in the toy-link scene, then closes the awards it
+/// earned and goes back to Home; without `toHome` it stays on the link's greeting, awards and all.
+void linkToy(AppPlayer& app, int index, bool toHome = true);
 /// From Home: finds the user of the friend code in the friends scene and asks them, then back to Home.
 void befriend(AppPlayer& app, const std::string& code);
 /// Another child on a phone of its own, whose toy has sent its record up to the server.
@@ -31,8 +38,8 @@ AppPlayer::Phone childWithToy(AppPlayer& app, const Rux2App::ToyRecord& record);
 /// greeting, which shows the characters that came from the toy.
 void relinkToy(AppPlayer& app);
 /// From Home into the town: through the gate for a guest, then through any tutorial the town opens, until the town
-/// takes taps.
-void toTown(AppPlayer& app);
+/// takes taps. With `shots`, each tutorial's first card is saved as a shot named by it and the tutorial.
+void toTown(AppPlayer& app, const std::string& shots = "");
 
 /// In the town: swipes the street along until the point of the world shows in the middle three fifths of the screen.
 void lookAt(AppPlayer& app, engine::Vec3 point);

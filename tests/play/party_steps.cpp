@@ -42,26 +42,6 @@ void answerConsultation(Harness& play, int choice, const std::string& shot) {
         ASSERT_TRUE(play.tap(choice ? "EventSoudanYesNew" : "EventSoudanNoNew"));
 }
 
-bool awardUp(Harness& play) {
-    engine::Scene* scene = play.engine().scenes().find("Achieve_Clear");
-    engine::Node* base = scene ? scene->find("Canvas/clear_dialog/base") : nullptr;
-    // Its reward's picture may still be on its way, under the busy cover.
-    return base && base->activeInHierarchy() && base->localPosition().y == 0 && !shows(play, "Register/Busy");
-}
-
-void tapAward(Harness& play) {
-    if (awardUp(play)) play.tap("Canvas/clear_dialog/base/Button_blue_tojiru");
-}
-
-bool closeAwards(Harness& play) {
-    return play.waitFor(
-        [&] {
-            tapAward(play);
-            return !play.engine().scenes().find("Achieve_Clear");
-        },
-        60 * 20, "the awards to close");
-}
-
 PartyEnd partyEnding(Harness& play, bool confirm, int seconds) {
     PartyEnd end;
     play.waitFor(

@@ -19,12 +19,6 @@ Rux2App::MachiCon::MachiCon* party(Harness& play);
 void enterParty(AppPlayer& app);
 /// Answers this round's consultation with a tap on yes (1) or no (0), or lets its time run out.
 void answerConsultation(Harness& play, int choice, const std::string& shot = "");
-/// Whether an award shows; between two the dialog waits out of sight.
-bool awardUp(Harness& play);
-/// Taps the award away, when one shows.
-void tapAward(Harness& play);
-/// Taps each award away until their overlay is gone.
-bool closeAwards(Harness& play);
 
 /// How a party ended: the scene it left for ("" when it never left), and what it last said of the player's pairing.
 struct PartyEnd {

@@ -145,10 +145,14 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     ASSERT_TRUE(play.find("renraku_ari")->activeInHierarchy()) << "a request is waiting";
     play.screenshot("Friends");
     ASSERT_TRUE(play.tap("BtnMenuTecho"));
+    play.step(2);
+    // An empty book says so, and how a friend comes, instead of showing a blank page.
+    EXPECT_TRUE(play.showsText("No friends yet!"));
+    play.screenshot("Friends-book-empty");
     ASSERT_TRUE(play.tap("Canvas/EventNoteApp/daishi/tab3"));
     play.step(2);
     EXPECT_TRUE(play.showsText("MARK 1"));
-    for (auto& x : connector->sent) std::cerr << "SENT " << x << "\n";
+    EXPECT_FALSE(play.showsText("No requests yet."));
     ASSERT_TRUE(play.tap(in("friendRenraku0", "Button_red")));
     EXPECT_TRUE(play.showsText("Do you want to become friends with\nMARK 1?"));
     play.screenshot("Friends-confirm");
@@ -159,9 +163,12 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     play.step(2);
     EXPECT_FALSE(play.find("renraku_ari")->activeInHierarchy());
     EXPECT_EQ(play.find("friendRenraku0"), nullptr);
+    EXPECT_TRUE(play.showsText("No requests yet."));
 
     ASSERT_TRUE(play.tap("Canvas/EventNoteRenraku/daishi/tab1"));
+    play.step(2);
     EXPECT_EQ(friends().appfriendsCount, 1);
+    EXPECT_FALSE(play.showsText("No friends yet!"));
     EXPECT_EQ(Parts::part(play.find("Canvas/EventNoteApp/daishi/tab1/05"), "Text")->get<Text>()->text(), "1")
         << "the tab counts the friend";
     ASSERT_TRUE(play.tap(in("friendApp0", "Button_sakujo")));
@@ -174,6 +181,8 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     ASSERT_TRUE(play.tap("Button_red_hai"));
     ASSERT_TRUE(play.waitFor([&] { return friends().appfriendsCount == 0; }, 120, "the friend to go"));
     EXPECT_TRUE(appFriends.empty());
+    play.step(2);
+    EXPECT_TRUE(play.showsText("No friends yet!"));
     ASSERT_TRUE(play.tap("Back"));
     ASSERT_TRUE(play.tap("BtnMenuTojiru"));
     settle();

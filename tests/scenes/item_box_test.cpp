@@ -62,6 +62,7 @@ TEST_F(ItemBoxTest, SendsAPresentWithPointsAfterTheToyIsConfirmed) {
     EXPECT_EQ(shownText("item_kazu/1"), "2");
     EXPECT_EQ(shownText("item_kazu/10"), "-") << "a count below ten shows one digit";
     EXPECT_TRUE(play.showsText("Ribbon"));
+    EXPECT_FALSE(play.showsText("No presents yet!"));
     ASSERT_TRUE(play.tap("Waku1"));
     EXPECT_TRUE(play.showsText("Send this present to your toy?"));
     ASSERT_TRUE(play.tap("ButtonKakuninYes"));
@@ -87,6 +88,16 @@ TEST_F(ItemBoxTest, SendsAPresentWithPointsAfterTheToyIsConfirmed) {
     ASSERT_TRUE(play.tap("ButtonBackOK"));
     EXPECT_EQ(controller().tiles(), 1);
     EXPECT_EQ(controller().pointMax(), 101);
+}
+
+TEST_F(ItemBoxTest, AnEmptyBoxSaysSoAndWherePresentsComeFrom) {
+    box.items.clear();
+    enter();
+    ASSERT_TRUE(play.tap("ButtonPresent"));
+    play.step(2);
+    EXPECT_TRUE(play.showsText("No presents yet!"));
+    EXPECT_TRUE(play.showsText("treasure hunts"));
+    play.screenshot("ItemBox-empty");
 }
 
 TEST_F(ItemBoxTest, AFailedSendIsRetriedWithTheSameChoice) {

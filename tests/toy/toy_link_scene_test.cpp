@@ -11,6 +11,7 @@
 #include "frame/model/player.h"
 #include "scenes/home/home/home_main.h"
 #include "tests/play/app_player.h"
+#include "tests/play/app_steps.h"
 #include "toy/scene/toy_link_main.h"
 
 namespace nuvlet::testing {
@@ -105,6 +106,12 @@ protected:
         }
         ASSERT_TRUE(waitView(5));
     }
+    /// From the greeting: closes any award over it, then home.
+    void toHome() {
+        ASSERT_TRUE(steps::closeAwards(play()));
+        ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
+        ASSERT_TRUE(app.reach("Home"));
+    }
     void setToy(int index, standin::toy::ToySettings settings) {
         radio().toys().at(std::size_t(index)).settings = std::move(settings);
         radio().save();
@@ -121,7 +128,9 @@ TEST_F(ToyLinkScene, LinkANewToySeeItsCharactersRestartAndFindItListed) {
     EXPECT_TRUE(play().showsText("Nuvlet")) << "in an English app every toy character goes by the one name";
     EXPECT_TRUE(play().showsText("Hello!"));
     play().step(60);
-    play().screenshot("ToyLink-View5");
+    // The first link's award stands over the greeting until its own button closes it.
+    EXPECT_TRUE(play().showsText("You earned an award!"));
+    play().screenshot("ToyLink-award");
     // They came with a cheer and a glad pose, and then settle into idling.
     const auto& first = *scene()->view5->charas[0];
     EXPECT_TRUE(std::any_of(play().sounds().begin(), play().sounds().end(),
@@ -135,8 +144,10 @@ TEST_F(ToyLinkScene, LinkANewToySeeItsCharactersRestartAndFindItListed) {
     EXPECT_EQ(ManagerObject::app.toys[0].uuid, radio().toys()[0].address);
     EXPECT_EQ(radio().received().size(), 2u);
 
-    ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
-    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_TRUE(steps::closeAwards(play()));
+    EXPECT_FALSE(play().showsText("You earned an award!"));
+    play().screenshot("ToyLink-View5");
+    ASSERT_NO_FATAL_FAILURE(toHome());
     openToyLink();
     EXPECT_EQ(scene()->state(), 2) << "a linked toy's top view";
     play().screenshot("ToyLink-View2");
@@ -164,8 +175,7 @@ TEST_F(ToyLinkScene, ReturnHomeThenUnlinkAndForgetAToy) {
     start();
     openToyLink();
     link(true);
-    ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
-    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_NO_FATAL_FAILURE(toHome());
     openToyLink();
 
     // Home again: asked first, then the toy takes them back and the app lets them go.
@@ -189,8 +199,7 @@ TEST_F(ToyLinkScene, ReturnHomeThenUnlinkAndForgetAToy) {
 
     // Linked again, then unlinked here.
     link(false);
-    ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
-    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_NO_FATAL_FAILURE(toHome());
     openToyLink();
     ASSERT_TRUE(play().tap("Canvas/View2/Card/Panel/resetrux2"));
     ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
@@ -270,8 +279,7 @@ TEST_F(ToyLinkScene, APassCodeLinksACharacterAndTheCountdownRunsOut) {
     // Five minutes later the countdown has run out, and Home lets the character go.
     play().host().clock().advance(301);
     play().step(120);
-    ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
-    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_NO_FATAL_FAILURE(toHome());
     ASSERT_TRUE(play().waitFor([&] { return !shows(play(), "Countdown"); }, 60 * 30, "the countdown to go"));
     EXPECT_NE(ManagerObject::player->utype, Rux2App::Lib::Model::UserType::RUX);
 }
@@ -290,8 +298,7 @@ TEST_F(ToyLinkScene, ALinkThatDropsOrFallsSilentEndsInTheErrorViewBooksNothingAn
     };
     // Linked once, so that each fault below meets a toy the phone knows, and let go again.
     link(true);
-    ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
-    ASSERT_TRUE(app.reach("Home"));
+    ASSERT_NO_FATAL_FAILURE(toHome());
     openToyLink();
     ASSERT_TRUE(play().tap("Canvas/View2/Card/Panel/resetrux2"));
     ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));
@@ -312,8 +319,7 @@ TEST_F(ToyLinkScene, ALinkThatDropsOrFallsSilentEndsInTheErrorViewBooksNothingAn
         ASSERT_TRUE(play().tap("Canvas/View8/Card/Panel/Retry"));
         ASSERT_TRUE(waitView(5, 120));
         EXPECT_EQ(count(app.commands(), 43), uploads + 1);
-        ASSERT_TRUE(play().tap("Canvas/View5/Card/Panel/home"));
-        ASSERT_TRUE(app.reach("Home"));
+        ASSERT_NO_FATAL_FAILURE(toHome());
         openToyLink();
         ASSERT_TRUE(play().tap("Canvas/View2/Card/Panel/resetrux2"));
         ASSERT_TRUE(play().tap("Canvas/Confirm/Dialog/Panel/Buttons/yes"));

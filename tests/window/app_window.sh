@@ -61,26 +61,28 @@ page() {
     sleep 1
 }
 
-# toHome: the first start as a child plays it, up to Home with its first pages closed: the terms, agree, the title,
-# a tap, then Home's help, news and board pages, each shot on the way.
+# toHome [STOP]: the first start as a child plays it, up to Home with its first pages closed: the terms, agree, the
+# title, a tap, then Home's help, news and board pages. On each of those screens it calls STOP with the screen's name
+# (terms, title, home-help, home-news, home-board); by default that is `shot`.
 toHome() {
+    local stop=${1:-shot}
     page en_terms.html
-    shot terms
+    $stop terms
     tap 0 -432 # "I agree"
     await "$work/app.log" 'viewmanage:change,2' 10 || fail "agreeing did not lead to the title"
     sleep 1.5
-    shot title
+    $stop title
     tap 0 0 # anywhere on the title
     await "$work/app.log" 'Home.Start' 120 || fail "the title did not lead Home"
 
     page en_howto_home.html
-    shot home-help
+    $stop home-help
     tap 410 -366 # the help's "Home" button
     page news.html
-    shot home-news
+    $stop home-news
     tap 0 -368 # "Back"
     page bbs.html
-    shot home-board
+    $stop home-board
     tap 0 -368 # "Back"
     sleep 1.5
 }

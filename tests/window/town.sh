@@ -33,7 +33,7 @@ key=$(<"$work/server/api.key")
 # it is looked up again before each tap.
 gamewindow() {
     local id width
-    for id in $(xdotool search --onlyvisible --pid "$1" --name '^Nuvlet$' 2>/dev/null); do
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --name '^Nuvlet$' 2>/dev/null); do
         width=$(xdotool getwindowgeometry "$id" 2>/dev/null | grep -o 'Geometry: [0-9]*' | grep -o '[0-9]*$' || true)
         ((${width:-0} >= 1000)) && echo "$id" && return 0
     done

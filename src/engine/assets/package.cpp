@@ -128,6 +128,11 @@ TexturePtr Package::texture(std::string_view name) const {
     return whole ? TexturePtr(whole, whole->texture.get()) : nullptr;
 }
 
+bool Package::isTexture(std::string_view name) const {
+    const Entry* entry = find(name, ".png");
+    return entry && !hasSpriteSettings(entry->second);
+}
+
 SpriteAtlasPtr Package::atlas(std::string_view name) const {
     const std::string folder = "/" + text::lower(name) + ".atlas/";
     auto atlas = std::make_shared<SpriteAtlas>();

@@ -23,7 +23,7 @@ using TextAssetPtr = std::shared_ptr<const TextAsset>;
 
 /// An asset package: a zip file of data, never code. An entry's extension gives its kind:
 ///
-///     .png                    a sprite, and its texture
+///     .png                    a sprite, and its texture; one saved without a sprite's settings is a texture only
 ///     NAME.atlas/*.png        the sprites of the atlas NAME
 ///     .wav                    an audio clip
 ///     .json .txt .bytes       a text asset
@@ -49,6 +49,8 @@ public:
     /// Every picture, in the order of the paths.
     std::vector<SpritePtr> sprites() const;
     TexturePtr texture(std::string_view name) const;
+    /// A picture saved as a plain texture: the loaders still make a sprite of it, but it is not one.
+    bool isTexture(std::string_view name) const;
     SpriteAtlasPtr atlas(std::string_view name) const;
     AudioClipPtr audioClip(std::string_view name) const;
     TextAssetPtr textAsset(std::string_view name) const;

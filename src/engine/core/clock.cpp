@@ -15,6 +15,10 @@ std::tm brokenDown(DateTime moment) {
     return fields;
 }
 
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 DateTime DateTime::from(Fields f) {
@@ -51,8 +55,10 @@ std::string DateTime::format(const char* pattern) const {
     return text;
 }
 
+SystemClock::SystemClock() : start_(steadySeconds()) {}
+
 double SystemClock::realtime() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return steadySeconds() - start_;
 }
 
 DateTime SystemClock::now() const {

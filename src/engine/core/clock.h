@@ -32,15 +32,21 @@ struct DateTime {
 class Clock {
 public:
     virtual ~Clock() = default;
-    /// Seconds from an arbitrary start; never runs backwards.
+    /// Seconds since the run started; never runs backwards.
     virtual double realtime() const = 0;
     virtual DateTime now() const = 0;
 };
 
+/// The phone's clocks. Its real time counts from when it was made, which the host does as the run starts, rather than
+/// from the machine's boot, so that "the first second of the run" means what it says.
 class SystemClock final : public Clock {
 public:
+    SystemClock();
     double realtime() const override;
     DateTime now() const override;
+
+private:
+    double start_;
 };
 
 class Time {

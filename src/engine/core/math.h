@@ -71,6 +71,7 @@ struct Affine {
     Affine inverse() const;
     /// The upright box around the mapped rectangle.
     Rect bounds(const Rect& rect) const;
+    bool operator==(const Affine&) const = default;
 };
 
 /// A pixel as textures store it: straight alpha, eight bits a channel.

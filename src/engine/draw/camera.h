@@ -28,11 +28,15 @@ struct Material {
 /// in `cullingMask`, then the canvases that name it; cameras are composited by `depth`, lowest first.
 class Camera : public Component {
 public:
-    float depth = 0;
+    /// Where a camera stands unless told otherwise, and where the interface of a scene without one is drawn.
+    static constexpr float defaultDepth = 0;
+    float depth = defaultDepth;
     /// Half the picture's height in world units.
     float orthographicSize = 5;
     /// How far the picture's y rises for each unit of z (see `Projection`); 0 for a flat view.
     float oblique = 0;
+    /// When set, renderers of one layer and order are drawn far to near along this axis rather than along z.
+    std::optional<Vec3> transparencySortAxis;
     /// One bit for each node layer it draws.
     std::uint32_t cullingMask = ~0u;
     /// Filled with this colour before drawing; none draws over what lies below.

@@ -1,5 +1,7 @@
 #include "engine/draw/frame_composer.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 
 #include "engine/draw/camera.h"
@@ -10,33 +12,45 @@
 
 namespace engine {
 
+float FrameComposer::Pass::depth() const {
+    return camera ? camera->depth : Camera::defaultDepth;
+}
+
 void FrameComposer::scan(Scene& scene, Node& node) {
     if (!node.activeSelf()) return;
     if (auto* renderer = node.get<Renderer>(); renderer && renderer->live()) renderers_.push_back({renderer, &scene});
-    if (auto* camera = node.get<Camera>(); camera && camera->live()) cameras_.push_back(camera);
+    if (auto* camera = node.get<Camera>(); camera && camera->live()) passes_.push_back({camera, &scene});
     for (Node& child : node.children()) scan(scene, child);
 }
 
 void FrameComposer::draw(DrawList& list) {
-    cameras_.clear();
+    passes_.clear();
     renderers_.clear();
-    Scenes& scenes = engine_.scenes();
-    for (int i = 0; i < scenes.count(); ++i)
-        for (Node& root : scenes.at(i).roots()) scan(scenes.at(i), root);
-    for (Node& root : scenes.persistent().roots()) scan(scenes.persistent(), root);
-    // Insertion keeps cameras of one depth in the order of their scenes.
-    for (std::size_t i = 1; i < cameras_.size(); ++i)
-        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
-            std::swap(cameras_[j], cameras_[j - 1]);
     interface_.build(engine_);
+    Scenes& scenes = engine_.scenes();
+    for (int i = 0; i < scenes.count(); ++i) {
+        Scene& scene = scenes.at(i);
+        for (Node& root : scene.roots()) scan(scene, root);
+        if (interface_.drawsWithoutCamera(scene)) passes_.push_back({nullptr, &scene});
+    }
+    for (Node& root : scenes.persistent().roots()) scan(scenes.persistent(), root);
+    // Insertion keeps the passes of one depth in the order of their scenes.
+    for (std::size_t i = 1; i < passes_.size(); ++i)
+        for (std::size_t j = i; j > 0 && passes_[j].depth() < passes_[j - 1].depth(); --j)
+            std::swap(passes_[j], passes_[j - 1]);
     seen_.assign(renderers_.size(), 0);
 
     {
         DrawWriter out(list);
-        for (const Camera* camera : cameras_) {
-            drawCamera(out, *camera);
-            interface_.draw(out, camera);
-            if (camera->material.wipe) drawCircleWipe(out, *camera->material.wipe, camera->projection().screen);
+        for (const Pass& pass : passes_) {
+            if (!pass.camera) {
+                interface_.draw(out, nullptr, pass.scene);
+                continue;
+            }
+            drawCamera(out, *pass.camera);
+            interface_.draw(out, pass.camera);
+            if (pass.camera->material.wipe)
+                drawCircleWipe(out, *pass.camera->material.wipe, pass.camera->projection().screen);
         }
         interface_.draw(out, nullptr);
     }
@@ -56,8 +70,11 @@ void FrameComposer::drawCamera(DrawWriter& out, const Camera& camera) {
         const Rect bounds = renderer->screenBounds(view);
         if (!bounds.overlaps(screen)) continue;
         seen_[i] = 1;
-        sorted_.push_back({renderer->sortingLayerOrder(), renderer->sortingOrder,
-                           view.depth(renderer->node().position()), i, renderer});
+        const Vec3 at = renderer->node().position();
+        const float depth = camera.transparencySortAxis
+                                ? glm::dot(at - camera.node().position(), *camera.transparencySortAxis)
+                                : view.depth(at);
+        sorted_.push_back({renderer->sortingLayerOrder(), renderer->sortingOrder, depth, i, renderer});
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

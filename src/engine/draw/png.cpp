@@ -33,11 +33,16 @@ Bytes placementChunk(const Sprite& s) {
 
 using Placement = std::array<float, 8>;
 
+bool placed(ByteView file) {
+    if (file.size() < kHeaderEnd + kChunkFrame) return false;
+    const std::string_view chunk = asText(file.subspan(kHeaderEnd + 4));
+    return chunk.starts_with("tEXt") && chunk.substr(4).starts_with(kKeyword);
+}
+
 Placement readPlacement(ByteView file) {
     Placement numbers{0.5f, 0.5f, 1};
-    if (file.size() < kHeaderEnd + kChunkFrame) return numbers;
+    if (!placed(file)) return numbers;
     std::string_view chunk = asText(file.subspan(kHeaderEnd + 4));
-    if (!chunk.starts_with("tEXt") || !chunk.substr(4).starts_with(kKeyword)) return numbers;
     const std::size_t length = file[kHeaderEnd + 3];
     chunk = chunk.substr(4, length);
     if (chunk.size() < kKeyword.size()) return numbers;
@@ -49,6 +54,10 @@ Placement readPlacement(ByteView file) {
 }
 
 }  // namespace
+
+bool hasSpriteSettings(ByteView file) {
+    return placed(file);
+}
 
 Bytes encodePng(const Sprite& sprite) {
     const Texture& texture = *sprite.texture;

@@ -10,5 +10,7 @@ Bytes encodePng(const Sprite& sprite);
 
 /// Null for anything but a PNG file of a sane size. A file without our text chunk gets a sprite's defaults.
 std::shared_ptr<Sprite> decodePng(ByteView file);
+/// Whether the file carries our text chunk, that is, was saved as a sprite rather than as a plain texture.
+bool hasSpriteSettings(ByteView file);
 
 }  // namespace engine

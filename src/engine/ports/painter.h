@@ -16,6 +16,7 @@ struct TextStyle {
     /// A plum outline of this many pixels around each glyph; 0 for none.
     float outline = 0;
     Color outlineColor = Color::black();
+    bool operator==(const TextStyle&) const = default;
 };
 
 enum class Align { Start, Centre, End };
@@ -24,6 +25,7 @@ enum class Align { Start, Centre, End };
 struct TextRun {
     std::string text;
     Color color;
+    bool operator==(const TextRun&) const = default;
 };
 
 /// A block of text laid out in a box, as the painter will draw it.
@@ -35,6 +37,7 @@ struct TextBlock {
     float lineSpacing = 1;
     Align horizontal = Align::Centre;
     Align vertical = Align::Centre;
+    bool operator==(const TextBlock&) const = default;
 };
 
 /// One thing to draw, in the picture's pixels with y running down, painted in list order.
@@ -59,6 +62,8 @@ struct DrawItem {
     TextBlock text;
     /// The size the text is laid out in, before `transform`; the unit square stands for this box.
     Vec2 textBox{0, 0};
+    /// The texture by identity: its pixels can change under the same pointer, which its revision tells.
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {

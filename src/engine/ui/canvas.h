@@ -7,9 +7,11 @@
 namespace engine {
 
 /// The root of an interface. A root canvas fills the screen and scales it so that its reference height (by default)
-/// always fits, whatever the window's shape; its own units run y up from the screen's centre. Canvases that name a
-/// camera are drawn with it, above its scene's sprites; the others lie over every camera. Among themselves canvases
-/// stack by `sortOrder`, then in the order of the scenes and their objects.
+/// always fits, whatever the window's shape; its own units run y up from the screen's centre. A canvas is drawn with
+/// the camera it names, above that camera's sprites; one that names none draws with its own scene's frontmost camera,
+/// so that a scene's interface always stays in its scene's place among the cameras; a scene without a camera has its
+/// interface drawn where a camera stands by default. Only the persistent objects' canvases lie over every camera.
+/// Among themselves canvases stack by `sortOrder`, then in the order of the scenes and their objects.
 ///
 /// A canvas inside another one draws in its parent's units and place; with `overrideSorting` it stacks by its own
 /// `sortOrder` among the canvases, so that a part of an interface can come to the front.
@@ -23,7 +25,7 @@ public:
     bool expand = false;
     int sortOrder = 0;
     bool overrideSorting = false;
-    /// Draws with that camera's scene; none lies over all cameras.
+    /// Draws with that camera's scene; none means the frontmost camera of the canvas's own scene.
     Handle<Camera> camera;
 
     /// Screen pixels per canvas unit, for a root canvas.

@@ -38,6 +38,10 @@ bool hasCanvasAbove(const Node& node) {
 
 }  // namespace
 
+float InterfaceFrame::Stack::depth() const {
+    return camera ? camera->depth : Camera::defaultDepth;
+}
+
 bool containsPixel(const Affine& toScreen, const Rect& rect, Vec2 pixel) {
     if (toScreen.determinant() == 0) return false;
     return rect.contains(toScreen.inverse()(pixel));
@@ -50,27 +54,44 @@ void InterfaceFrame::build(Engine& engine) {
     screenSize_ = {float(engine.screen().width), float(engine.screen().height)};
     screen_ = {{0, 0}, screenSize_};
     Scenes& scenes = engine.scenes();
-    // The persistent scene comes last, so that its covers and dialogs win ties.
-    for (int i = 0; i < scenes.count(); ++i)
+    // The persistent scene comes last, so that its covers and dialogs win ties. Only its canvases lie over every
+    // camera: a scene's own interface keeps its scene's place among the cameras, or an overlay scene added above it
+    // would be drawn, and tapped, beneath it.
+    for (int i = 0; i < scenes.count(); ++i) {
+        const std::size_t first = pending_.size();
+        sceneCamera_ = nullptr;
         for (Node& root : scenes.at(i).roots()) findCanvases(root);
+        for (std::size_t p = first; p < pending_.size(); ++p) {
+            pending_[p].scene = &scenes.at(i);
+            if (!pending_[p].camera) pending_[p].camera = sceneCamera_;
+        }
+    }
     for (Node& root : scenes.persistent().roots()) findCanvases(root);
     for (std::size_t i = 0; i < pending_.size(); ++i) walkStack(Pending(pending_[i]));  // walking adds more
     std::sort(stacks_.begin(), stacks_.end(), [](const Stack& a, const Stack& b) {
-        if ((a.camera == nullptr) != (b.camera == nullptr)) return b.camera == nullptr;
-        if (a.camera && b.camera && a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+        if (a.overlay() != b.overlay()) return b.overlay();
+        if (a.depth() != b.depth()) return a.depth() < b.depth();
         if (a.sortOrder != b.sortOrder) return a.sortOrder < b.sortOrder;
         return a.begin < b.begin;
     });
 }
 
+bool InterfaceFrame::drawsWithoutCamera(const Scene& scene) const {
+    return std::any_of(stacks_.begin(), stacks_.end(),
+                       [&scene](const Stack& stack) { return !stack.camera && stack.scene == &scene; });
+}
+
 void InterfaceFrame::findCanvases(Node& node) {
     if (!node.activeSelf()) return;
+    if (const Camera* camera = enabledOn<Camera>(node);
+        camera && (!sceneCamera_ || camera->depth >= sceneCamera_->depth))
+        sceneCamera_ = camera;
     if (Canvas* canvas = enabledOn<Canvas>(node)) {
         const Camera* camera = canvas->camera.get();
         if (camera && !camera->live()) return;
         const float scale = canvas->scale();
         const Affine toScreen{{scale, 0}, {0, -scale}, screenSize_ * 0.5f};
-        pending_.push_back({&node, camera, toScreen, Rect::centred({0, 0}, canvas->size()), 1, true, screen_});
+        pending_.push_back({&node, camera, nullptr, toScreen, Rect::centred({0, 0}, canvas->size()), 1, true, screen_});
         return;
     }
     for (Node& child : node.children()) findCanvases(child);
@@ -78,10 +99,11 @@ void InterfaceFrame::findCanvases(Node& node) {
 
 void InterfaceFrame::walkStack(Pending start) {
     Canvas* canvas = start.node->get<Canvas>();
-    Stack stack{canvas, start.camera, canvas->sortOrder, elements_.size(), 0};
+    Stack stack{canvas, start.camera, start.scene, canvas->sortOrder, elements_.size(), 0};
     const std::size_t index = stacks_.size();
     stacks_.push_back(stack);
     currentCamera_ = start.camera;
+    currentScene_ = start.scene;
     walk(*start.node, start.parentToScreen, start.parentRect, {start.alpha, start.catches, start.clip}, true);
     stacks_[index].end = elements_.size();
 }
@@ -91,7 +113,8 @@ void InterfaceFrame::walk(Node& node, const Affine& parentToScreen, const Rect& 
     if (!node.activeSelf()) return;
     if (!stackRoot) {
         if (Canvas* canvas = enabledOn<Canvas>(node); canvas && canvas->overrideSorting) {
-            pending_.push_back({&node, currentCamera_, parentToScreen, parentRect, state.alpha, state.catches, {}});
+            pending_.push_back(
+                {&node, currentCamera_, currentScene_, parentToScreen, parentRect, state.alpha, state.catches, {}});
             pending_.back().clip = state.clip;
             return;
         }
@@ -132,10 +155,10 @@ void InterfaceFrame::walk(Node& node, const Affine& parentToScreen, const Rect& 
             {Element::Kind::PopClip, &node, nullptr, nullptr, toScreen, rect, state.alpha, false, state.clip});
 }
 
-void InterfaceFrame::draw(DrawWriter& out, const Camera* camera) {
+void InterfaceFrame::draw(DrawWriter& out, const Camera* camera, const Scene* scene) {
     const std::size_t first = out.count();
     for (const Stack& stack : stacks_) {
-        if (stack.camera != camera) continue;
+        if (stack.camera != camera || (!camera && stack.scene != scene)) continue;
         for (std::size_t i = stack.begin; i < stack.end; ++i) {
             const Element& element = elements_[i];
             switch (element.kind) {

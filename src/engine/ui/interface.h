@@ -38,20 +38,29 @@ public:
     /// The graphics of one canvas, or of a nested canvas that sorts apart.
     struct Stack {
         Canvas* canvas = nullptr;
-        /// Null for an overlay.
+        /// What it draws with: the camera it names, else its scene's frontmost one; null in a scene without a camera.
         const Camera* camera = nullptr;
+        /// Null for the persistent objects' canvases, which lie over every camera.
+        const Scene* scene = nullptr;
         int sortOrder = 0;
         std::size_t begin = 0, end = 0;
+
+        bool overlay() const { return !camera && !scene; }
+        /// A scene without a camera takes the place a camera gets by default.
+        float depth() const;
     };
 
     /// Lays out every active canvas of the loaded and the persistent scenes at the engine's screen size.
     void build(Engine& engine);
-    /// Bottom up, sorted: the stacks of each camera, then the overlays.
+    /// Bottom up, sorted: the stacks of each camera and of each scene without one, by depth, then the overlays.
     const std::vector<Stack>& stacks() const { return stacks_; }
     const std::vector<Element>& elements() const { return elements_; }
 
-    /// Writes the stacks drawn with `camera` (null: the overlays), through the camera's material.
-    void draw(DrawWriter& out, const Camera* camera);
+    /// Writes the stacks drawn with `camera`, through the camera's material; with no camera, those of `scene`, which
+    /// has none (null: the persistent objects' overlays).
+    void draw(DrawWriter& out, const Camera* camera, const Scene* scene = nullptr);
+    /// Whether some of the scene's canvases have no camera to draw with, and so need a turn of their own.
+    bool drawsWithoutCamera(const Scene& scene) const;
     /// The objects whose graphics catch taps at the pixel, topmost first.
     std::vector<Node*> hitTest(Vec2 pixel) const;
     /// Each visible text on screen with its object, bottom up.
@@ -61,6 +70,7 @@ private:
     struct Pending {
         Node* node;
         const Camera* camera;
+        const Scene* scene;
         Affine parentToScreen;
         Rect parentRect;
         float alpha;
@@ -84,6 +94,9 @@ private:
     std::vector<Stack> stacks_;
     std::vector<Pending> pending_;
     const Camera* currentCamera_ = nullptr;
+    const Scene* currentScene_ = nullptr;
+    /// The frontmost camera of the scene being searched, which its canvases that name none draw with.
+    const Camera* sceneCamera_ = nullptr;
     std::vector<GraphicCopy> copies_;
 };
 

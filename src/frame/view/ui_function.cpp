@@ -10,17 +10,8 @@ using namespace engine;
 
 namespace {
 
-/// The side of the square that one part picture fills, in the layer's parent's units; 0 when it has no rectangle.
-float partSide(const Node* layer) {
-    const auto* rect = layer ? layer->get<RectTransform>() : nullptr;
-    return rect ? rect->sizeDelta.y : 0;
-}
-
-/// Copies the composed figure: the layers' drawing order first, then which show, what they show and where.
-///
-/// A panel's pictures need not be as large as the view's: the view places its layers in its own units, so the places
-/// and the sizes it gives (an accessory keeps the parts' pixel size) are scaled by the ratio of the two base pictures.
-/// Copied as they stand, a smaller copy would spread its face and head away from its body.
+/// Copies the composed figure: the layers' drawing order first, then which show, what they show and where. The places
+/// go over as they stand, so a panel lays its layers out at the view's size (see `makeCharaImage`).
 void copyLayers(Node& toObj, const Node& fromObj, const std::string& target, const std::vector<std::string>& names) {
     const Node* from = fromObj.findChild("Layers");
     Node* to = toObj.find(target);
@@ -44,15 +35,8 @@ void copyLayers(Node& toObj, const Node& fromObj, const std::string& target, con
         image->setEnabled(shown->enabled());
         image->sprite = shown->sprite;
     }
-    const float fromSide = partSide(pairs.front().first), toSide = partSide(pairs.front().second);
-    const float ratio = fromSide > 0 && toSide > 0 ? toSide / fromSide : 1;
-    for (const auto& [source, copy] : pairs) {
-        if (!source || !copy) continue;
-        const Vec3 at = source->localPosition();
-        copy->setLocalPosition({at.x * ratio, at.y * ratio, at.z});
-        const auto* shownRect = source->get<RectTransform>();
-        if (auto* rect = copy->get<RectTransform>(); rect && shownRect) rect->sizeDelta = shownRect->sizeDelta * ratio;
-    }
+    for (const auto& [source, copy] : pairs)
+        if (source && copy) copy->setLocalPosition(source->localPosition());
     for (const auto& [source, copy] : pairs)
         if (source && copy) copy->setLocalScale(source->localScale());
     for (const auto& [source, copy] : pairs)

@@ -79,7 +79,9 @@ void errorPanelLayout(Node& root) {
         {"Logo error", "⚠️", ""},
         {"Logo rest", "🛠️", "The town is taking a little rest.\nPlease come back a bit later."},
         {"Logo busy", "⏳", "The town is very busy right now.\nPlease try again in a little while."},
-        {"Logo lost", "📡", "We could not reach the town.\nLet's start again from the title."},
+        // Every failure that has no picture of its own ends here (a refused request, a reply that made no sense, a
+        // package that never came), so it blames none of them.
+        {"Logo lost", "💫", "Something went wrong just now.\nLet's start again from the title."},
     };
     for (std::size_t i = 0; i < std::size(pictures); ++i) {
         Node& logo = theme::group(panel, pictures[i].name, {0, 60}, {960, 360});

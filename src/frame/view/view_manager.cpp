@@ -17,7 +17,6 @@ constexpr float kStep = 0.1f;
 /// The scene-operation lock, shared by every view service.
 struct Lock {
     std::string label;
-    int operation = -1;
     std::uint64_t token = 0;
 };
 Lock theLock;
@@ -53,12 +52,13 @@ void ViewManager::run(engine::Routine<> operation) {
     operations_.push_back(startRoutine(std::move(operation)));
 }
 
-engine::Routine<std::uint64_t> ViewManager::takeLock(Operation operation, std::string label) {
+engine::Routine<std::uint64_t> ViewManager::takeLock(std::string label, bool deleting) {
     while (!theLock.label.empty()) {
-        if (theLock.label == label && theLock.operation == int(operation)) co_return 0;
+        // An overlay that is done before its own add lets go of the lock would otherwise stay up, holding every tap.
+        if (theLock.label == label && !deleting) co_return 0;
         co_await engine::seconds(kStep);
     }
-    theLock = {label, int(operation), ++lastToken};
+    theLock = {label, ++lastToken};
     co_return theLock.token;
 }
 
@@ -81,7 +81,7 @@ void ViewManager::change(const std::string& label, engine::Values parameter) {
 }
 
 engine::Routine<> ViewManager::replace(std::string label, engine::Values parameter) {
-    const std::uint64_t token = co_await takeLock(Operation::Change, label);
+    const std::uint64_t token = co_await takeLock(label);
     if (!token) co_return;
     const LockGuard guard(token);
     struct TitleReached {
@@ -108,7 +108,7 @@ engine::Routine<> ViewManager::replace(std::string label, engine::Values paramet
     ++replacements_;
     engine::Scene* scene = scenes.load(label);
     if (!scene) co_return unknownScene(label, loading1.get());
-    co_await enter(*scene, parameter, false);
+    co_await enter(*scene, parameter);
     co_await engine::seconds(kStep);
     show(loading1, false);
 }
@@ -120,7 +120,7 @@ void ViewManager::add(const std::string& label, engine::Values parameter) {
 }
 
 engine::Routine<> ViewManager::overlay(std::string label, engine::Values parameter, std::uint64_t host) {
-    const std::uint64_t token = co_await takeLock(Operation::Add, label);
+    const std::uint64_t token = co_await takeLock(label);
     if (!token) co_return;
     const LockGuard guard(token);
     if (host != replacements_) co_return engine::Log::info("ViewManager.add dropped, its scene has gone:{}", label);
@@ -138,7 +138,7 @@ engine::Routine<> ViewManager::overlay(std::string label, engine::Values paramet
     engine::Scene* scene = scenes.load(label, engine::Scenes::Mode::Additive);
     if (!scene) co_return unknownScene(label, loading2.get());
     if (active) scenes.setActive(*active);
-    co_await enter(*scene, parameter, true);
+    co_await enter(*scene, parameter);
     show(loading2, false);
     co_await engine::seconds(kStep);
 }
@@ -149,7 +149,7 @@ void ViewManager::Delete(const std::string& label) {
 }
 
 engine::Routine<> ViewManager::unload(std::string label) {
-    const std::uint64_t token = co_await takeLock(Operation::Delete, label);
+    const std::uint64_t token = co_await takeLock(label, true);
     if (!token) co_return;
     const LockGuard guard(token);
     engine::Scenes& scenes = engine().scenes();
@@ -166,7 +166,7 @@ engine::Routine<> ViewManager::unload(std::string label) {
     co_await engine::seconds(kStep);
 }
 
-engine::Routine<> ViewManager::enter(engine::Scene& scene, const engine::Values& parameter, bool askAtOnce) {
+engine::Routine<> ViewManager::enter(engine::Scene& scene, const engine::Values& parameter) {
     std::vector<engine::Handle<engine::Node>> roots;
     for (engine::Node& root : scene.roots()) roots.emplace_back(root);
     engine::Handle<engine::Node> readyRoot;
@@ -186,7 +186,6 @@ engine::Routine<> ViewManager::enter(engine::Scene& scene, const engine::Values&
         const Events::IReadyable* readyable = readyRoot ? readyRoot->get<Events::IReadyable>() : nullptr;
         return !readyable || readyable->ready();
     };
-    if (!askAtOnce) co_await engine::seconds(kStep);
     while (!ready()) co_await engine::seconds(kStep);
 }
 

@@ -63,8 +63,6 @@ protected:
     void awake() override;
 
 private:
-    enum class Operation { Change, Add, Delete };
-
     /// Holds the lock for one operation, and frees it however the operation ends, unless another has taken it since.
     class LockGuard {
     public:
@@ -78,14 +76,15 @@ private:
     };
 
     void run(engine::Routine<> operation);
-    /// Waits for the lock in steps of 0.1 s and takes it; 0 when the same operation on the same label is under way,
-    /// so that this one is dropped.
-    engine::Routine<std::uint64_t> takeLock(Operation operation, std::string label);
+    /// Waits for the lock in steps of 0.1 s and takes it; 0 when an operation on the same label is under way, whatever
+    /// it is, so that this one is dropped. A delete waits for its label instead.
+    engine::Routine<std::uint64_t> takeLock(std::string label, bool deleting = false);
     engine::Routine<> replace(std::string label, engine::Values parameter);
     engine::Routine<> overlay(std::string label, engine::Values parameter, std::uint64_t host);
     engine::Routine<> unload(std::string label);
-    /// Hands the parameters to every root's receiver, then waits for the first root that can tell whether it is ready.
-    engine::Routine<> enter(engine::Scene& scene, const engine::Values& parameter, bool askAtOnce);
+    /// Hands the parameters to every root's receiver, then asks the first root that can tell whether it is ready at
+    /// once and every 0.1 s until it is.
+    engine::Routine<> enter(engine::Scene& scene, const engine::Values& parameter);
     /// A label that names no scene: the cover goes, the lock with it, and the error panel tells.
     void unknownScene(const std::string& label, engine::Node* cover);
     void recordHistory(const std::string& label, const engine::Values& parameter);

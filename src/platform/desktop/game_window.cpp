@@ -59,16 +59,16 @@ GameWindow::GameWindow(const DesktopOptions& options)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_InputMethodEnabled);
-    // Every pixel is painted each frame; Qt need not clear the window first.
+    // The painter covers every pixel that it is asked to repaint; Qt need not clear them first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resizeEngine();
 
     realTime_.start();
     timer_.setTimerType(Qt::PreciseTimer);
-    // Ticks come faster than frames, so that each frame starts close to its due time.
-    timer_.setInterval(4);
+    // Each tick wakes the app when the next update is due, and no sooner.
+    timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-    timer_.start();
+    timer_.start(0);
 }
 
 GameWindow::~GameWindow() {
@@ -89,12 +89,32 @@ void GameWindow::tick() {
         ++steps;
     }
     if (steppedTo_ + Time::delta <= now) steppedTo_ = now;
-    if (steps > 0) update();
+    if (steps > 0) {
+        // Painted at once, box by box: in one paint over all of them, Qt's painter would clip to a region of many
+        // rectangles, and drawing through such a clip costs more than painting each box alone.
+        for (const QRect& pixels : drawFrame()) {
+            repaint(QRectF(pixels.x() / pixelRatio_, pixels.y() / pixelRatio_, pixels.width() / pixelRatio_,
+                           pixels.height() / pixelRatio_)
+                        .toAlignedRect());
+        }
+    }
+    const double due = steppedTo_ + Time::delta - double(realTime_.nsecsElapsed()) * 1e-9;
+    timer_.start(std::max(0, int(std::ceil(due * 1000))));
+}
+
+std::vector<QRect> GameWindow::drawFrame() {
+    try {
+        return shown_.take(engine_->draw(), painter_);
+    } catch (...) {
+        Log::fault("draw");
+        return {};
+    }
 }
 
 void GameWindow::resizeEngine() {
     pixelRatio_ = float(devicePixelRatioF());
     engine_->resize(int(std::lround(width() * pixelRatio_)), int(std::lround(height() * pixelRatio_)), pixelRatio_);
+    shown_.forget();
     webViews_.setPixelRatio(pixelRatio_);
 }
 
@@ -103,13 +123,19 @@ Vec2 GameWindow::pixels(QPointF logical) const {
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {
-    // The window may have moved to a screen of another density.
+    // The window may have moved to a screen of another density, or be shown or resized before the next frame; then
+    // all of it is painted again once this paint is done.
     if (float(devicePixelRatioF()) != pixelRatio_) resizeEngine();
+    const Screen& screen = engine_->screen();
+    if (shown_.list().width != screen.width || shown_.list().height != screen.height) {
+        drawFrame();
+        update();
+    }
     QPainter painter(this);
     painter.scale(1 / pixelRatio_, 1 / pixelRatio_);
     const WindowPainter::Target target(painter_, painter);
     try {
-        painter_.paint(engine_->draw());
+        painter_.paint(shown_.list());
     } catch (...) {
         Log::fault("paint");
     }
@@ -122,6 +148,10 @@ void GameWindow::paintEvent(QPaintEvent*) {
 
 void GameWindow::resizeEvent(QResizeEvent*) {
     resizeEngine();
+}
+
+void GameWindow::moveEvent(QMoveEvent*) {
+    webViews_.layout();
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* event) {

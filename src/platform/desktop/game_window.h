@@ -5,12 +5,14 @@
 #include <QTouchEvent>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/desktop/audio_sink.h"
 #include "platform/desktop/host.h"
 #include "platform/desktop/http.h"
 #include "platform/desktop/settings_file.h"
+#include "platform/desktop/shown_frame.h"
 #include "platform/desktop/system.h"
 #include "platform/desktop/web_views.h"
 #include "platform/desktop/window_painter.h"
@@ -18,7 +20,7 @@
 namespace engine {
 
 /// The game's window. It owns the ports and the engine, steps the engine at 60 updates a second of real time, paints
-/// each new frame, and turns what the user does into the engine's input events.
+/// the pixels that each new frame changes, and turns what the user does into the engine's input events.
 class GameWindow final : public QWidget {
 public:
     explicit GameWindow(const DesktopOptions& options);
@@ -32,6 +34,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -43,6 +46,8 @@ protected:
 
 private:
     void tick();
+    /// Takes the engine's frame; the boxes of the window's pixels that it changed.
+    std::vector<QRect> drawFrame();
     void resizeEngine();
     Vec2 pixels(QPointF logical) const;
     void touch(QTouchEvent& event);
@@ -59,6 +64,7 @@ private:
     PluginSlot plugin_;
     Platform platform_;
     std::unique_ptr<Engine> engine_;
+    ShownFrame shown_;
 
     QTimer timer_;
     QElapsedTimer realTime_;

@@ -1,5 +1,6 @@
 #include "platform/desktop/web_views.h"
 
+#include <QGuiApplication>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -74,6 +75,14 @@ QtWebView::QtWebView(QtWebViews& owner, Events events)
                                              if (events_.message) events_.message(text);
                                          })),
       view_(std::make_unique<QWebEngineView>(&owner.window_)) {
+    // Still the game's child, so that it goes with the game and stays above it. The keys stay with the game until
+    // the page is tapped, as they would for a page within the game's window.
+    if (owner.ownWindows_) {
+        view_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        view_->setAttribute(Qt::WA_ShowWithoutActivating);
+        // A name of its own, so that whatever looks for the game's window by its title finds that one alone.
+        view_->setWindowTitle("Nuvlet page");
+    }
     view_->setPage(page_.get());
     QObject::connect(page_.get(), &QWebEnginePage::loadingChanged, view_.get(),
                      [this](const QWebEngineLoadingInfo& info) {
@@ -118,8 +127,11 @@ void QtWebView::setMargins(int left, int top, int right, int bottom) {
 
 void QtWebView::setVisible(bool visible) {
     visible_ = visible;
+    // The keys go back to the game, not to whatever window lies behind.
+    const bool focused = !visible && view_->isActiveWindow();
     view_->setVisible(visible);
     if (visible) view_->raise();
+    if (focused && owner_.ownWindows_) owner_.window_.activateWindow();
 }
 
 void QtWebView::place() {
@@ -128,10 +140,13 @@ void QtWebView::place() {
     const QSize size = owner_.window_.size();
     const int left = int(margins_[0] / ratio), top = int(margins_[1] / ratio);
     const int right = int(margins_[2] / ratio), bottom = int(margins_[3] / ratio);
-    view_->setGeometry(left, top, std::max(0, size.width() - left - right), std::max(0, size.height() - top - bottom));
+    const QPoint corner = owner_.ownWindows_ ? owner_.window_.mapToGlobal(QPoint(left, top)) : QPoint(left, top);
+    view_->setGeometry(corner.x(), corner.y(), std::max(0, size.width() - left - right),
+                       std::max(0, size.height() - top - bottom));
 }
 
-QtWebViews::QtWebViews(QWidget& window) : window_(window) {}
+QtWebViews::QtWebViews(QWidget& window)
+    : window_(window), ownWindows_(!QGuiApplication::platformName().startsWith("wayland")) {}
 
 QtWebViews::~QtWebViews() = default;
 

@@ -167,7 +167,8 @@ Routine<> BaseBehaviour::createframes(std::string anim_key) {
 }
 
 Routine<> BaseBehaviour::presetsps() {
-    const std::vector<std::string> labels = Presets;
+    // A copy: the asset may be swapped while the frames are built.
+    const std::vector<std::string> labels = Presets ? Presets->labels : std::vector<std::string>{};
     for (const std::string& label : labels) co_await createframes(label);
 }
 

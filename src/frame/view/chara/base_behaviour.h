@@ -12,6 +12,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "frame/model/preset_motions.h"
 #include "frame/namespaces.h"
 
 namespace Rux2App::Lib::View {
@@ -56,8 +57,8 @@ public:
     std::vector<engine::Handle<engine::Node>> Layers;
     /// Draws into the interface rather than the world.
     bool ImageMode = false;
-    /// Animations whose frames are built before the view reports ready, so that they show at once.
-    std::vector<std::string> Presets;
+    /// Animations whose frames are built before the view reports ready, so that they show at once; none without it.
+    Model::PreSetMotionsPtr Presets;
     /// Seconds that each frame stays on screen.
     float FrameTime = 0.5f;
 

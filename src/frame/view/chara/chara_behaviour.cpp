@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/model/format_error.h"
 #include "frame/view/chara/asset_fetch.h"
@@ -221,14 +222,21 @@ Routine<SpritePtr> CharaBehaviour::buildLayer(int layer, std::string key, Textur
         mkeys = part.keys;
         item.Points = placesOf(texture->width(), texture->height(), part.yellow, part.red, part.blue);
     }
-    if (layer == 4 && ImageMode)
-        if (Node* layer = Layers[4].get())
-            if (auto* rect = layer->get<RectTransform>()) {
-                // The accessory keeps the parts' pixel size whatever the size of its picture.
-                const float u = layerSize(0).y / kPartPixelsPerUnit;
-                rect->sizeDelta = Vec2(float(texture->width()), float(texture->height())) * u;
-            }
+    if (layer == 4 && ImageMode) fitAccessory(*texture);
     co_return part.sprite;
+}
+
+void CharaBehaviour::fitAccessory(const Texture& texture) {
+    Node* accessory = Layers.size() > 4 ? Layers[4].get() : nullptr;
+    auto* rect = accessory ? accessory->get<RectTransform>() : nullptr;
+    const auto* own = node().get<RectTransform>();
+    if (!rect || !own) return;
+    // One picture pixel wider than the view on either side; its height follows the picture's shape.
+    const float edge = (own->rect().empty() ? own->sizeDelta.x : own->rect().size().x) / kPartPixelsPerUnit;
+    rect->setOffsetMin({-edge, rect->offsetMin().y});
+    rect->setOffsetMax({edge, rect->offsetMax().y});
+    if (auto* keeper = accessory->get<AspectRatioFitter>(); keeper && texture.height() > 0)
+        keeper->aspectRatio = float(texture.width()) / float(texture.height());
 }
 
 void CharaBehaviour::applyDrawingOrder(AnimationFrame& frame) {

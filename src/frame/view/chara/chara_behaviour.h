@@ -43,6 +43,8 @@ private:
     int paletteOf(int layer) const;
     std::vector<engine::Vec3> placesOf(int width, int height, int yellow, int red, int blue) const;
     void applyDrawingOrder(AnimationFrame& frame);
+    /// In the interface, the accessory layer takes the view's width and the shape of its picture.
+    void fitAccessory(const engine::Texture& texture);
 
     int mver = 0;
     int mtoyver = 0;

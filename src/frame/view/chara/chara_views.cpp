@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "engine/draw/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "frame/view/chara/recolour.h"
 
@@ -21,6 +23,8 @@ constexpr float kShadowRise = 0.04f;
 /// The plum ink of every outline, faint.
 constexpr Color32 kShadowColour{91, 58, 82, 0};
 constexpr float kShadowAlpha = 0.26f;
+/// The character's layer that carries the accessory.
+constexpr const char* kAccessoryLayer = "Layer4";
 
 /// Adds the picture component an object of the view draws with, initially switched off.
 void addPicture(Node& node, bool image, float size, SpritePtr sprite = nullptr) {
@@ -33,6 +37,14 @@ void addPicture(Node& node, bool image, float size, SpritePtr sprite = nullptr) 
     } else {
         node.add<SpriteRenderer>(std::move(sprite)).setEnabled(false);
     }
+}
+
+/// The accessory's layer of a character in the interface: laid over the whole view, so that the view can widen it by
+/// its edges, and shaped by its picture.
+void addAccessory(Node& layer, float size) {
+    addPicture(layer, true, size);
+    layer.get<RectTransform>()->setStretched();
+    layer.add<AspectRatioFitter>().mode = AspectRatioFitter::Mode::WidthControlsHeight;
 }
 
 void addShadow(Node& view, const ViewLook& look) {
@@ -62,7 +74,10 @@ ViewT& makeView(Node& parent, std::string name, const ViewLook& look, const std:
         std::vector<Handle<Node>> handles;
         for (const std::string& layerName : layerNames) {
             Node& layer = layers.addChild(layerName);
-            addPicture(layer, look.image, look.size);
+            if (look.image && std::is_same_v<ViewT, CharaBehaviour> && layerName == kAccessoryLayer)
+                addAccessory(layer, look.size);
+            else
+                addPicture(layer, look.image, look.size);
             handles.emplace_back(layer);
         }
         ViewT& component = view.add<ViewT>();
@@ -79,12 +94,28 @@ std::vector<std::string> numberedLayers(int count) {
     return names;
 }
 
-Node& makeImageTarget(Node& parent, float size, const std::string& name, const std::vector<std::string>& layerNames) {
+/// Laid out at the size of the view it copies, since the copies take the view's places as they stand, and scaled to
+/// the size it shows at.
+Node& makeImageTarget(Node& parent, float size, float viewSize, const std::string& name,
+                      const std::vector<std::string>& layerNames) {
+    if (viewSize <= 0) viewSize = size;
     return parent.addChild(name, [&](Node& target) {
         addPicture(target, true, size);
         Node& layers = target.addChild("Layers");
-        layers.add<RectTransform>().setStretched();
-        for (const std::string& layerName : layerNames) addPicture(layers.addChild(layerName), true, size);
+        layers.add<RectTransform>().setAnchored({0.5f, 0.5f}, {viewSize, viewSize});
+        layers.setLocalScale(Vec3(size / viewSize, size / viewSize, 1));
+        for (const std::string& layerName : layerNames) {
+            Node& layer = layers.addChild(layerName);
+            if (layerName != kAccessoryLayer) {
+                addPicture(layer, true, viewSize);
+                continue;
+            }
+            addAccessory(layer, viewSize);
+            // As the view sets it for its pictures, which are all as wide as they are high.
+            const float edge = viewSize / kPartPixelsPerUnit;
+            layer.get<RectTransform>()->setOffsetMin({-edge, 0});
+            layer.get<RectTransform>()->setOffsetMax({edge, 0});
+        }
     });
 }
 
@@ -102,12 +133,12 @@ AvatarBehaviour& makeAvatarView(Node& parent, std::string name, const ViewLook& 
     return makeView<AvatarBehaviour>(parent, std::move(name), look, numberedLayers(AvatarBehaviour::kLayerCount));
 }
 
-Node& makeCharaImage(Node& parent, float size, const std::string& prefix) {
-    return makeImageTarget(parent, size, prefix + "CharaImg", numberedLayers(CharaBehaviour::kLayerCount));
+Node& makeCharaImage(Node& parent, float size, const std::string& prefix, float viewSize) {
+    return makeImageTarget(parent, size, viewSize, prefix + "CharaImg", numberedLayers(CharaBehaviour::kLayerCount));
 }
 
-Node& makePetImage(Node& parent, float size, const std::string& prefix) {
-    return makeImageTarget(parent, size, prefix + "PetImg", {"Layer", "Layer (1)"});
+Node& makePetImage(Node& parent, float size, const std::string& prefix, float viewSize) {
+    return makeImageTarget(parent, size, viewSize, prefix + "PetImg", {"Layer", "Layer (1)"});
 }
 
 SpritePtr shadowSprite() {

@@ -32,10 +32,12 @@ PetBehaviour& makePetView(engine::Node& parent, std::string name, const ViewLook
 AvatarBehaviour& makeAvatarView(engine::Node& parent, std::string name, const ViewLook& look = {});
 
 /// An interface picture that copies of a character view are painted into (see `UIFunction::NuvletImageMove`):
-/// "CharaImg" with "Layers/Layer0" to "Layers/Layer4". `size` as in `ViewLook`.
-engine::Node& makeCharaImage(engine::Node& parent, float size = 176, const std::string& prefix = "");
+/// "CharaImg" with "Layers/Layer0" to "Layers/Layer4". `size` as in `ViewLook`; `viewSize` is that of the views it
+/// copies, when they are of another size (0: the same).
+engine::Node& makeCharaImage(engine::Node& parent, float size = 176, const std::string& prefix = "",
+                             float viewSize = 0);
 /// The same for a pet: "PetImg" with "Layers/Layer" and "Layers/Layer (1)".
-engine::Node& makePetImage(engine::Node& parent, float size = 176, const std::string& prefix = "");
+engine::Node& makePetImage(engine::Node& parent, float size = 176, const std::string& prefix = "", float viewSize = 0);
 
 /// The soft shadow that the views stand on: a blurred oval, shared by every view.
 engine::SpritePtr shadowSprite();

@@ -34,6 +34,8 @@ public:
     float speed = 0.01f;
     /// The figure's drawn scale across; the sign of the scale says which way it faces.
     float scale = 2;
+    /// Scene settings may set it; the walk never stops for it.
+    bool stopflag = false;
     float defsin = 0, nowsin = 0;
 
 protected:

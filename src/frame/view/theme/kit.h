@@ -243,4 +243,11 @@ struct ListLook {
 /// A scrolling column; rows go into the node returned, each with its own height.
 engine::Node& list(engine::Node& parent, std::string name, const ListLook& look);
 
+struct EmptyLook {
+    std::string text;
+    std::string icon;
+};
+/// A note in the middle of a list made by `list` (the node it returned), shown only while the list holds no rows.
+engine::Node& emptyNote(engine::Node& list, const EmptyLook& look);
+
 }  // namespace Rux2App::theme

@@ -38,7 +38,9 @@ engine::Button& button(engine::Node& parent, std::string name, const ButtonLook&
     const float textWidth = look.size.x - 48 - (hasIcon ? iconSize + 16 : 0);
     if (hasIcon) {
         const float iconX = look.text.empty() ? 0 : -(textWidth + 16) * 0.5f;
-        icon(content, "Icon", {.at = {iconX, 0}, .glyph = look.icon, .size = iconSize});
+        // Centred on the face above the lip, not on the whole button, so that a picture that reaches down, such as a
+        // magnifier's handle, stays inside the outline.
+        icon(content, "Icon", {.at = {iconX, lip * 0.4f}, .glyph = look.icon, .size = iconSize * 0.94f});
     }
     if (!look.text.empty()) {
         label(content, "Text",

@@ -3,6 +3,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "frame/view/theme/empty_note.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/skin.h"
 
@@ -103,6 +104,19 @@ engine::Node& list(engine::Node& parent, std::string name, const ListLook& look)
     column.fitContent = true;
     view.add<engine::ScrollView>().content = content.get<engine::RectTransform>();
     return content;
+}
+
+engine::Node& emptyNote(engine::Node& list, const EmptyLook& look) {
+    engine::Node& view = *list.parent();
+    engine::Node& note = group(view, "Empty");
+    fill(note);
+    icon(note, "Icon", {.at = {0, 80}, .glyph = look.icon, .size = 110});
+    label(note, "Text", {.at = {0, -70}, .size = {1200, 150}, .text = look.text, .textSize = 38});
+    note.setActive(false);
+    auto& watcher = view.add<EmptyNote>();
+    watcher.list = list;
+    watcher.note = note;
+    return note;
 }
 
 }  // namespace Rux2App::theme

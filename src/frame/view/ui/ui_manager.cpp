@@ -1,7 +1,5 @@
 #include "frame/view/ui/ui_manager.h"
 
-#include <algorithm>
-
 #include "engine/ui/rect_transform.h"
 #include "frame/game_event_handler.h"
 #include "frame/view/theme/kit.h"
@@ -14,32 +12,29 @@ engine::Handle<Lib::Events::GameEventHandler> theHandler;
 }  // namespace
 
 UIManager& UIManager::Instance() {
-    // The newest manager that is not on its way out: while one scene gives way to the next, both live for a frame.
-    for (auto manager = managers_.rbegin(); manager != managers_.rend(); ++manager)
-        if (*manager && !(*manager)->destroying()) return **manager;
+    if (instance_ && !instance_->destroying()) return *instance_;
     throw MissingComponent("UIManager not found!");
 }
 
 void UIManager::awake() {
     RootCanvas = node().get<engine::Canvas>();
-    std::erase_if(managers_, [](const engine::Handle<UIManager>& manager) { return !manager; });
-    const bool sceneHasOne = std::ranges::any_of(managers_, [this](const engine::Handle<UIManager>& manager) {
-        return !manager->destroying() && &manager->node().scene() == &node().scene();
-    });
-    if (sceneHasOne) {
+    // While one scene gives way to the next both live for a frame; the one on its way out no longer counts.
+    if (instance_ && !instance_->destroying()) {
         engine::Log::warning("Scene have more than one UIManager!");
         return;
     }
-    if (managers_.empty()) opened_.clear();
-    managers_.emplace_back(*this);
+    instance_ = this;
+    opened_.clear();
     if (!RootCanvas) engine::Log::error("RootCanvas not assigned!");
     if (!BGDummy) BGDummy = {"BGDummy", [](engine::Node& node) { theme::dimmer(node, "Veil"); }};
 }
 
 void UIManager::onDestroy() {
-    std::erase_if(managers_,
-                  [this](const engine::Handle<UIManager>& manager) { return !manager || manager.get() == this; });
-    if (managers_.empty()) opened_.clear();
+    // Only the registered one clears: a second manager's end, or the last scene's after the next took over, must
+    // not take the windows of the one in use.
+    if (instance_.get() != this) return;
+    instance_ = {};
+    opened_.clear();
 }
 
 engine::Node& UIManager::copy(const WindowTemplate& windowTemplate) {

@@ -19,8 +19,7 @@ struct MissingComponent : std::runtime_error {
 };
 
 /// Opens a scene's modal windows over its canvas and keeps the open ones on a stack, the top one in front. The first
-/// manager of a scene registers itself; a second one only warns. Of the scenes loaded, the newest one's manager is
-/// the one in use.
+/// manager created registers itself and stays the one in use until it goes; one created while it lives only warns.
 class UIManager final : public engine::Component {
 public:
     /// The veil behind a window that leaves the one below it in sight.
@@ -70,8 +69,7 @@ private:
     engine::Node& copy(const WindowTemplate& windowTemplate);
     void open(UIWindow& window, bool hide_last);
 
-    /// The registered managers, oldest first.
-    static inline std::vector<engine::Handle<UIManager>> managers_;
+    static inline engine::Handle<UIManager> instance_;
     static inline std::vector<engine::Handle<UIWindow>> opened_;
     static inline std::vector<engine::Handle<engine::Node>> proposeWindow_;
     static inline engine::Handle<engine::Node> cameraWindow_;

@@ -1,5 +1,7 @@
 #include "frame/view/widgets/reward_widgets.h"
 
+#include <utf8.h>
+
 #include <algorithm>
 
 #include "engine/scene/node.h"
@@ -27,6 +29,21 @@ void ItemBehaviour::init(const ItemData& item) {
         showIcon(icon ? *icon : shown ? *shown : nullptr);
     });
     ManagerObject::connect->send(call);
+}
+
+NullableText ItemBehaviour::ConvertToFullWidth(std::string_view basetext) {
+    if (basetext.empty()) return std::nullopt;
+    std::u16string units;
+    utf8::utf8to16(basetext.begin(), utf8::find_invalid(basetext.begin(), basetext.end()), std::back_inserter(units));
+    for (char16_t& unit : units) {
+        unit = char16_t(unit + 0xFEE0);
+        // A shifted unit that lands among the surrogates has no character of its own and would make the text
+        // unreadable.
+        if (unit >= 0xD800 && unit <= 0xDFFF) unit = u'\uFFFD';
+    }
+    std::string wide;
+    utf8::utf16to8(units.begin(), units.end(), std::back_inserter(wide));
+    return wide;
 }
 
 void ItemBehaviour::showIcon(engine::SpritePtr icon) {

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frame/model/nullable.h"
 #include "frame/model/records.h"
 
 /// What a user gets or owns, as the item box, the shop, the achievements and the games' results show it.
@@ -22,6 +24,9 @@ public:
     void reset();
     /// Shows the item's name at once and its icon once it has come; only the latest item's icon is shown.
     void init(const ItemData& item);
+    /// The text with "!" to "~" in their full-width forms: every UTF-16 unit moved up by 0xFEE0, wrapping at 16 bits.
+    /// Nothing for an empty text.
+    static NullableText ConvertToFullWidth(std::string_view basetext);
 
 protected:
     void awake() override { reset(); }

@@ -68,11 +68,19 @@ void menu(Node& root, SettingMain& main) {
     main.panel2 = account;
 }
 
-/// A row of the sound panel: its name, then what it offers.
+/// A row of the sound panel: its name, then what it offers. The name is plain ink on the row's plate, so that only
+/// what can be pressed looks raised.
 Node& soundRow(Node& panel, const char* name, float y, const char* text, const char* icon) {
     Node& row = group(panel, name, {0, y}, {1300, 170});
     plate(row, "Plate", {.size = {1300, 170}, .tone = Tone::Cream});
-    badge(row, "Name", {.at = {30, 0}, .size = {300, 96}, .text = text, .icon = icon, .anchor = anchor::left});
+    theme::icon(row, "Icon", {.at = {40, 0}, .glyph = icon, .size = 56, .anchor = anchor::left});
+    label(row, "Name",
+          {.at = {120, 0},
+           .size = {220, 96},
+           .text = text,
+           .textSize = 40,
+           .align = engine::Align::Start,
+           .anchor = anchor::left});
     return row;
 }
 
@@ -134,7 +142,8 @@ void soundPanel(Node& root, SettingMain& main) {
         for (int i = 0; i < 5; ++i) {
             const float x = 440 + 150.f * float(i) - 560;
             const Vec2 size{120, 96 + 10.f * float(i)};
-            plate(line, "Slot" + std::to_string(i), {.at = {x, -4}, .size = size, .tone = Tone::Mist});
+            // Inset, so that a lit pill's rounder corners cover the empty slot beneath it whole.
+            plate(line, "Slot" + std::to_string(i), {.at = {x, -4}, .size = size - Vec2{16, 16}, .tone = Tone::Mist});
             const int level = i + 1;
             Button& button =
                 theme::button(line, "Level" + std::to_string(level), {.at = {x, -4}, .size = size, .tone = row.tone},

@@ -138,8 +138,8 @@ void achieveClearLayout(engine::Scene& scene) {
     dimmer(holder, "Dimmer");
     Node& base = group(holder, "base");
     fill(base);
-    // Low enough that its ribbon clears the title of whichever scene it opens over.
-    Node& window = panel(base, "Panel", {.at = {0, -60}, .size = {1000, 640}});
+    // Low enough that its ribbon clears the title or the host's bubble of whichever scene it opens over.
+    Node& window = panel(base, "Panel", {.at = {0, -90}, .size = {1000, 640}});
     Node& ribbon = group(window, "Ribbon", {0, 30}, {620, 100}, anchor::top);
     ribbon.get<engine::RectTransform>()->pivot = {0.5f, 0.5f};
     picture(ribbon, skin::raised({.fill = palette::sun, .radius = 40, .lip = 8}));
@@ -147,15 +147,15 @@ void achieveClearLayout(engine::Scene& scene) {
 
     // The trophy and what it brings, side by side, with the award's name beneath them.
     auto& trophy =
-        label(base, "Trophy", {.at = {-230, 80}, .size = {220, 220}, .text = "🏆", .textSize = 150, .bold = false});
+        label(base, "Trophy", {.at = {-230, 50}, .size = {220, 220}, .text = "🏆", .textSize = 150, .bold = false});
     trophy.node().add<Pulse>().amount = 0.05f;
-    Node& sparkles = group(base, "clear", {-230, 80}, {420, 240});
+    Node& sparkles = group(base, "clear", {-230, 50}, {420, 240});
     label(sparkles, "Left", {.at = {-160, 60}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
     label(sparkles, "Right", {.at = {160, 60}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
-    View::rewardWidget(base, "RewardView", {.at = {200, 80}});
-    label(base, "Text", {.at = {0, -150}, .size = {900, 110}, .text = "", .textSize = 44}).setWrap(true);
+    View::rewardWidget(base, "RewardView", {.at = {200, 50}});
+    label(base, "Text", {.at = {0, -180}, .size = {900, 110}, .text = "", .textSize = 44}).setWrap(true);
     button(base, "Button_blue_tojiru",
-           {.at = {0, -280}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
+           {.at = {0, -310}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
 }
 
 }  // namespace Rux2App::Achieve

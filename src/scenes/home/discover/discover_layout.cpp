@@ -77,6 +77,8 @@ void topView(Node& root, DiscoverMain& main) {
          {.at = {0, 10}, .size = {560, 460}, .text = "Search here!", .icon = "🔍", .tone = Tone::Sun},
          [&main] { main.clickButton("search"); });
     mascot(top, "Mascot", {.at = {-420, -120}, .height = 300});
+    // On a plate of its own: the meadow's flowers behind it would break the words up.
+    plate(top, "HintPlate", {.at = {0, 58}, .size = {980, 134}, .tone = Tone::Cream, .anchor = anchor::bottom});
     label(top, "Hint",
           {.at = {0, 70},
            .size = {900, 110},

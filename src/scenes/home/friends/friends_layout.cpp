@@ -85,6 +85,11 @@ Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<
         x += 470;
     }
     container = notebookList(book, columns);
+    const EmptyLook empty[] = {
+        {.text = "No friends yet!\nTap Find friends and type in a friend's code to ask them.", .icon = "👫"},
+        {.text = "No toy friends yet!\nWhen your toy makes friends, link it and they will show here.", .icon = "🥚"},
+        {.text = "No requests yet.\nWhen someone asks to be your friend, you will see it here.", .icon = "💌"}};
+    emptyNote(*container, empty[self == Tab::NoteApp ? 0 : self == Tab::NoteRUX2 ? 1 : 2]);
     roundButton(holder, "Back", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&friends, self] { friends.BtnNoteTabClick(self, Tab::NoteBack); });
     return holder;

@@ -72,6 +72,9 @@ void presents(Node& root, ItemBox& box) {
     grid.columns = 4;
     grid.spacing = {18, 18};
     grid.padding = {18, 18, 18, 18};
+    emptyNote(tiles,
+              {.text = "No presents yet!\nPresents you get in the town and on treasure hunts wait here for your toy.",
+               .icon = "📭"});
     box.ItemContainer = tiles;
     roundButton(holder, "ButtonPresentBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&box] { box.ButtonPresentBackClick(); });

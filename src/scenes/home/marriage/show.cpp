@@ -90,9 +90,9 @@ Node& figureSlot(Node& parent, std::string name, Vec2 at, float size, bool pet) 
     Node& slot = parent.addChild(std::move(name));
     slot.setLocalPosition({at.x, at.y, 0});
     if (pet)
-        Lib::View::makePetImage(slot, size);
+        Lib::View::makePetImage(slot, size, "", kFigure);
     else
-        Lib::View::makeCharaImage(slot, size);
+        Lib::View::makeCharaImage(slot, size, "", kFigure);
     return slot;
 }
 

@@ -106,7 +106,8 @@ void likeCard(Node& panel, UserInfoElement& info) {
 }  // namespace
 
 Node& window(Node& node, const std::string& title, Tone tone, Vec2 size) {
-    return dialog(node, "Window", {.size = size, .title = title, .tone = tone, .dim = false});
+    // Lowered from the middle by the part of the title's pill that stands above the panel, so the pill stays whole.
+    return dialog(node, "Window", {.size = size, .at = {0, -24}, .title = title, .tone = tone, .dim = false});
 }
 
 Button& closeButton(Node& panel) {

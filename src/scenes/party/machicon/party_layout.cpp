@@ -233,10 +233,10 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     stageView.add<engine::Image>().color = palette::white.withAlpha(0);
     Node& pair = group(stageView, "EventSoudanNuvego", {0, 0}, {900, 280});
     Node& chara = group(pair, "chara", {-230, 10}, {220, 220});
-    makeCharaImage(chara, 220);
+    makeCharaImage(chara, 220, "", charaSize);
     icon(pair, "Between", {.at = {0, 20}, .glyph = "💞", .size = 70});
     Node& target = group(pair, "target", {230, 10}, {220, 220});
-    makeCharaImage(target, 220);
+    makeCharaImage(target, 220, "", charaSize);
 
     for (Node* part : {&kumo, &name, &avatarName, &yes.node(), &no.node(), &target}) part->setActive(false);
     window.setActive(false);
@@ -258,7 +258,7 @@ void confessionPanels(Node& canvas, PartyShow& show) {
     Node& burst = group(waitStop, "Panel (1)", {0, 0}, {320, 320});
     burst.add<engine::Image>(art::burst()).raycastTarget = false;
     Node& rival = group(burst, "Image", {0, 10}, {44, 44});
-    makeCharaImage(rival, 44);
+    makeCharaImage(rival, 44, "", charaSize);
     ribbon(burst, "Text", {.at = {0, -135}, .text = "Wait!", .icon = "❗", .tone = Tone::Peach});
     waitStop.add<engine::Animator>(motion::waitStop());
     waitStop.setActive(false);
@@ -311,7 +311,7 @@ void dialogs(Node& canvas, PartyShow& show) {
     // The two of them, side by side, over the question.
     Node& couple = group(window, "Couple", {0, 95}, {600, 170});
     for (const auto& [name, x] : {std::pair{"chara", -150.f}, {"partner", 150.f}})
-        makeCharaImage(group(couple, name, {x, 0}, {170, 170}), 170);
+        makeCharaImage(group(couple, name, {x, 0}, {170, 170}), 170, "", charaSize);
     icon(couple, "Between", {.at = {0, 10}, .glyph = "💞", .size = 70});
     label(window, "Text", {.at = {0, -40}, .size = {800, 80}, .text = "Will you two get married?", .textSize = 44});
     button(window, "Button_iie",

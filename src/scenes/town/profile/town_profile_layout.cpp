@@ -96,7 +96,7 @@ Node& choicePanel(Node& canvas, std::string name, const std::string& title) {
     for (const auto& side : sides) {
         Button& pick =
             button(panel, side.button, {.at = {side.x, 60}, .size = {380, 380}, .tone = Tone::Cream}, nullptr);
-        View::makeCharaImage(pick.node(), 220);
+        View::makeCharaImage(pick.node(), 220, "", 176);
         badge(panel, side.frame, {.at = {side.x, -190}, .size = {380, 88}, .text = "", .textSize = 34});
     }
     button(panel, "Button_blue_tojiru",

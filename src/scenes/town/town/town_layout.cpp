@@ -198,8 +198,10 @@ void townLayout(engine::Scene& scene) {
     Node& arrows = group(canvas, "Arrows");
     fill(arrows);
     for (int side = 0; side < 2; ++side) {
-        Node& arrow = group(arrows, side == 0 ? "arrowL" : "arrowR", {side == 0 ? 60.f : -60.f, 0}, {96, 96},
+        Node& arrow = group(arrows, side == 0 ? "arrowL" : "arrowR", {side == 0 ? 108.f : -108.f, 0}, {96, 96},
                             side == 0 ? anchor::left : anchor::right);
+        // Placed and mirrored about its middle: mirrored about its edge, the left one would hang off the screen.
+        arrow.get<RectTransform>()->pivot = {0.5f, 0.5f};
         arrow.add<Image>(shippedSprite("town/arrow"));
         if (side == 0) arrow.setLocalScale({-1, 1, 1});
         arrow.setActive(false);

@@ -1,0 +1,100 @@
+// Every scene the app adds over another one, raised by taps as a child raises it: each must show over the scene it
+// opened on, in its shot, and close by a tap on its own button, which the real hit test finds on top.
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "scenes/town/event/town_event_main.h"
+#include "tests/journeys/at_home.h"
+#include "tests/play/app_steps.h"
+#include "tests/play/town_people.h"
+
+namespace nuvlet::testing {
+namespace {
+
+constexpr int kEaster = 21;
+
+bool loaded(Harness& play, const std::string& scene) {
+    return play.engine().scenes().find(scene) != nullptr;
+}
+
+/// Waits for the award over `beneath`, saves its shot, and closes it, and any that follow, by its own button.
+void awardOver(Harness& play, const std::string& beneath, const std::string& shot) {
+    ASSERT_TRUE(play.waitFor([&] { return steps::awardUp(play); }, 60 * 10, "the award over " + beneath));
+    EXPECT_TRUE(loaded(play, beneath));
+    play.step(30);
+    EXPECT_TRUE(play.showsText("You earned an award!"));
+    play.screenshot(shot);
+    ASSERT_TRUE(steps::closeAwards(play));
+}
+
+TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButton) {
+    // One child's first days: the toy, the town and another child there.
+    {
+        AppPlayer app;
+        app.store("CheckedHelp", 3);
+        ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+        Harness& play = app.play();
+
+        // The first link's award, over the greeting of the toy's characters.
+        ASSERT_NO_FATAL_FAILURE(steps::linkToy(app, 0, false));
+        ASSERT_NO_FATAL_FAILURE(awardOver(play, "ToyLink", "Overlays-ToyLink-award"));
+        ASSERT_TRUE(play.tap("Canvas/View5/Card/Panel/home"));
+        ASSERT_TRUE(app.reach("Home"));
+
+        // The first visit's tutorials, over the street.
+        const AppPlayer::Phone boy = people::inTown(app, people::grownUp("ＫＥＮ", "ＴＡＲＯ", 0, 2));
+        ASSERT_NO_FATAL_FAILURE(steps::toTown(app, "Overlays-"));
+
+        play.step(60);
+        // A boy's profile over the town, and the proposal over his profile; nobody answers, so the child goes back.
+        const std::string boyInTown = "Town/TownUsers/c" + std::to_string(boy.user) + "/Charas/col1";
+        ASSERT_TRUE(play.waitFor([&] { return play.find(boyInTown) != nullptr; }, 60 * 20, "the boy in the street"));
+        ASSERT_NO_FATAL_FAILURE(people::tapUser(app, boy.user));
+        ASSERT_TRUE(
+            play.waitFor([&] { return steps::pressable(play, "Button_propose"); }, 60 * 30, "the boy's profile"));
+        play.step(30);
+        play.screenshot("Overlays-Profile_town");
+        ASSERT_TRUE(play.tap("Button_propose"));
+        play.step(10);
+        ASSERT_TRUE(play.tap(people::pathUnder(play, "ProposeQuestion", "Button_red_hai")));
+        ASSERT_TRUE(play.waitFor([&] { return loaded(play, "Propose"); }, 60 * 5, "the proposal"));
+        const auto back = [&] { return in(play, "Propose", "Button_blue_modoru"); };
+        ASSERT_TRUE(play.waitFor([&] { return steps::pressable(play, back()); }, 60 * 10, "the proposal's way back"));
+        play.step(60);
+        play.screenshot("Overlays-Propose");
+        ASSERT_TRUE(play.tap(back()));
+        ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Propose"); }, 60 * 60, "the proposal to close"));
+        const std::string close = people::pathUnder(play, "TownProfileWindow", "Button_close");
+        ASSERT_TRUE(play.waitFor([&] { return steps::pressable(play, close); }, 60 * 5, "the profile again"));
+        play.step(20);
+        ASSERT_TRUE(play.tap(close));
+        ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Profile_town"); }, 60 * 5, "the profile to close"));
+    }
+
+    // A seasonal guest's story over the street, closed by its present's button. The guest walks another day's town,
+    // which another phone shows.
+    standin::Config config;
+    config.events = {kEaster};
+    AppPlayer later(config);
+    later.store("CheckedHelp", 3);
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(later));
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(later));
+    Harness& street = later.play();
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(later, "Town/TownUsers/SpecialUser1/Charas/col1"));
+    const std::string story = "TownEvent_easter";
+    const auto main = [&] {
+        engine::Scene* scene = street.engine().scenes().find(story);
+        engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
+        return canvas ? canvas->get<Rux2App::TownEvent::TownEventMain>() : nullptr;
+    };
+    ASSERT_TRUE(street.waitFor([&] { return main() && main()->ready(); }, 60 * 10, "the story"));
+    ASSERT_TRUE(street.waitFor([&] { return main()->EventItem->localPosition().y == 0; }, 60 * 30, "the present"));
+    street.step(40);
+    street.screenshot("Overlays-TownEvent");
+    ASSERT_TRUE(street.tap(in(street, story, "Button_blue_close")));
+    ASSERT_TRUE(street.waitFor([&] { return !loaded(street, story); }, 120, "the story to close"));
+}
+
+}  // namespace
+}  // namespace nuvlet::testing
