@@ -52,8 +52,8 @@ void destroyChildren(engine::Node* node) {
     for (engine::Node& child : node->children()) child.destroy();
 }
 
-engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float depth) {
-    engine::Node& camera = scene.create("Camera");
+engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float depth, std::string name) {
+    engine::Node& camera = scene.create(std::move(name));
     camera.add<engine::Camera>().depth = depth;
     canvas.get<engine::Canvas>()->camera = *camera.get<engine::Camera>();
     return camera;

@@ -29,7 +29,7 @@ void setText(engine::Node* root, std::string_view path, std::string text);
 void destroyChildren(engine::Node* node);
 /// Gives the scene a camera of its own at `depth`, which its canvas draws with, so that an overlay added above it at a
 /// higher depth draws over all of it.
-engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float depth);
+engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float depth, std::string name = "Camera");
 /// Sizes the cells of a grid with a fixed number of columns to share the container's width, spacing included, each
 /// `ratio` times as high as wide; the cell size, or none for any other container, which is left as it is.
 std::optional<engine::Vec2> fitGridCells(engine::Node* container, float ratio);

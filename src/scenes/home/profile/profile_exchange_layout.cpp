@@ -7,6 +7,7 @@
 #include "scenes/home/marriage/show.h"
 #include "scenes/home/profile/profile_cards.h"
 #include "scenes/home/profile/profile_exchange.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -52,11 +53,8 @@ void pair(Node& stage, const char* name, bool mirrored, Handle<Node>& first, Han
 void buildProfileExchange(Scene& scene) {
     Node& root = scene.create("Profile_exchange");
     auto& events = root.add<Lib::Events::GameEventHandler>();
-    Node& cameraNode = scene.create("CameraObj");
-    auto& camera = cameraNode.add<Camera>();
-    camera.depth = 2;
     Node& canvas = theme::canvas(scene, "Canvas", 30);
-    canvas.get<Canvas>()->camera = camera;
+    Node& cameraNode = Parts::sceneCamera(scene, canvas, 2, "CameraObj");
     dimmer(canvas, "Veil", 0.2f);
     picture(canvas, "Backdrop", "grassland", {0, 0}, {2392, 1024});
 
@@ -72,7 +70,7 @@ void buildProfileExchange(Scene& scene) {
 
     // The controllers find the characters once they are built, so they come last.
     auto& exchange = root.add<ProfExcBehaviour>();
-    exchange.mcamera = camera;
+    exchange.mcamera = *cameraNode.get<Camera>();
     exchange.handler = events;
     exchange.ch1_1 = ch11;
     exchange.ch1_2 = ch12;

@@ -1,7 +1,5 @@
 #include "scenes/home/profile/profile_layout.h"
 
-#include "engine/draw/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
@@ -15,6 +13,7 @@
 #include "scenes/home/profile/profile_cards.h"
 #include "scenes/home/profile/profile_window.h"
 #include "scenes/home/profile/scene_core.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::Profile {
 
@@ -148,11 +147,8 @@ UI::WindowTemplate selfProfileTemplate() {
 }  // namespace
 
 void buildProfile(Scene& scene) {
-    Node& cameraNode = scene.create("Main Camera");
-    auto& camera = cameraNode.add<Camera>();
-    camera.depth = 0;
     Node& root = theme::canvas(scene, "Canvas");
-    root.get<Canvas>()->camera = camera;
+    Parts::sceneCamera(scene, root, 0, "Main Camera");
     backdrop(root, Scenery::Indoor);
     root.add<UI::UIManager>();
     auto& core = root.add<SceneCore>();

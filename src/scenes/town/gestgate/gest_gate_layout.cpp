@@ -1,12 +1,11 @@
 #include "scenes/town/gestgate/gest_gate_layout.h"
 
-#include "engine/draw/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frame/view/chara/chara_views.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/motion.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/gestgate/gest_gate_main.h"
 
 namespace Rux2App::Town {
@@ -57,10 +56,8 @@ Node& gate(Node& canvas, GateView& view) {
 }  // namespace
 
 void gestGateLayout(Scene& scene) {
-    Node& camera = scene.create("Main Camera");
-    camera.add<Camera>().depth = 0;
     Node& canvas = theme::canvas(scene, "Canvas");
-    canvas.get<Canvas>()->camera = *camera.get<Camera>();
+    Parts::sceneCamera(scene, canvas, 0, "Main Camera");
     auto& main = canvas.add<GestGateMain>();
     backdrop(canvas, Scenery::Meadow);
 

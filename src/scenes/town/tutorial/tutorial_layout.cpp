@@ -1,10 +1,9 @@
 #include "scenes/town/tutorial/tutorial_layout.h"
 
-#include "engine/draw/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frame/view/theme/kit.h"
 #include "frame/view/theme/skin.h"
+#include "scenes/scene_parts.h"
 #include "scenes/town/tutorial/tutorial_main.h"
 #include "scenes/town/tutorial/tutorial_text.h"
 
@@ -78,11 +77,9 @@ Node& pageSet(Node& main, const std::string& name, bool turns) {
 
 /// What the three scenes share: their own camera, a veil over the town, and the root of the page sets.
 TutorialMain& frame(Scene& scene, int number) {
-    Node& camera = scene.create("Camera");
-    camera.add<Camera>().depth = 1;
     // Named "Canvas", so that the town beneath takes no tap through it.
     Node& canvas = theme::canvas(scene, "Canvas", 10);
-    canvas.get<Canvas>()->camera = *camera.get<Camera>();
+    Node& camera = Parts::sceneCamera(scene, canvas, 1);
     dimmer(canvas, "Dimmer");
     auto& main = canvas.add<TutorialMain>();
     main.number = number;
