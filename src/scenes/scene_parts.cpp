@@ -63,6 +63,18 @@ void playSe(int id) {
     if (Lib::ManagerObject::sound) Lib::ManagerObject::sound->playSe(id);
 }
 
+void playJingle(int id) {
+    if (Lib::ManagerObject::sound) Lib::ManagerObject::sound->playJingle(id);
+}
+
+void playBgm(int id, bool loop) {
+    if (Lib::ManagerObject::sound) Lib::ManagerObject::sound->playBgm(id, loop);
+}
+
+void stopBgm() {
+    if (Lib::ManagerObject::sound) Lib::ManagerObject::sound->stopBgm();
+}
+
 void setShown(const engine::Handle<engine::Node>& node, bool shown) {
     if (node) node->setActive(shown);
 }

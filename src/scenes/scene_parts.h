@@ -33,8 +33,11 @@ engine::Node& sceneCamera(engine::Scene& scene, engine::Node& canvas, float dept
 /// Sizes the cells of a grid with a fixed number of columns to share the container's width, spacing included, each
 /// `ratio` times as high as wide; the cell size, or none for any other container, which is left as it is.
 std::optional<engine::Vec2> fitGridCells(engine::Node* container, float ratio);
-/// Plays an interface sound through the sound service, when there is one.
+/// Plays an interface sound, a jingle or a tune through the sound service, when there is one; or stops the tune.
 void playSe(int id);
+void playJingle(int id);
+void playBgm(int id, bool loop);
+void stopBgm();
 /// Shows or hides a node that may be gone already.
 void setShown(const engine::Handle<engine::Node>& node, bool shown);
 

@@ -115,15 +115,13 @@ Routine<> DebugPanel2::mexec(std::vector<std::string> bls) {
         if (kind == "-s" || kind == "-j" || kind == "-b") {
             append((kind == "-s" ? "se " : kind == "-j" ? "jingle " : "bgm ") + id);
             if (!sound) co_return;
-            if (ManagerObject::sound) {
-                if (kind == "-s") Parts::playSe(*sound);
-                if (kind == "-j") ManagerObject::sound->playJingle(*sound);
-                if (kind == "-b") ManagerObject::sound->playBgm(*sound, true);
-            }
+            if (kind == "-s") Parts::playSe(*sound);
+            if (kind == "-j") Parts::playJingle(*sound);
+            if (kind == "-b") Parts::playBgm(*sound, true);
         }
     } else if (command == "sstop") {
         write("soud stop bgm ");
-        if (ManagerObject::sound) ManagerObject::sound->stopBgm();
+        Parts::stopBgm();
     } else if (command == "call") {
         if (!word(1)) co_return;
         write("game call " + *word(1));

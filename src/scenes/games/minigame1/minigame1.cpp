@@ -116,7 +116,7 @@ Routine<> MiniGame1::mStart() {
     scoreroot = EventGame ? EventGame->find("Scores") : nullptr;
     mesroot = EventGame ? EventGame->find("Messages") : nullptr;
     NpcDispFlag.fill(false);
-    ManagerObject::sound->playBgm(music, true);
+    Parts::playBgm(music, true);
     show(MinigameRoot.get(), "base/bg", true);
     jobCount = statusJobCount::ShowTitle;
     startEndFlag = false;

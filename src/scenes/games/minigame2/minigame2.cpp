@@ -126,7 +126,7 @@ Routine<> MiniGame2::mStart() {
     }
 
     sortLoop = startRoutine(NuvletSortLoop());
-    ManagerObject::sound->playBgm(music, true);
+    Parts::playBgm(music, true);
     show(MinigameRoot.get(), "bg", true);
     startEndFlag = true;
     mready = true;

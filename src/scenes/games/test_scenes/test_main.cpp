@@ -118,7 +118,7 @@ Routine<> TestMain::mmstart() {
     if (mparam.empty()) mparam = Values{"test", 123};
     fixturePlayer();
     if (waitPanel) waitPanel->setActive(false);
-    if (ManagerObject::sound) ManagerObject::sound->playBgm(1, true);
+    Parts::playBgm(1, true);
 
     const Player& player = *ManagerObject::player;
     if (avatar) avatar->init(*player.avatar);
@@ -217,7 +217,7 @@ void TestMain::playse(int id) {
 }
 
 void TestMain::playjingle(int id) {
-    if (ManagerObject::sound) ManagerObject::sound->playJingle(id);
+    Parts::playJingle(id);
 }
 
 void TestMain::changeitem() {

@@ -84,7 +84,7 @@ void MarriageDate::job() {
         case Step::marriageJobCount000:
             if (!startEndFlag) break;
             bothPlay(MotionLabel::WALK);
-            if (auto* sound = ManagerObject::sound.get()) sound->playBgm(19, true);
+            Parts::playBgm(19, true);
             jobCount = Step::marriageJobCount010;
             break;
         case Step::marriageJobCount010:

@@ -73,7 +73,7 @@ Routine<> HomeMain::mstart() {
     if (ManagerObject::view->GetBackLabel().empty())
         mstat = player && player->utype == UserType::LINE ? PopUp::Line : PopUp::Help;
 
-    ManagerObject::sound->playBgm(homeMusic, true);
+    Parts::playBgm(homeMusic, true);
     mready = true;
 }
 

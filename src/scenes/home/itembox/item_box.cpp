@@ -51,7 +51,7 @@ void ItemBox::receive(const engine::Values&) {
 }
 
 void ItemBox::mstart() {
-    if (ManagerObject::sound) ManagerObject::sound->playBgm(1, true);
+    Parts::playBgm(1, true);
     Parts::setShown(EventItemBoxMenu, true);
     Parts::setShown(EventPresent, true);
     ViewSwitch(false);

@@ -144,7 +144,7 @@ void Marriage::job() {
             break;
         case Step::marriageJobCount020:
             if (!startEndFlag) break;
-            if (auto* player = ManagerObject::sound.get()) player->playBgm(19, true);
+            Parts::playBgm(19, true);
             run(WaitMain());
             jobCount = Step::marriageJobCount030;
             bothPlay(MotionLabel::WALK);
@@ -245,7 +245,7 @@ void Marriage::job() {
             if (!panelWhite2.fadeOut()) break;
             showPart(EventFinale);
             Log::info("結婚式");
-            if (auto* player = ManagerObject::sound.get()) player->playBgm(20, false);
+            Parts::playBgm(20, false);
             bothPlay(MotionLabel::SHY1);
             if (omedetouPosition) posOmedetou = omedetouPosition->localPosition();
             finaleFlag = true;
@@ -272,7 +272,7 @@ void Marriage::job() {
             Parts::setShown(CameraObjMarriage, true);
             panelWhiteA = 255;
             Parts::setShown(PanelWhite, true);
-            if (auto* player = ManagerObject::sound.get()) player->playBgm(20, true);
+            Parts::playBgm(20, true);
             jobCount = Step::marriageJobCount110;
             break;
         case Step::marriageJobCount110:

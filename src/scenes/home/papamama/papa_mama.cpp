@@ -19,7 +19,7 @@ void PapaMamaSceneCore::start() {
 
 void PapaMamaMenuWindow::Setup() {
     UIWindow::Setup();
-    if (ManagerObject::sound) ManagerObject::sound->playBgm(1, true);
+    Parts::playBgm(1, true);
     if (GPSButton) GPSButton->setActive(false);
     if (SettingsButton)
         AddButtonTapListner(*SettingsButton, [this] {

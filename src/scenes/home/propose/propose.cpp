@@ -129,7 +129,7 @@ Routine<> Propose::mainLoop() {
     }
     if (fProposeOff) co_return end();
     if (back) back->setActive(false);
-    if (auto* sound = ManagerObject::sound.get()) sound->playBgm(16, true);
+    Parts::playBgm(16, true);
     co_await NuvletRightIdou(EventWait->find("nuvego/charaR"));
     if (mProposeResult)
         co_await NuvletProposeSuccess(EventWait->find("nuvego/charaL"));
@@ -187,7 +187,7 @@ Routine<> Propose::NuvletProposeSuccess(Node* _obj) {
     hideBalloons(fukidashiRightTable);
     if (CharaNuvego[1]) CharaNuvego[1]->gotoAndPlay(Random::range(0, 1) ? MotionLabel::SHY3 : MotionLabel::SHY2);
     if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::SHOCK);
-    if (auto* sound = ManagerObject::sound.get()) sound->playJingle(17);
+    Parts::playJingle(17);
     speak(false, 2, fukidashiLeft2Table);
     co_await seconds(2);
     hideBalloons(fukidashiLeft2Table);
@@ -199,7 +199,7 @@ Routine<> Propose::NuvletProposeSuccess(Node* _obj) {
 Routine<> Propose::NuvletProposeMiss() {
     hideBalloons(fukidashiRightTable);
     speak(false, 3, fukidashiLeftTable);
-    if (auto* sound = ManagerObject::sound.get()) sound->playJingle(18);
+    Parts::playJingle(18);
     if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::SHOCK);
     co_await seconds(0.5f);
     if (CharaNuvego[0]) CharaNuvego[0]->gotoAndPlay(MotionLabel::CRY);

@@ -51,7 +51,7 @@ void MachiConEv99::receive(const Values& parameter) {
     mkind = 0;
     mkind1 = 0;
     stampFlag = !muser1 || muser1->utype != UserType::RUX2;
-    ManagerObject::sound->playBgm(partyMusic, true);
+    Parts::playBgm(partyMusic, true);
     host(JikkyouMesTable::JikkyouMesDispOff);
     startRoutine(dressScene());
     if (muser1 && muser1->chara2) {

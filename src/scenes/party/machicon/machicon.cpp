@@ -14,6 +14,7 @@
 #include "frame/model/player.h"
 #include "frame/view/ui_function.h"
 #include "scenes/party/machicon/party_tables.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -36,7 +37,7 @@ void MachiCon::receive(const Values& parameter) {
     jobCount = machiconJobCount020;
     screenFit();
     stampFlag = !muser1 || muser1->utype != UserType::RUX2;
-    ManagerObject::sound->playBgm(partyMusic, true);
+    Parts::playBgm(partyMusic, true);
     host(JikkyouMesTable::JikkyouMesDispOff);
     if (muser1 && muser1->chara2) {
         jobCount = machiconJobCount000;

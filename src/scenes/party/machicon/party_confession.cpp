@@ -135,7 +135,7 @@ void PartyShow::LoveResultDisp(bool flag) {
     Node* no = EventResult->find("no");
     if (flag) {
         if (Node* shown = loveParamFlag ? yes : no) shown->setActive(true);
-        ManagerObject::sound->playJingle(loveParamFlag ? acceptJingle : refuseJingle);
+        Parts::playJingle(loveParamFlag ? acceptJingle : refuseJingle);
         return;
     }
     for (Node* shown : {yes, no})
@@ -230,7 +230,7 @@ void PartyShow::KokuhakuTimeMain() {
             break;
         case 3:
             startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
-            ManagerObject::sound->stopBgm();
+            Parts::stopBgm();
             next(4);
             break;
         case 4:
@@ -405,7 +405,7 @@ void PartyShow::KokuhakuTimeMain() {
             next(kokuhakuManNumber == 4 ? 39 : 1);
             break;
         case 39: {
-            ManagerObject::sound->playBgm(partyMusic, true);
+            Parts::playBgm(partyMusic, true);
             const char* which = kokuhakuOkFlag ? "yes" : "no";
             if (EventLastResult) {
                 if (Node* shown = EventLastResult->find(which)) shown->setActive(true);

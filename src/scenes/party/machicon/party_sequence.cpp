@@ -84,7 +84,7 @@ bool PartyShow::startRound() {
     showNode(EventAppeal, false);
     _eventAppealSetActiveFlag = false;
     EventAppealTableHeartClear();
-    ManagerObject::sound->playBgm(consultMusic, true);
+    Parts::playBgm(consultMusic, true);
     return true;
 }
 
@@ -170,7 +170,7 @@ bool PartyShow::openFloor() {
     startRoutine(MessageDispOff(4));
     showMessageBubbles(true);
     TablePositionInit();
-    ManagerObject::sound->playBgm(partyMusic, true);
+    Parts::playBgm(partyMusic, true);
     return true;
 }
 
@@ -215,7 +215,7 @@ void PartyShow::prepareConfession() {
     showNode(EventKokuhaku, true);
     KokuhakuPositionInit();
     KokuhakuTimeInit();
-    ManagerObject::sound->playBgm(confessMusic, true);
+    Parts::playBgm(confessMusic, true);
 }
 
 bool PartyShow::openConfession() {

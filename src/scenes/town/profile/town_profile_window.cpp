@@ -218,7 +218,7 @@ void TownProfileWindow::ProposeDelete(const std::string& label) {
     // Once asked, this user cannot be asked again in this visit, not even after an exchange sets the window up again.
     UIManager::proposeFlagSet(false);
     ProposeJobOff();
-    if (ManagerObject::sound) ManagerObject::sound->playBgm(TownBgmId, true);
+    Parts::playBgm(TownBgmId, true);
 }
 
 void TownProfileWindow::ProposeCallBackAdd() {

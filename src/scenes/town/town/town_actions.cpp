@@ -383,7 +383,7 @@ void TownMain::OnRemoveScene(const std::string& label) {
     if (label == SceneLabel::PROPOSE && windows[6] && windows[6]->activeSelf()) {
         if (cb) cb->closeAddScene();
         ManagerObject::view->Delete(label);
-        if (ManagerObject::sound) ManagerObject::sound->playBgm(townBgmId, true);
+        Parts::playBgm(townBgmId, true);
         OnDialogReturn("propose", 1);
     }
 }

@@ -295,7 +295,7 @@ Routine<> TownMain::townspset(std::vector<Model::TownActionData> castList) {
     const int season = townInfo.seasonId;
     // A season the town has no music for plays the plain town's.
     townBgmId = season >= 0 && season < int(bgmids.size()) ? bgmids[std::size_t(season)] : bgmids[0];
-    if (ManagerObject::sound) ManagerObject::sound->playBgm(townBgmId, true);
+    Parts::playBgm(townBgmId, true);
     co_await seconds(0.1f);
 
     bool timeLeft = true;
