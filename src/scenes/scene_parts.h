@@ -42,8 +42,8 @@ void stopBgm();
 void setShown(const engine::Handle<engine::Node>& node, bool shown);
 
 /// Sends a command to the connector. The answer, when one is wanted, reaches `owner` only while it lives, so that an
-/// answer for a closed scene goes nowhere. The connector's handle on the command, to wait on; an empty one (which
-/// reads as stopped) when there is no connector.
+/// answer for a closed scene goes nowhere. The connector's handle on the command, to wait on. Without a connector
+/// nothing is sent and the handle is empty, which reads as stopped: a routine waits on it for good.
 engine::RoutineHandle send(const engine::Component& owner, std::string label, engine::Values parameter = {},
                            Answer answer = {});
 
