@@ -121,9 +121,9 @@ TEST(Painter, LargeStretchesAndPicturesMostlyOffScreenLookTheSameFrameAfterFrame
 }
 
 TEST(Painter, SlicedPicturesShowNoBackdropBetweenTheirPiecesAtAnyScale) {
-    // The scales of a 1024-high canvas on the common screens, and a few odder ones. Every picture is drawn twice,
-    // once scaled on the spot and once from the copies kept at its pieces' sizes.
-    const Color32 backdrop{255, 0, 255, 255};
+    // The scales of a 1024-high canvas on the common screens, and a few odder ones. Every picture is drawn twice, once
+    // scaled on the spot and once from the copies kept at its pieces' sizes. Inside, only the picture's own white may
+    // show, not even a blend with the backdrop.
     auto solid = std::make_shared<Texture>(24, 24);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x) solid->setPixel(x, y, white);
@@ -147,12 +147,13 @@ TEST(Painter, SlicedPicturesShowNoBackdropBetweenTheirPiecesAtAnyScale) {
         ImagePainter painter;
         for (int frame = 0; frame < 2; ++frame) {
             painter.paint(list);
-            int gaps = 0;
+            int stains = 0;
             for (const Rect& box : placed)
-                for (int y = int(std::ceil(box.min.y)) + 1; y < int(box.max.y) - 1; ++y)
-                    for (int x = int(std::ceil(box.min.x)) + 1; x < int(box.max.x) - 1; ++x)
-                        gaps += painter.pixel(x, y) == backdrop;
-            EXPECT_EQ(gaps, 0) << "scale " << scale << ", frame " << frame;
+                for (int y = std::max(int(std::ceil(box.min.y)) + 1, 0); y < std::min(int(box.max.y) - 1, 700); ++y)
+                    for (int x = std::max(int(std::ceil(box.min.x)) + 1, 0); x < std::min(int(box.max.x) - 1, 1000);
+                         ++x)
+                        stains += painter.pixel(x, y) != white;
+            EXPECT_EQ(stains, 0) << "scale " << scale << ", frame " << frame;
         }
     }
 }

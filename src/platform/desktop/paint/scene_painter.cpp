@@ -102,11 +102,23 @@ std::optional<QRectF> uprightPlace(const DrawItem& item) {
                   std::abs(to.x.x), std::abs(to.y.y));
 }
 
+// Turned pieces side by side: their sides run the same ways, and a corner of one follows the other along a side.
+bool turnedTouching(const Affine& a, const Affine& b) {
+    const auto same = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) < 1e-2f && std::abs(p.y - q.y) < 1e-2f; };
+    const auto parallel = [](Vec2 p, Vec2 q) {
+        return std::abs(p.x * q.y - p.y * q.x) <= 1e-4f * (length(p) * length(q));
+    };
+    if (!parallel(a.x, b.x) || !parallel(a.y, b.y)) return false;
+    return same(a.origin + a.x, b.origin) || same(b.origin + b.x, a.origin) || same(a.origin + a.y, b.origin) ||
+           same(b.origin + b.y, a.origin);
+}
+
 // Two pieces of one picture side by side, as a sliced picture is drawn: same texture, upright, sharing an edge.
 bool touching(const DrawItem& first, const DrawItem& second) {
-    if (first.texture != second.texture) return false;
+    if (first.kind != DrawItem::Kind::Image || second.kind != DrawItem::Kind::Image || first.texture != second.texture)
+        return false;
     const auto a = uprightPlace(first), b = uprightPlace(second);
-    if (!a || !b) return false;
+    if (!a || !b) return turnedTouching(first.transform, second.transform);
     constexpr qreal near = 1e-2;
     const auto meet = [](qreal p, qreal q) { return std::abs(p - q) < near; };
     const auto overlap = [](qreal from1, qreal to1, qreal from2, qreal to2) {
@@ -306,7 +318,7 @@ void ScenePainter::replay(QImage& picture, const QRect& band) const {
         painter.setOpacity(step.opacity);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, step.smooth);
         painter.setTransform(step.transform);
-        painter.setRenderHint(QPainter::Antialiasing, step.kind == Step::Kind::Turned);
+        painter.setRenderHint(QPainter::Antialiasing, step.antialiased);
         switch (step.kind) {
             case Step::Kind::Copy: painter.drawImage(step.to.topLeft(), *step.picture, step.from); break;
             case Step::Kind::Placed: painter.drawImage(step.to.topLeft(), *step.picture); break;
@@ -418,6 +430,9 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
         return;
     }
     step.kind = Step::Kind::Turned;
+    // Smoothed edges of two pieces side by side each let the backdrop show through half, a line along their seam;
+    // unsmoothed, they meet on whole pixels.
+    step.antialiased = !joined;
     step.picture = image(item.texture, item.tint);
     step.from = QRectF(source.min.x, float(texture.height()) - source.max.y, size.x, size.y);
     step.to = QRectF(0, 0, size.x, size.y);

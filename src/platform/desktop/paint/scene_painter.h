@@ -95,7 +95,7 @@ private:
             Placed,
             /// `from` scaled into `to`.
             Stretch,
-            /// `from` into `to` under `transform`, smoothed at its edges.
+            /// `from` into `to` under `transform`.
             Turned,
             Text,
             Clip,
@@ -107,6 +107,8 @@ private:
         QTransform transform;
         qreal opacity = 1;
         bool smooth = false;
+        /// Smoothed edges, for a turned picture on its own.
+        bool antialiased = false;
         const DrawItem* item = nullptr;
         LaidText* text = nullptr;
         /// The pixels it may touch, for what a band's edge must not cut; empty for the rest.
