@@ -266,10 +266,16 @@ void ScenePainter::paint(QImage& picture, const DrawList& list) {
 }
 
 std::vector<int> ScenePainter::bandEdges(int height) const {
+    // The strokes around text come out a shade apart in a band even when it holds them whole, so such a frame is
+    // painted whole; the town writes none.
+    const auto outlined = [](const Step& step) {
+        return step.kind == Step::Kind::Text && step.item->text.style.outline > 0;
+    };
+    if (std::any_of(steps_.begin(), steps_.end(), outlined)) return {0, height};
     const int bands = std::clamp(height / minBandRows, 1, pool_.threads());
     // Qt draws some things a shade apart when a clip cuts them, rather than the device's edge: a turned picture's
-    // edges and samples, the strokes around text, pixel art scaled on the spot. A band's edge moves up above such a
-    // thing, so that one band paints it whole, as the whole picture would.
+    // edges and samples, pixel art scaled on the spot. A band's edge moves up above such a thing, so that one band
+    // paints it whole, as the whole picture would.
     std::vector<std::pair<int, int>> whole;
     for (const Step& step : steps_)
         if (!step.reach.isEmpty())
@@ -501,21 +507,14 @@ void ScenePainter::prepareText(const DrawItem& item) {
     if (item.tint.a <= 0 || item.textBox.x <= 0 || item.textBox.y <= 0 || item.transform.determinant() == 0) return;
     LaidText& laid = layout(block);
     if (laid.lines.empty()) return;
-    Step& step = steps_.emplace_back(
-        Step{.kind = Step::Kind::Text,
-             .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
-             .opacity = std::min(item.tint.a, 1.f),
-             .item = &item,
-             .text = &laid});
-    if (block.style.outline <= 0) return;
-    const float top = alignedOffset(block.vertical, item.textBox.y - laid.size.y);
-    for (LaidLine& line : laid.lines) {
-        if (!line.outline) line.outline = outlineOf(line);
-        const float left = alignedOffset(block.horizontal, item.textBox.x - line.width);
-        const qreal pen = block.style.outline;
-        step.reach |= (QTransform::fromTranslate(left, top) * step.transform)
-                          .mapRect(line.outline->boundingRect().adjusted(-pen, -pen, pen, pen));
-    }
+    if (block.style.outline > 0)
+        for (LaidLine& line : laid.lines)
+            if (!line.outline) line.outline = outlineOf(line);
+    steps_.push_back({.kind = Step::Kind::Text,
+                      .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
+                      .opacity = std::min(item.tint.a, 1.f),
+                      .item = &item,
+                      .text = &laid});
 }
 
 void ScenePainter::drawText(QPainter& painter, const Step& step) {
