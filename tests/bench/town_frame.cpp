@@ -1,6 +1,7 @@
 // The town at its busiest, in software at 1280x720: forty characters, each with a pet, walking the street. Measures
 // the worst frame of the entry, the updates alone (the 99th percentile) and whole frames with their painting (the
-// median and the 99th percentile). The whole app runs against the stand-in server, reached by taps as a player would.
+// median and the 99th percentile), at 1280x720 and again at 2560x1440. The whole app runs against the stand-in server,
+// reached by taps as a player would.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,7 +23,7 @@ using nuvlet::testing::AppPlayer;
 using nuvlet::testing::Harness;
 using Rux2App::Town::TownMain;
 
-constexpr int kWidth = 1280, kHeight = 720, kSamples = 600;
+constexpr int kWidth = 1280, kHeight = 720, kLargeWidth = 2560, kLargeHeight = 1440, kSamples = 600;
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -108,23 +109,34 @@ int main() {
     givePets(*main);
     play.step(60);
 
-    std::vector<double> updates, frames;
+    std::vector<double> updates;
     for (int i = 0; i < kSamples; ++i) {
         if (i % 30 == 0) keepWalking(*main);
         const auto start = Clock::now();
         play.step();
         updates.push_back(since(start));
     }
-    for (int i = 0; i < kSamples; ++i) {
-        if (i % 30 == 0) keepWalking(*main);
-        const auto start = Clock::now();
-        play.step();
-        play.host().paint();
-        frames.push_back(since(start));
-    }
+    const auto frames = [&] {
+        std::vector<double> times;
+        for (int i = 0; i < kSamples; ++i) {
+            if (i % 30 == 0) keepWalking(*main);
+            const auto start = Clock::now();
+            play.step();
+            play.host().paint();
+            times.push_back(since(start));
+        }
+        return times;
+    };
+    const std::vector<double> small = frames();
+    // As many pixels as a 1280x720 window paints on a screen of twice the density.
+    play.engine().resize(kLargeWidth, kLargeHeight);
+    play.step(60);
+    const std::vector<double> large = frames();
     std::printf("town_characters %d\n", int(main->casts.size()));
     std::printf("town_update_p99_ms %.3f\n", percentile(updates, 0.99));
-    std::printf("town_frame_ms %.3f\n", percentile(frames, 0.5));
-    std::printf("town_frame_p99_ms %.3f\n", percentile(frames, 0.99));
+    std::printf("town_frame_ms %.3f\n", percentile(small, 0.5));
+    std::printf("town_frame_p99_ms %.3f\n", percentile(small, 0.99));
+    std::printf("town_frame_1440p_ms %.3f\n", percentile(large, 0.5));
+    std::printf("town_frame_1440p_p99_ms %.3f\n", percentile(large, 0.99));
     std::printf("town_entry_worst_frame_ms %.3f\n", worstEntry);
 }

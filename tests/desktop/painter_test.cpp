@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/draw/draw_writer.h"
+#include "engine/ui/geometry.h"
 #include "platform/desktop/paint/image_painter.h"
 
 namespace engine {
@@ -114,6 +118,102 @@ TEST(Painter, LargeStretchesAndPicturesMostlyOffScreenLookTheSameFrameAfterFrame
             EXPECT_EQ(painter.pixel(650, 650), (Color32{0, 0, 0, 255})) << frame;
         }
     }
+}
+
+TEST(Painter, SlicedPicturesShowNoBackdropBetweenTheirPiecesAtAnyScale) {
+    // The scales of a 1024-high canvas on the common screens, and a few odder ones. Every picture is drawn twice, once
+    // scaled on the spot and once from the copies kept at its pieces' sizes. Inside, only the picture's own white may
+    // show, not even a blend with the backdrop.
+    auto solid = std::make_shared<Texture>(24, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) solid->setPixel(x, y, white);
+    for (const float scale : {720 / 1024.f, 768 / 1024.f, 1080 / 1024.f, 1440 / 1024.f, 0.377f, 1.73f}) {
+        DrawList list{1000, 700, Color{1, 0, 1, 1}, {}};
+        std::vector<Rect> placed;
+        {
+            DrawWriter out(list);
+            const Affine toScreen{{scale, 0}, {0, -scale}, {0, 700}};
+            for (int i = 0; i < 12; ++i) {
+                const Vec2 at{13.37f + float(i % 4) * 141.3f, 11.1f + float(i / 4) * 157.7f};
+                const Rect target{at, at + Vec2{97.3f + float(i) * 3.1f, 61.7f + float(i) * 4.3f}};
+                std::array<geometry::Slice, 9> slices;
+                const int count = geometry::nineSlice({{0, 0}, {24, 24}}, Edges::all(7.f), target, 0.9f, slices);
+                for (int piece = 0; piece < count; ++piece)
+                    out.image(toScreen, slices[std::size_t(piece)].target, solid, slices[std::size_t(piece)].source,
+                              Color::white());
+                placed.push_back(toScreen.bounds(target));
+            }
+        }
+        ImagePainter painter;
+        for (int frame = 0; frame < 2; ++frame) {
+            painter.paint(list);
+            int stains = 0;
+            for (const Rect& box : placed)
+                for (int y = std::max(int(std::ceil(box.min.y)) + 1, 0); y < std::min(int(box.max.y) - 1, 700); ++y)
+                    for (int x = std::max(int(std::ceil(box.min.x)) + 1, 0); x < std::min(int(box.max.x) - 1, 1000);
+                         ++x)
+                        stains += painter.pixel(x, y) != white;
+            EXPECT_EQ(stains, 0) << "scale " << scale << ", frame " << frame;
+        }
+    }
+}
+
+TEST(Painter, APicturePaintedInBandsIsThePictureOneThreadPaints) {
+    // Everything the painter draws in bands, each thing across the bands' edges: pixel art and smooth pictures scaled
+    // to odd sizes, mirrored, see-through, clipped upright and turned, and text with a colour picture.
+    std::uint32_t seed = 7;
+    const auto noise = [&](int width, int height, Filter filter) {
+        auto texture = std::make_shared<Texture>(width, height, filter);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                texture->setPixel(x, y,
+                                  {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8),
+                                   std::uint8_t(x % 5 == 0 ? 0 : 255 - (seed & 63))});
+            }
+        return texture;
+    };
+    const auto art = noise(13, 17, Filter::Point), smooth = noise(29, 23, Filter::Smooth);
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 24; ++i) {
+        const float x = -30.3f + float(i % 6) * 123.7f, y = -20.6f + float(i / 6) * 181.9f;
+        DrawItem sprite =
+            image(i % 2 ? art : smooth, {{x, y}, {x + 157.3f, y + 211.7f}}, Color{1, 0.8f, 0.9f, i % 3 ? 1.f : 0.6f});
+        if (i % 4 == 1) sprite.transform = {{-157.3f, 0}, {0, 211.7f}, {x + 157.3f, y}};
+        items.push_back(sprite);
+    }
+    DrawItem clip;
+    clip.kind = DrawItem::Kind::PushClip;
+    clip.transform = {{310.5f, 0}, {0, 250.25f}, {40.25f, 150.75f}};
+    DrawItem turnedClip = clip;
+    turnedClip.transform = Affine::place({350, 320}, 20, {1, 1}) * Affine{{300, 0}, {0, 200}, {0, 0}};
+    DrawItem pop;
+    pop.kind = DrawItem::Kind::PopClip;
+    // Outlined text keeps its frame whole, and so stays out of this one.
+    const TextStyle style{.size = 46, .bold = true, .color = Color::red()};
+    for (const DrawItem& limit : {clip, turnedClip}) {
+        items.push_back(limit);
+        items.push_back(image(smooth, {{0, 80}, {700, 520}}, Color{1, 1, 1, 0.7f}));
+        items.push_back(text("Across the 🎁 bands", {{20, 170}, {680, 240}}, style));
+        items.push_back(pop);
+    }
+    items.push_back(text("ひらがな ＡＢ ♥", {{10.5f, 380.3f}, {600.5f, 420.7f}}, style));
+
+    // And with a turned picture across where two bands would meet.
+    std::vector<DrawItem> withTurned = items;
+    withTurned.push_back(image(smooth, {{0, 0}, {157.3f, 211.7f}}));
+    withTurned.back().transform = Affine::place({410, 80}, 33, {1, 1}) * withTurned.back().transform;
+
+    ImagePainter single(1), banded(8);
+    for (const auto& drawn : {items, withTurned})
+        for (int frame = 0; frame < 3; ++frame) {
+            single.paint(canvas(drawn, 700, 700));
+            banded.paint(canvas(drawn, 700, 700));
+            int differ = 0;
+            for (int y = 0; y < 700; ++y)
+                for (int x = 0; x < 700; ++x) differ += single.pixel(x, y) != banded.pixel(x, y);
+            EXPECT_EQ(differ, 0) << drawn.size() << " items, frame " << frame;
+        }
 }
 
 TEST(Painter, SeeThroughPixelsBlendByTheirAlpha) {

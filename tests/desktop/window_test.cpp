@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 
 #include "platform/desktop/game_window.h"
-#include "platform/desktop/paint/scene_painter.h"
+#include "platform/desktop/window_painter.h"
 #include "qt_support.h"
 
 namespace engine {
@@ -84,7 +84,7 @@ TEST_F(GameWindowTest, KeysTextAndTheInputMethodReachTheEngine) {
 }
 
 // A window on a dense screen paints in its pixels under a painter that counts logical ones.
-TEST(ScenePainter, KeepsThePaintersOwnScaleBeneathTheList) {
+TEST(WindowPainter, KeepsThePaintersOwnScaleBeneathTheList) {
     testing::useQtApplication();
     auto solid = std::make_shared<Texture>(1, 1);
     solid->setPixel(0, 0, {255, 255, 255, 255});
@@ -102,10 +102,13 @@ TEST(ScenePainter, KeepsThePaintersOwnScaleBeneathTheList) {
 
     QImage picture(400, 400, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(2);
-    ScenePainter painter;
+    WindowPainter painter;
     QPainter qt(&picture);
     qt.scale(0.5, 0.5);
-    painter.paint(qt, {800, 800, Color::black(), {square, turned, words}});
+    {
+        const WindowPainter::Target target(painter, qt);
+        painter.paint({800, 800, Color::black(), {square, turned, words}});
+    }
     qt.end();
     EXPECT_EQ(picture.pixelColor(150, 150), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(350, 150), QColor(Qt::white));

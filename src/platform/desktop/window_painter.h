@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "engine/ports/painter.h"
 #include "platform/desktop/paint/scene_painter.h"
 
@@ -29,6 +31,7 @@ public:
 
 private:
     ScenePainter scene_;
+    QImage frame_;
     QPainter* target_ = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstddef>
 #include <filesystem>
 #include <new>
@@ -30,23 +29,18 @@ Application::Application() {
 }  // namespace
 
 struct ImagePainter::State {
+    explicit State(int threads) : painter(threads) {}
     Application application;
     ScenePainter painter;
     QImage picture;
 };
 
-ImagePainter::ImagePainter() : state_(std::make_unique<State>()) {}
+ImagePainter::ImagePainter() : ImagePainter(ScenePainter::defaultThreads()) {}
+ImagePainter::ImagePainter(int threads) : state_(std::make_unique<State>(threads)) {}
 ImagePainter::~ImagePainter() = default;
 
 void ImagePainter::paint(const DrawList& list) {
-    QImage& picture = state_->picture;
-    const int width = std::max(list.width, 0), height = std::max(list.height, 0);
-    if (picture.width() != width || picture.height() != height) {
-        picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    }
-    if (picture.isNull()) return;
-    QPainter painter(&picture);
-    state_->painter.paint(painter, list);
+    state_->painter.paint(state_->picture, list);
 }
 
 Vec2 ImagePainter::measure(const TextBlock& block) const {

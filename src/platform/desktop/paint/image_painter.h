@@ -11,6 +11,8 @@ namespace engine {
 class ImagePainter final : public Painter {
 public:
     ImagePainter();
+    /// Paints with this many threads, one painting the whole picture.
+    explicit ImagePainter(int threads);
     ~ImagePainter() override;
     void paint(const DrawList& list) override;
     Vec2 measure(const TextBlock& block) const override;

@@ -5,7 +5,11 @@
 #include <QRawFont>
 #include <QTextCharFormat>
 #include <QTextLayout>
+#include <cmath>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/desktop/paint/fonts.h"
 
@@ -18,6 +22,15 @@ constexpr std::int64_t keepFrames = 180;
 // again costs a few milliseconds, keeping a scene's worth of them costs tens of megabytes.
 constexpr std::int64_t keepLargeFrames = 20;
 constexpr qsizetype largeBytes = 1 << 20;
+// More threads than this gain little: the bands grow thin and the last to finish sets the pace.
+constexpr int maxThreads = 8;
+// Fewer rows a band than this cost more in starting the band's painter than the band saves.
+constexpr int minBandRows = 64;
+
+std::mutex& textLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 bool idle(const QImage& image, std::int64_t unused) {
     return unused > (image.sizeInBytes() >= largeBytes ? keepLargeFrames : keepFrames);
@@ -79,6 +92,42 @@ QImage toImage(const Texture& texture, std::uint32_t tint) {
     }
     if (opaque) image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
+}
+
+// Where an upright picture lies, in the picture's pixels.
+std::optional<QRectF> uprightPlace(const DrawItem& item) {
+    const Affine& to = item.transform;
+    if (item.kind != DrawItem::Kind::Image || to.x.y != 0 || to.y.x != 0) return std::nullopt;
+    return QRectF(std::min(to.origin.x, to.origin.x + to.x.x), std::min(to.origin.y, to.origin.y + to.y.y),
+                  std::abs(to.x.x), std::abs(to.y.y));
+}
+
+// Turned pieces side by side: their sides run the same ways, and a corner of one follows the other along a side.
+bool turnedTouching(const Affine& a, const Affine& b) {
+    const auto same = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) < 1e-2f && std::abs(p.y - q.y) < 1e-2f; };
+    const auto parallel = [](Vec2 p, Vec2 q) {
+        return std::abs(p.x * q.y - p.y * q.x) <= 1e-4f * (length(p) * length(q));
+    };
+    if (!parallel(a.x, b.x) || !parallel(a.y, b.y)) return false;
+    return same(a.origin + a.x, b.origin) || same(b.origin + b.x, a.origin) || same(a.origin + a.y, b.origin) ||
+           same(b.origin + b.y, a.origin);
+}
+
+// Two pieces of one picture side by side, as a sliced picture is drawn: same texture, upright, sharing an edge.
+bool touching(const DrawItem& first, const DrawItem& second) {
+    if (first.kind != DrawItem::Kind::Image || second.kind != DrawItem::Kind::Image || first.texture != second.texture)
+        return false;
+    const auto a = uprightPlace(first), b = uprightPlace(second);
+    if (!a || !b) return turnedTouching(first.transform, second.transform);
+    constexpr qreal near = 1e-2;
+    const auto meet = [](qreal p, qreal q) { return std::abs(p - q) < near; };
+    const auto overlap = [](qreal from1, qreal to1, qreal from2, qreal to2) {
+        return std::min(to1, to2) - std::max(from1, from2) > near;
+    };
+    return ((meet(a->right(), b->left()) || meet(b->right(), a->left())) &&
+            overlap(a->top(), a->bottom(), b->top(), b->bottom())) ||
+           ((meet(a->bottom(), b->top()) || meet(b->bottom(), a->top())) &&
+            overlap(a->left(), a->right(), b->left(), b->right()));
 }
 
 // A scaled copy saves work only in proportion to the pixels it puts on screen, but costs memory by all the pixels it
@@ -166,41 +215,125 @@ std::size_t ScenePainter::ScaledKeyHash::operator()(const ScaledKey& key) const 
     return hash;
 }
 
-ScenePainter::ScenePainter() {
+int ScenePainter::defaultThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, maxThreads);
+}
+
+ScenePainter::ScenePainter(int threads) : pool_(std::clamp(threads, 1, maxThreads) - 1) {
     FontSet::get();
 }
 ScenePainter::~ScenePainter() = default;
 
-void ScenePainter::paint(QPainter& painter, const DrawList& list) {
+void ScenePainter::paint(QImage& picture, const DrawList& list) {
+    const int width = std::max(list.width, 0), height = std::max(list.height, 0);
+    if (picture.width() != width || picture.height() != height ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return;
     ++frame_;
-    base_ = painter.worldTransform();
-    screen_ = QRect(0, 0, list.width, list.height);
-    painter.save();
+    screen_ = QRect(0, 0, width, height);
+    background_ = list.background;
+    // Every cache is read and filled here, on this thread; the bands only read what this left.
+    steps_.clear();
+    const auto& items = list.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        switch (item.kind) {
+            case DrawItem::Kind::Image:
+                prepareImage(item, (i > 0 && touching(items[i - 1], item)) ||
+                                       (i + 1 < items.size() && touching(item, items[i + 1])));
+                break;
+            case DrawItem::Kind::Text: prepareText(item); break;
+            case DrawItem::Kind::PushClip:
+                steps_.push_back({.kind = Step::Kind::Clip, .transform = toQt(item.transform)});
+                break;
+            case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
+        }
+    }
+    const std::vector<int> edges = bandEdges(height);
+    if (edges.size() == 2) {
+        replay(picture, {});
+    } else {
+        uchar* const pixels = picture.bits();
+        pool_.run(int(edges.size()) - 1, [&](int band) {
+            // A picture of its own on the same pixels: Qt lets a picture have one painter at a time.
+            QImage rows(pixels, width, height, picture.bytesPerLine(), picture.format());
+            replay(rows,
+                   QRect(0, edges[std::size_t(band)], width, edges[std::size_t(band) + 1] - edges[std::size_t(band)]));
+        });
+    }
+    forgetUnused();
+}
+
+std::vector<int> ScenePainter::bandEdges(int height) const {
+    // The strokes around text come out a shade apart in a band even when it holds them whole, so such a frame is
+    // painted whole; the town writes none.
+    const auto outlined = [](const Step& step) {
+        return step.kind == Step::Kind::Text && step.item->text.style.outline > 0;
+    };
+    if (std::any_of(steps_.begin(), steps_.end(), outlined)) return {0, height};
+    const int bands = std::clamp(height / minBandRows, 1, pool_.threads());
+    // Qt draws some things a shade apart when a clip cuts them, rather than the device's edge: a turned picture's
+    // edges and samples, pixel art scaled on the spot. A band's edge moves up above such a thing, so that one band
+    // paints it whole, as the whole picture would.
+    std::vector<std::pair<int, int>> whole;
+    for (const Step& step : steps_)
+        if (!step.reach.isEmpty())
+            whole.emplace_back(int(std::floor(step.reach.top())) - 2, int(std::ceil(step.reach.bottom())) + 2);
+    std::vector<int> edges{0};
+    for (int band = 1; band < bands; ++band) {
+        int edge = height * band / bands;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const auto& [top, bottom] : whole)
+                if (top < edge && edge < bottom) {
+                    edge = top;
+                    moved = true;
+                }
+        }
+        if (edge > edges.back()) edges.push_back(edge);
+    }
+    edges.push_back(height);
+    return edges;
+}
+
+void ScenePainter::replay(QImage& picture, const QRect& band) const {
+    QPainter painter(&picture);
+    if (!band.isNull()) painter.setClipRect(band);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRectF(0, 0, list.width, list.height), toQt(list.background));
+    painter.fillRect(QRectF(screen_), toQt(background_));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     int clips = 0;
-    for (const DrawItem& item : list.items) {
-        switch (item.kind) {
-            case DrawItem::Kind::Image: drawImage(painter, item); break;
-            case DrawItem::Kind::Text: drawText(painter, item); break;
-            case DrawItem::Kind::PushClip:
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+            case Step::Kind::Clip:
                 painter.save();
-                painter.setTransform(toQt(item.transform) * base_);
+                painter.setTransform(step.transform);
                 painter.setClipRect(QRectF(0, 0, 1, 1), Qt::IntersectClip);
                 ++clips;
-                break;
-            case DrawItem::Kind::PopClip:
+                continue;
+            case Step::Kind::Unclip:
                 if (clips > 0) {
                     painter.restore();
                     --clips;
                 }
-                break;
+                continue;
+            case Step::Kind::Text: drawText(painter, step); continue;
+            default: break;
+        }
+        painter.setOpacity(step.opacity);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, step.smooth);
+        painter.setTransform(step.transform);
+        painter.setRenderHint(QPainter::Antialiasing, step.antialiased);
+        switch (step.kind) {
+            case Step::Kind::Copy: painter.drawImage(step.to.topLeft(), *step.picture, step.from); break;
+            case Step::Kind::Placed: painter.drawImage(step.to.topLeft(), *step.picture); break;
+            case Step::Kind::Stretch:
+            case Step::Kind::Turned: painter.drawImage(step.to, *step.picture, step.from); break;
+            default: break;
         }
     }
     for (; clips > 0; --clips) painter.restore();
-    painter.restore();
-    forgetUnused();
 }
 
 const QImage* ScenePainter::image(const TexturePtr& texture, Color tint, int flips) {
@@ -250,15 +383,16 @@ const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& 
     return cached.image.isNull() ? nullptr : &cached.image;
 }
 
-void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
+void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
     if (!item.texture || item.tint.a <= 0 || item.transform.determinant() == 0) return;
     const Texture& texture = *item.texture;
     const Rect source = item.source.intersection({{0, 0}, {float(texture.width()), float(texture.height())}});
     if (source.empty()) return;
     const Vec2 size = source.size();
     const Affine& to = item.transform;
-    painter.setOpacity(std::min(item.tint.a, 1.f));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, texture.filter() == Filter::Smooth);
+    Step& step = steps_.emplace_back();
+    step.opacity = std::min(item.tint.a, 1.f);
+    step.smooth = texture.filter() == Filter::Smooth;
     // Most sprites are upright, some mirrored, as characters facing right are: drawn into a rectangle of the picture
     // (from a mirrored copy, for those), they take Qt's quickest paths; and what is drawn at the same size frame
     // after frame is scaled once and then only copied.
@@ -269,30 +403,47 @@ void ScenePainter::drawImage(QPainter& painter, const DrawItem& item) {
         const float left = flips & 1 ? float(texture.width()) - source.max.x : source.min.x;
         const float top = flips & 2 ? source.min.y : float(texture.height()) - source.max.y;
         const QRectF from(left, top, size.x, size.y);
-        painter.setTransform(base_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
         const QRectF into(std::min(to.origin.x, to.origin.x + to.x.x), std::min(to.origin.y, to.origin.y + to.y.y),
                           std::abs(to.x.x), std::abs(to.y.y));
+        step.picture = picture;
+        step.from = from;
         if (into.size() == from.size()) {
-            painter.drawImage(into.topLeft(), *picture, from);
+            step.kind = Step::Kind::Copy;
+            step.to = into;
             return;
         }
-        // The size alone is rounded, so that a picture gliding by whole and half pixels keeps one scaled copy.
         const QRect whole = from.toAlignedRect();
-        const QRect target(qRound(into.x()), qRound(into.y()), qRound(into.width()), qRound(into.height()));
+        // The pieces of a sliced picture put each edge on its nearest whole pixel, which the piece beside it shares: so
+        // they meet on one pixel at any scale, with neither a gap nor an overlap, whether scaled on the spot or
+        // copied. A picture on its own rounds only its size, so that gliding by whole and half pixels it keeps one
+        // scaled copy.
+        const QRect target =
+            joined ? QRect(QPoint(qRound(into.left()), qRound(into.top())),
+                           QPoint(qRound(into.right()) - 1, qRound(into.bottom()) - 1))
+                   : QRect(qRound(into.x()), qRound(into.y()), qRound(into.width()), qRound(into.height()));
+        if (joined && target.isEmpty()) return;
+        step.to = joined ? QRectF(target) : into;
+        step.kind = Step::Kind::Stretch;
+        // Qt steps down a picture scaled without smoothing row by row from the first row it paints.
+        if (!step.smooth && from.height() > 1) step.reach = step.to;
         if (whole == from.toRect() && !target.isEmpty())
             if (const QImage* ready = scaled(item.texture, key, *picture, whole, target)) {
-                painter.drawImage(target.topLeft(), *ready);
-                return;
+                step.to = QRectF(target);
+                step.kind = Step::Kind::Placed;
+                step.picture = ready;
+                step.reach = QRectF();
             }
-        painter.drawImage(into, *picture, from);
         return;
     }
-    const QImage* picture = image(item.texture, item.tint);
-    const QRectF from(source.min.x, float(texture.height()) - source.max.y, size.x, size.y);
-    painter.setTransform(QTransform::fromScale(1 / size.x, 1 / size.y) * toQt(to) * base_);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.drawImage(QRectF(0, 0, size.x, size.y), *picture, from);
+    step.kind = Step::Kind::Turned;
+    // Smoothed edges of two pieces side by side each let the backdrop show through half, a line along their seam;
+    // unsmoothed, they meet on whole pixels.
+    step.antialiased = !joined;
+    step.picture = image(item.texture, item.tint);
+    step.from = QRectF(source.min.x, float(texture.height()) - source.max.y, size.x, size.y);
+    step.to = QRectF(0, 0, size.x, size.y);
+    step.transform = QTransform::fromScale(1 / size.x, 1 / size.y) * toQt(to);
+    step.reach = step.transform.mapRect(step.to);
 }
 
 ScenePainter::LaidText& ScenePainter::layout(const TextBlock& block) const {
@@ -351,22 +502,35 @@ bool ScenePainter::canShow(const std::string& text) const {
     return FontSet::get().canShow(text);
 }
 
-void ScenePainter::drawText(QPainter& painter, const DrawItem& item) {
+void ScenePainter::prepareText(const DrawItem& item) {
     const TextBlock& block = item.text;
     if (item.tint.a <= 0 || item.textBox.x <= 0 || item.textBox.y <= 0 || item.transform.determinant() == 0) return;
     LaidText& laid = layout(block);
     if (laid.lines.empty()) return;
+    if (block.style.outline > 0)
+        for (LaidLine& line : laid.lines)
+            if (!line.outline) line.outline = outlineOf(line);
+    steps_.push_back({.kind = Step::Kind::Text,
+                      .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
+                      .opacity = std::min(item.tint.a, 1.f),
+                      .item = &item,
+                      .text = &laid});
+}
 
-    const QTransform box = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform);
-    painter.setOpacity(std::min(item.tint.a, 1.f));
+void ScenePainter::drawText(QPainter& painter, const Step& step) {
+    const TextBlock& block = step.item->text;
+    const LaidText& laid = *step.text;
+    painter.setOpacity(step.opacity);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const float top = alignedOffset(block.vertical, item.textBox.y - laid.size.y);
-    for (LaidLine& line : laid.lines) {
-        const float left = alignedOffset(block.horizontal, item.textBox.x - line.width);
-        painter.setTransform(QTransform::fromTranslate(left, top) * box * base_);
+    // Qt keeps the glyphs it has drawn, and the lazily made parts of a path, in the font and the path themselves,
+    // shared by every band: one band at a time draws text.
+    const std::lock_guard lock(textLock());
+    const float top = alignedOffset(block.vertical, step.item->textBox.y - laid.size.y);
+    for (const LaidLine& line : laid.lines) {
+        const float left = alignedOffset(block.horizontal, step.item->textBox.x - line.width);
+        painter.setTransform(QTransform::fromTranslate(left, top) * step.transform);
         if (block.style.outline > 0) {
-            if (!line.outline) line.outline = outlineOf(line);
             painter.setPen(QPen(toQt(block.style.outlineColor), 2 * block.style.outline, Qt::SolidLine, Qt::RoundCap,
                                 Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);

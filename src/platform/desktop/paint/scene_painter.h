@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainterPath>
+#include <QRectF>
 #include <QTransform>
 #include <cstdint>
 #include <memory>
@@ -12,21 +13,25 @@
 #include <vector>
 
 #include "engine/ports/painter.h"
+#include "platform/desktop/paint/band_pool.h"
 
 class QPainter;
 
 namespace engine {
 
-/// Paints draw lists with a QPainter, on the window and on pictures in memory alike. It keeps what is costly to make
-/// each frame (textures turned into images, laid-out text) for as long as the frames keep using it.
+/// Paints draw lists into a picture in memory, for the window and for pictures alike. It keeps what is costly to make
+/// each frame (textures turned into images, laid-out text) for as long as the frames keep using it. A large picture is
+/// painted in horizontal bands at once on several threads, each band exactly as the whole would paint it.
 class ScenePainter {
 public:
-    ScenePainter();
+    /// The threads to paint with where none are named: a few of the machine's cores, leaving the rest to the app.
+    static int defaultThreads();
+    explicit ScenePainter(int threads = defaultThreads());
     ~ScenePainter();
 
-    /// Paints the list over the painter's whole target, whose size in pixels is the list's. The painter's own
-    /// transform stays beneath, such as the window's scale from its pixels to its logical pixels.
-    void paint(QPainter& painter, const DrawList& list);
+    /// Paints the list over the whole picture, whose size in pixels is the list's; a picture of another size is made
+    /// anew.
+    void paint(QImage& picture, const DrawList& list);
     Vec2 measure(const TextBlock& block) const;
     bool canShow(const std::string& text) const;
 
@@ -79,6 +84,37 @@ private:
         std::int64_t used = 0;
     };
 
+    /// One thing to paint with every look-up done, so that the bands only read it.
+    struct Step {
+        enum class Kind {
+            /// The state alone, for a picture that covers no whole pixel.
+            None,
+            /// `from` at its own size at `to`'s corner.
+            Copy,
+            /// `picture` whole at `to`'s corner, already at its size.
+            Placed,
+            /// `from` scaled into `to`.
+            Stretch,
+            /// `from` into `to` under `transform`.
+            Turned,
+            Text,
+            Clip,
+            Unclip,
+        };
+        Kind kind = Kind::None;
+        const QImage* picture = nullptr;
+        QRectF from, to;
+        QTransform transform;
+        qreal opacity = 1;
+        bool smooth = false;
+        /// Smoothed edges, for a turned picture on its own.
+        bool antialiased = false;
+        const DrawItem* item = nullptr;
+        LaidText* text = nullptr;
+        /// The pixels it may touch, for what a band's edge must not cut; empty for the rest.
+        QRectF reach;
+    };
+
     const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
     /// Lets go of the texture's copies in other colours that the last frames did not draw.
     void forgetOtherTints(const TextureKey& key);
@@ -86,14 +122,21 @@ private:
     const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
                          const QRect& into);
     LaidText& layout(const TextBlock& block) const;
-    void drawImage(QPainter& painter, const DrawItem& item);
-    void drawText(QPainter& painter, const DrawItem& item);
+    /// `joined` for a piece of a picture drawn in pieces, which must meet its neighbours on whole pixels.
+    void prepareImage(const DrawItem& item, bool joined);
+    void prepareText(const DrawItem& item);
+    /// Paints the steps onto a picture whose rows outside `band` are left as they are.
+    void replay(QImage& picture, const QRect& band) const;
+    /// The rows where the bands meet, from 0 to the height; two for one band.
+    std::vector<int> bandEdges(int height) const;
+    static void drawText(QPainter& painter, const Step& step);
     void forgetUnused();
 
-    /// The painter's transform when the list began.
-    QTransform base_;
     /// The list's own pixels, which is all of a picture that can show.
     QRect screen_;
+    std::vector<Step> steps_;
+    Color background_;
+    BandPool pool_;
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
     mutable std::unordered_map<std::string, LaidText> texts_;
