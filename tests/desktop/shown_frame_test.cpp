@@ -137,12 +137,9 @@ TEST(ShownFrame, PaintingOnlyItsBoxesGivesTheWholeNewFrame) {
     WindowPainter measure;
     ScenePainter painter;
     ShownFrame shown;
-    QImage screen(320, 240, QImage::Format_RGB32);
-    const auto paint = [&](QImage& into, const DrawList& list, const QRect& box) {
-        QPainter qt(&into);
-        qt.setClipRect(box);
-        painter.paint(qt, list);
-    };
+    QImage screen(320, 240, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::red);
+    const auto paint = [&](QImage& into, const DrawList& list, const QRect& box) { painter.paint(into, list, box); };
     for (const QRect& box : shown.take(frame, measure)) paint(screen, frame, box);
 
     frame.items[1].transform.origin += Vec2{7.5f, 3};
@@ -152,8 +149,8 @@ TEST(ShownFrame, PaintingOnlyItsBoxesGivesTheWholeNewFrame) {
     const std::vector<QRect> boxes = shown.take(frame, measure);
     EXPECT_FALSE(boxes.empty());
     for (const QRect& box : boxes) paint(screen, frame, box);
-    QImage whole(320, 240, QImage::Format_RGB32);
-    paint(whole, frame, whole.rect());
+    QImage whole;
+    paint(whole, frame, {});
     EXPECT_EQ(screen, whole);
 }
 

@@ -122,7 +122,7 @@ Vec2 GameWindow::pixels(QPointF logical) const {
     return {float(logical.x()) * pixelRatio_, float(logical.y()) * pixelRatio_};
 }
 
-void GameWindow::paintEvent(QPaintEvent*) {
+void GameWindow::paintEvent(QPaintEvent* event) {
     // The window may have moved to a screen of another density, or be shown or resized before the next frame; then
     // all of it is painted again once this paint is done.
     if (float(devicePixelRatioF()) != pixelRatio_) resizeEngine();
@@ -133,7 +133,12 @@ void GameWindow::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.scale(1 / pixelRatio_, 1 / pixelRatio_);
-    const WindowPainter::Target target(painter_, painter);
+    // Only what Qt asks to be painted is painted again, so that a frame's few changed boxes cost their own pixels.
+    const QRectF asked(event->rect());
+    const QRect area = QRectF(asked.x() * pixelRatio_, asked.y() * pixelRatio_, asked.width() * pixelRatio_,
+                              asked.height() * pixelRatio_)
+                           .toAlignedRect();
+    const WindowPainter::Target target(painter_, painter, area);
     try {
         painter_.paint(shown_.list());
     } catch (...) {

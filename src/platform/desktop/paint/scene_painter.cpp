@@ -224,14 +224,18 @@ ScenePainter::ScenePainter(int threads) : pool_(std::clamp(threads, 1, maxThread
 }
 ScenePainter::~ScenePainter() = default;
 
-void ScenePainter::paint(QImage& picture, const DrawList& list) {
+void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
     const int width = std::max(list.width, 0), height = std::max(list.height, 0);
-    if (picture.width() != width || picture.height() != height ||
-        picture.format() != QImage::Format_ARGB32_Premultiplied)
-        picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull()) return;
-    ++frame_;
     screen_ = QRect(0, 0, width, height);
+    if (picture.width() != width || picture.height() != height ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        area = screen_;
+    }
+    if (picture.isNull()) return;
+    area = area.isNull() ? screen_ : area.intersected(screen_);
+    if (area.isEmpty()) return;
+    ++frame_;
     background_ = list.background;
     // Every cache is read and filled here, on this thread; the bands only read what this left.
     steps_.clear();
@@ -250,29 +254,29 @@ void ScenePainter::paint(QImage& picture, const DrawList& list) {
             case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
         }
     }
-    const std::vector<int> edges = bandEdges(height);
+    const std::vector<int> edges = bandEdges(area.top(), area.bottom() + 1);
     if (edges.size() == 2) {
-        replay(picture, {});
+        replay(picture, area == screen_ ? QRect() : area);
     } else {
         uchar* const pixels = picture.bits();
         pool_.run(int(edges.size()) - 1, [&](int band) {
             // A picture of its own on the same pixels: Qt lets a picture have one painter at a time.
             QImage rows(pixels, width, height, picture.bytesPerLine(), picture.format());
-            replay(rows,
-                   QRect(0, edges[std::size_t(band)], width, edges[std::size_t(band) + 1] - edges[std::size_t(band)]));
+            const int top = edges[std::size_t(band)], bottom = edges[std::size_t(band) + 1];
+            replay(rows, QRect(area.left(), top, area.width(), bottom - top));
         });
     }
     forgetUnused();
 }
 
-std::vector<int> ScenePainter::bandEdges(int height) const {
+std::vector<int> ScenePainter::bandEdges(int top, int bottom) const {
     // The strokes around text come out a shade apart in a band even when it holds them whole, so such a frame is
     // painted whole; the town writes none.
     const auto outlined = [](const Step& step) {
         return step.kind == Step::Kind::Text && step.item->text.style.outline > 0;
     };
-    if (std::any_of(steps_.begin(), steps_.end(), outlined)) return {0, height};
-    const int bands = std::clamp(height / minBandRows, 1, pool_.threads());
+    if (std::any_of(steps_.begin(), steps_.end(), outlined)) return {top, bottom};
+    const int bands = std::clamp((bottom - top) / minBandRows, 1, pool_.threads());
     // Qt draws some things a shade apart when a clip cuts them, rather than the device's edge: a turned picture's
     // edges and samples, pixel art scaled on the spot. A band's edge moves up above such a thing, so that one band
     // paints it whole, as the whole picture would.
@@ -280,20 +284,20 @@ std::vector<int> ScenePainter::bandEdges(int height) const {
     for (const Step& step : steps_)
         if (!step.reach.isEmpty())
             whole.emplace_back(int(std::floor(step.reach.top())) - 2, int(std::ceil(step.reach.bottom())) + 2);
-    std::vector<int> edges{0};
+    std::vector<int> edges{top};
     for (int band = 1; band < bands; ++band) {
-        int edge = height * band / bands;
+        int edge = top + (bottom - top) * band / bands;
         for (bool moved = true; moved;) {
             moved = false;
-            for (const auto& [top, bottom] : whole)
-                if (top < edge && edge < bottom) {
-                    edge = top;
+            for (const auto& [above, below] : whole)
+                if (above < edge && edge < below) {
+                    edge = above;
                     moved = true;
                 }
         }
         if (edge > edges.back()) edges.push_back(edge);
     }
-    edges.push_back(height);
+    edges.push_back(bottom);
     return edges;
 }
 

@@ -29,9 +29,9 @@ public:
     explicit ScenePainter(int threads = defaultThreads());
     ~ScenePainter();
 
-    /// Paints the list over the whole picture, whose size in pixels is the list's; a picture of another size is made
-    /// anew.
-    void paint(QImage& picture, const DrawList& list);
+    /// Paints the list over the picture, whose size in pixels is the list's, or only over `area` of it, leaving the
+    /// rest as it was; a picture of another size is made anew and painted whole.
+    void paint(QImage& picture, const DrawList& list, QRect area = {});
     Vec2 measure(const TextBlock& block) const;
     bool canShow(const std::string& text) const;
 
@@ -127,8 +127,8 @@ private:
     void prepareText(const DrawItem& item);
     /// Paints the steps onto a picture whose rows outside `band` are left as they are.
     void replay(QImage& picture, const QRect& band) const;
-    /// The rows where the bands meet, from 0 to the height; two for one band.
-    std::vector<int> bandEdges(int height) const;
+    /// The rows where the bands meet, from `top` to `bottom`; two for one band.
+    std::vector<int> bandEdges(int top, int bottom) const;
     static void drawText(QPainter& painter, const Step& step);
     void forgetUnused();
 
