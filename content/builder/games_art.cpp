@@ -144,17 +144,16 @@ QImage prize(const std::string& emoji, bool bad) {
 
 QImage cafeBackdrop(unsigned tone) {
     Canvas c(2048, 1024);
-    // Striped wallpaper, a window on the sky, bunting, and the counter along the bottom.
+    // Striped wallpaper, a window on the sky, bunting, and the counter along the bottom. The window is on the right
+    // only: the menu takes the left of the wall at every shape of screen, and would hide half of a window there.
     for (int i = 0; i < 32; ++i)
         c.p.fillRect(QRectF(i * 64, 0, 64, c.h()), i % 2 ? shade(tone, 0.78f) : shade(tone, 0.88f));
-    for (const float x : {300.f, 1748.f}) {
-        const QRectF window(x - 170, 120, 340, 300);
-        c.box(window, 30, rgb(kSky));
-        c.p.setPen(QPen(rgb(kInk), 6));
-        c.p.drawLine(QPointF(x, 120), QPointF(x, 420));
-        c.p.drawLine(QPointF(x - 170, 270), QPointF(x + 170, 270));
-        puffyCloud(c, QPointF(x - 40, 200), 40);
-    }
+    constexpr float x = 1748;
+    c.box(QRectF(x - 170, 120, 340, 300), 30, rgb(kSky));
+    c.p.setPen(QPen(rgb(kInk), 6));
+    c.p.drawLine(QPointF(x, 120), QPointF(x, 420));
+    c.p.drawLine(QPointF(x - 170, 270), QPointF(x + 170, 270));
+    puffyCloud(c, QPointF(x - 40, 200), 40);
     QPainterPath string;
     string.moveTo(0, 40);
     string.quadTo(c.w() / 2, 140, c.w(), 40);

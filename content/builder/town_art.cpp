@@ -224,20 +224,22 @@ QImage statue(Season season) {
 }
 
 QImage welcome(Season season) {
-    Canvas c(4.2f, 4.2f);
+    // The arch's feet stand behind the walkers, above the street's back edge, so its posts are short enough for the
+    // sign to stay clear of the bunting that the months hang over the street.
+    Canvas c(4.2f, 3.9f);
     const QRgb arch = season == 4 ? 0xf4f8fd : kPink;
-    c.box(QRectF(0.2f * U, 4, 0.4f * U, 3.0f * U), 10, rgb(kCream));
-    c.box(QRectF(c.w() - 0.6f * U, 4, 0.4f * U, 3.0f * U), 10, rgb(kCream));
+    c.box(QRectF(0.2f * U, 4, 0.4f * U, 2.7f * U), 10, rgb(kCream));
+    c.box(QRectF(c.w() - 0.6f * U, 4, 0.4f * U, 2.7f * U), 10, rgb(kCream));
     // The sign's band is wide enough for its word and lies wholly inside the picture.
     QPainterPath bow;
-    bow.moveTo(0.1f * U, 2.5f * U);
-    bow.quadTo(c.w() / 2, 3.7f * U, c.w() - 0.1f * U, 2.5f * U);
-    bow.lineTo(c.w() - 0.1f * U, 3.2f * U);
-    bow.quadTo(c.w() / 2, 4.6f * U, 0.1f * U, 3.2f * U);
+    bow.moveTo(0.1f * U, 2.2f * U);
+    bow.quadTo(c.w() / 2, 3.4f * U, c.w() - 0.1f * U, 2.2f * U);
+    bow.lineTo(c.w() - 0.1f * U, 2.9f * U);
+    bow.quadTo(c.w() / 2, 4.3f * U, 0.1f * U, 2.9f * U);
     bow.closeSubpath();
     c.path(bow, rgb(arch));
-    c.words(QPointF(c.w() / 2, 3.5f * U), 0.44f * U, "Welcome!", season == 4 ? kPink : kCream);
-    for (float x : {0.4f, 3.8f}) c.disc(QPointF(x * U, 2.95f * U), 0.12f * U, rgb(kSun));
+    c.words(QPointF(c.w() / 2, 3.2f * U), 0.44f * U, "Welcome!", season == 4 ? kPink : kCream);
+    for (float x : {0.4f, 3.8f}) c.disc(QPointF(x * U, 2.65f * U), 0.12f * U, rgb(kSun));
     return c.done();
 }
 
@@ -511,14 +513,15 @@ QImage grass(Season) {
 QImage pavement(Season) {
     constexpr int kStones = 35;
     constexpr float kPeriod = 1.15f;
-    Canvas c(float(kStones) * kPeriod, 4.35f);
+    // Tall enough that the back edge lies a little behind the walkers' back row.
+    Canvas c(float(kStones) * kPeriod, 4.65f);
     c.noInk();
     c.fill(rgb(0xfde9cf));
     c.p.drawRect(QRectF(0, 0, c.w(), c.h()));
     c.fill(rgb(0xf4c9a0));
     c.p.drawRect(QRectF(0, c.h() - 0.18f * U, c.w(), 0.18f * U));
     c.fill(rgb(0xf7dbb8));
-    for (int row = 0; row < 7; ++row)
+    for (int row = 0; row < 8; ++row)
         for (int i = 0; i < kStones; ++i) {
             const float x = (float(i) * kPeriod + float(row % 2) * 0.55f + float(i * 3 % 5) * 0.05f) * U,
                         y = (0.25f + float(row) * 0.55f) * U;

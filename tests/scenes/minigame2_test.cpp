@@ -3,8 +3,12 @@
 // closed games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
@@ -135,6 +139,25 @@ TEST_F(OrderGame, TheCafesRulesOpenInsideTheGameAndBackClosesThem) {
     play().step();
     EXPECT_EQ(views.size(), before);
     start();
+}
+
+TEST_F(OrderGame, BothRowsOfTheQueueStandWholeOnTheScreen) {
+    open({"Town", 3}, "Canvas/colaboshop/Button_red_b_game");
+    start();
+    ASSERT_TRUE(play().waitFor([this] { return mini->gameState() == statusGameCount::AwaitTap; }, 600, "an order"));
+    play().step(3 * 60);  // the last of the queue walks in for longer than the menu takes to come
+    engine::InterfaceFrame laidOut;
+    laidOut.build(play().engine());
+    const engine::Screen& screen = play().engine().screen();
+    // The first eight places make the two rows on the floor; the rest of the queue waits off to the lower left.
+    for (int k = 0; k < std::min(mini->guests(), 8); ++k) {
+        const std::string guest = "Canvas/Stage/Guests/CharaNuvegoGuest" + std::to_string(k);
+        const auto* rect = play().find(guest)->get<engine::RectTransform>();
+        const engine::Rect box = rect->toScreen().bounds(rect->rect());
+        EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= float(screen.width) &&
+                    box.max.y <= float(screen.height))
+            << guest << " spans " << box.min.x << "," << box.min.y << " to " << box.max.x << "," << box.max.y;
+    }
 }
 
 TEST_F(OrderGame, AWrongTreatEndsTheGameAtOnceWithWhatItHas) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/draw_writer.h"
 
 #include "engine/draw/sprite_renderer.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/town/town/town_layout.h"
 #include "scenes/town/town/town_main.h"
+#include "scenes/town/town/town_user.h"
 #include "tests/support/harness.h"
 
 namespace Rux2App::Town {
@@ -17,12 +19,18 @@ namespace {
 
 using nuvlet::testing::Harness;
 
-TEST(TownStreet, EveryReplaceablePieceAndEveryGateStandsOnTheStreet) {
-    Harness play;
+/// The town scene alone, two frames after it has been built.
+engine::Scene* loadTown(Harness& play) {
     play.engine().scenes().define("Town", townLayout);
     engine::Scene* scene = play.engine().scenes().load("Town");
+    if (scene) play.step(2);
+    return scene;
+}
+
+TEST(TownStreet, EveryReplaceablePieceAndEveryGateStandsOnTheStreet) {
+    Harness play;
+    engine::Scene* scene = loadTown(play);
     ASSERT_TRUE(scene);
-    play.step(2);
     for (const char* name : spolist()) EXPECT_TRUE(scene->find(std::string("Town/Street/") + name)) << name;
     for (const char* gate : {"nuvmachikon", "gamecenter", "coraboshop"})
         EXPECT_TRUE(scene->find(std::string("Town/Street/") + gate + "/House")) << gate;
@@ -36,14 +44,41 @@ TEST(TownStreet, EveryReplaceablePieceAndEveryGateStandsOnTheStreet) {
     play.screenshot("Town-street");
 }
 
+TEST(TownStreet, TheBackRowOfWalkersStandsOnThePavementInFrontOfAllThatStandsOnTheGround) {
+    Harness play;
+    engine::Scene* scene = loadTown(play);
+    ASSERT_TRUE(scene);
+    engine::Node* street = scene->find("Town/Street");
+    ASSERT_TRUE(play.waitFor([&] { return street->get<StreetPictures>()->done(); }, 120, "the street's pictures"));
+    const engine::Projection view = scene->find("Town/Main Camera")->get<engine::Camera>()->projection();
+    // Pixels run down the screen: whatever lies above the back row's feet has a smaller y.
+    const float feet = view.toScreen({0, TownUser::kGround, 0}).y;
+    const float clear = feet - 0.25f * view.pixelsPerUnit();
+    float pavementZ = 0;
+    for (const char* name : {"field (0)", "field (1)"}) {
+        engine::Node* field = street->findChild(name);
+        ASSERT_TRUE(field) << name;
+        EXPECT_LE(field->get<engine::SpriteRenderer>()->screenBounds(view).min.y, clear) << name;
+        pavementZ = field->position().z;
+    }
+    int standing = 0;
+    for (engine::Node& piece : street->children()) {
+        const auto* renderer = piece.get<engine::SpriteRenderer>();
+        if (!renderer || piece.get<Follow>() || piece.name().starts_with("grass") || piece.name().starts_with("field"))
+            continue;
+        ++standing;
+        EXPECT_GT(piece.position().z, pavementZ) << piece.name() << " stands before the pavement";
+        EXPECT_LE(renderer->screenBounds(view).max.y, clear) << piece.name() << " stands about the walkers' feet";
+    }
+    EXPECT_GT(standing, 90);
+}
+
 TEST(TownStreet, AnEventsPicturesGoUpOneAFrameOnTheNamedPiecesOnly) {
     std::vector<std::string> lines;
     engine::Log::Tap tap{[&lines](engine::Log::Level, std::string_view line) { lines.emplace_back(line); }};
     Harness play;
-    play.engine().scenes().define("Town", townLayout);
-    engine::Scene* scene = play.engine().scenes().load("Town");
+    engine::Scene* scene = loadTown(play);
     ASSERT_TRUE(scene);
-    play.step(2);
     auto* town = scene->find("Town")->get<TownMain>();
     const auto picture = [&](const char* name) {
         return scene->find(std::string("Town/Street/") + name)->get<engine::SpriteRenderer>()->sprite;

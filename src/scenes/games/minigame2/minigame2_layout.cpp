@@ -21,6 +21,10 @@ using Arcade::picture;
 using Arcade::skinned;
 using engine::Node;
 
+/// How far the guests' ground stands above the middle of the screen. The queue's second row lies 550 below that
+/// ground's middle and a guest stands 95 below its place, so at this height a 16:9 screen shows the whole of it.
+constexpr float kQueueLift = 150;
+
 engine::SpritePtr art(const std::string& name) {
     return engine::shippedSprite("games/order/" + name);
 }
@@ -101,6 +105,7 @@ void characters(Node& root, MiniGame2& game) {
     }
     Node& queue = group(stage, "Guests");
     fill(queue);
+    queue.setLocalPosition({0, kQueueLift, 0});
     const View::ViewLook guest{.image = true, .size = 30};
     for (std::size_t k = 0; k < game.cbCharaNuvegoGuest.size(); ++k) {
         auto& view = View::makeCharaView(queue, "CharaNuvegoGuest" + std::to_string(k), guest);
@@ -148,7 +153,8 @@ void playPanel(Node& root, MiniGame2& game) {
     popUp.setActive(false);
     game.EventGameScore = popUp;
 
-    Node& bubble = group(panel, "fukidashi", {290, -10}, {250, 250});
+    // Over the head of the queue.
+    Node& bubble = group(panel, "fukidashi", {290, kQueueLift - 10}, {250, 250});
     picture(bubble, "fukidashi", art("bubble_0"), {0, 0}, {250, 250});
     picture(bubble, "menu", art("item_0"), {0, 22}, {150, 150});
     picture(bubble, "hantei", art("right"), {80, 90}, {110, 110});
