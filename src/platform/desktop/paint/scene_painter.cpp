@@ -254,7 +254,10 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
             case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
         }
     }
-    const std::vector<int> edges = bandEdges(area.top(), area.bottom() + 1);
+    // Threads pay for themselves on large areas only; the few changed boxes of a still screen are painted here.
+    const bool small = std::int64_t(area.width()) * area.height() * 4 < std::int64_t(width) * height;
+    const std::vector<int> edges =
+        small ? std::vector<int>{area.top(), area.bottom() + 1} : bandEdges(area.top(), area.bottom() + 1);
     if (edges.size() == 2) {
         replay(picture, area == screen_ ? QRect() : area);
     } else {
@@ -325,6 +328,8 @@ void ScenePainter::replay(QImage& picture, const QRect& band) const {
             case Step::Kind::Text: drawText(painter, step); continue;
             default: break;
         }
+        // A picture wholly outside the rows being painted costs Qt its whole set-up all the same.
+        if (!band.isNull() && !step.transform.mapRect(step.to).intersects(QRectF(band))) continue;
         painter.setOpacity(step.opacity);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, step.smooth);
         painter.setTransform(step.transform);
