@@ -4,8 +4,8 @@
 
 namespace engine {
 
-BandPool::BandPool(int helpers) {
-    for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { serve(); });
+BandPool::BandPool(int workers) {
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { serve(); });
 }
 
 BandPool::~BandPool() {
@@ -14,7 +14,7 @@ BandPool::~BandPool() {
         stopping_ = true;
     }
     wake_.notify_all();
-    helpers_.clear();
+    workers_.clear();
 }
 
 void BandPool::run(int bands, const std::function<void(int)>& job) {

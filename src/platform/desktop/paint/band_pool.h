@@ -14,14 +14,14 @@ namespace engine {
 /// variable, so that a still screen costs nothing.
 class BandPool {
 public:
-    /// `helpers` threads besides the caller's own; none paints everything on the caller.
-    explicit BandPool(int helpers);
+    /// `workers` threads besides the caller's own; none paints everything on the caller.
+    explicit BandPool(int workers);
     ~BandPool();
     BandPool(const BandPool&) = delete;
     BandPool& operator=(const BandPool&) = delete;
 
     /// The threads that share a job, the caller's included.
-    int threads() const { return int(helpers_.size()) + 1; }
+    int threads() const { return int(workers_.size()) + 1; }
     /// Calls `job(band)` once for each band in [0, bands), spread over the threads, and returns when all are done. The
     /// first exception a band throws is thrown here once the others have finished.
     void run(int bands, const std::function<void(int)>& job);
@@ -38,7 +38,7 @@ private:
     std::uint64_t round_ = 0;
     bool stopping_ = false;
     std::exception_ptr failure_;
-    std::vector<std::jthread> helpers_;
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace engine
