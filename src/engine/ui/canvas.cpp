@@ -23,4 +23,11 @@ Vec2 Canvas::size() const {
     return s > 0 ? Vec2(float(screen.width), float(screen.height)) / s : referenceSize;
 }
 
+const Canvas* rootCanvasOf(const Node& node) {
+    const Canvas* root = nullptr;
+    for (const Node* at = &node; at; at = at->parent())
+        if (const auto* canvas = at->get<Canvas>()) root = canvas;
+    return root;
+}
+
 }  // namespace engine

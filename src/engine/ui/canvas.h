@@ -34,6 +34,9 @@ public:
     Vec2 size() const;
 };
 
+/// The outermost canvas that holds the node, whose scale the whole interface around it is drawn at; null for none.
+const Canvas* rootCanvasOf(const Node& node);
+
 /// Fades and switches off the taps of a whole interface subtree at once.
 class CanvasGroup : public Component {
 public:

@@ -116,9 +116,7 @@ void AbstractWebViewer::placePage(float width, float height, float raise) {
     // Worked out in the drawable area's pixels, which the port takes, at the scale that the interface around the page
     // is drawn with, so that the page keeps to its frame on a window of any shape.
     const float h = float(engine().screen().height), w = float(engine().screen().width);
-    const engine::Canvas* root = nullptr;
-    for (const engine::Node* at = &node(); at; at = at->parent())
-        if (const auto* canvas = at->get<engine::Canvas>()) root = canvas;
+    const engine::Canvas* root = engine::rootCanvasOf(node());
     const float s = root ? root->scale() : h / 1024;
     const float side = (w - width * s) / 2, end = (h - height * s) / 2;
     nativeWebView_->setMargins(int(side), int(end - raise * s), int(side), int(end + raise * s));

@@ -12,9 +12,7 @@ void HelpWebView::onEnable() {
     const float w = float(engine().screen().width), h = float(engine().screen().height);
     // The layout is drawn at its canvas's scale, which on a 16:9 screen is height / 1024; on other shapes the page
     // keeps to the panel drawn around it.
-    const engine::Canvas* root = nullptr;
-    for (const engine::Node* at = &node(); at; at = at->parent())
-        if (const auto* canvas = at->get<engine::Canvas>()) root = canvas;
+    const engine::Canvas* root = engine::rootCanvasOf(node());
     const float s = root ? root->scale() : h / 1024;
     const float m = (h - 662 * s) / 2;
     const int side = int((w - 1152 * s) / 2);
