@@ -60,6 +60,10 @@ protected:
     }
 
 private:
+    // Only `T` itself can be made this way, so that no type derives from it with another's name.
+    SingletonComponent() = default;
+    friend T;
+
     T& self() { return static_cast<T&>(*this); }
     static std::string typeName() {
         int status = 0;

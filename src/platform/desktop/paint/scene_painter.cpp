@@ -325,7 +325,9 @@ void ScenePainter::replay(QImage& picture, const QRect& band) const {
                     --clips;
                 }
                 continue;
-            case Step::Kind::Text: drawText(painter, step); continue;
+            case Step::Kind::Text:
+                if (band.isNull() || textReach(step).intersects(QRectF(band))) drawText(painter, step);
+                continue;
             default: break;
         }
         // A picture wholly outside the rows being painted costs Qt its whole set-up all the same.
@@ -524,6 +526,19 @@ void ScenePainter::prepareText(const DrawItem& item) {
                       .opacity = std::min(item.tint.a, 1.f),
                       .item = &item,
                       .text = &laid});
+}
+
+QRectF ScenePainter::textReach(const Step& step) {
+    const TextBlock& block = step.item->text;
+    const LaidText& laid = *step.text;
+    const float top = alignedOffset(block.vertical, step.item->textBox.y - laid.size.y);
+    QRectF reach;
+    for (const LaidLine& line : laid.lines)
+        reach |=
+            QRectF(alignedOffset(block.horizontal, step.item->textBox.x - line.width), top, line.width, laid.size.y);
+    // Glyphs may reach past their advance, and the outline past the glyphs.
+    const qreal margin = block.style.size * 0.5 + block.style.outline + 2;
+    return step.transform.mapRect(reach.adjusted(-margin, -margin, margin, margin));
 }
 
 void ScenePainter::drawText(QPainter& painter, const Step& step) {

@@ -129,6 +129,8 @@ private:
     void replay(QImage& picture, const QRect& band) const;
     /// The rows where the bands meet, from `top` to `bottom`; two for one band.
     std::vector<int> bandEdges(int top, int bottom) const;
+    /// The pixels a text step may touch, with room for glyphs that reach past their box.
+    static QRectF textReach(const Step& step);
     static void drawText(QPainter& painter, const Step& step);
     void forgetUnused();
 

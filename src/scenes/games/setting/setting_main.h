@@ -35,7 +35,7 @@ public:
     void clickWebBack();
 
     /// Shows a view over the others, drawn on top, leaving `state` as it is.
-    void addview(int vid);
+    void addview(int view);
 
     int mainState() const { return state; }
     int webView() const { return vid; }
