@@ -41,6 +41,17 @@ void caption(Node& parent, std::string name, Vec2 at, std::string text) {
     label(parent, std::move(name), {.at = at, .size = {300, 44}, .text = std::move(text), .textSize = 28});
 }
 
+/// What the scene does, along the bottom of the screen.
+void note(Node& canvas, std::string text, float width, engine::Color color = palette::ink) {
+    label(canvas, "Note",
+          {.at = {0, 80},
+           .size = {width, 60},
+           .text = std::move(text),
+           .textSize = 32,
+           .color = color,
+           .anchor = anchor::bottom});
+}
+
 }  // namespace
 
 void testMainLayout(engine::Scene& scene, const Title::TestServices& services) {
@@ -152,25 +163,14 @@ void avatarTestLayout(engine::Scene& scene, const Title::TestServices& services)
     registry.receiver = canvas;
     test.avatar = Lib::View::makeAvatarView(canvas, "Avatar", {.image = true, .size = 264});
     test.avatar->node().setLocalPosition({0, -40, 0});
-    label(canvas, "Note",
-          {.at = {0, 80},
-           .size = {1000, 60},
-           .text = "Writes \"True\" to the log as it starts",
-           .textSize = 32,
-           .anchor = anchor::bottom});
+    note(canvas, "Writes \"True\" to the log as it starts", 1000);
 }
 
 void testBLayout(engine::Scene& scene, const Title::TestServices& services) {
     Title::buildTestServicesObject(scene, services);
     Node& canvas = screen(scene, Scenery::Night, "Sprite bounds");
     auto& test = canvas.add<TestBMain>();
-    label(canvas, "Note",
-          {.at = {0, 80},
-           .size = {1100, 60},
-           .text = "Writes the bounds of the two pictures to the log",
-           .textSize = 32,
-           .color = theme::palette::cream,
-           .anchor = anchor::bottom});
+    note(canvas, "Writes the bounds of the two pictures to the log", 1100, palette::cream);
     Node& camera = *scene.find("Camera");
     camera.get<engine::Camera>()->orthographicSize = 6;
     for (const auto& [name, sprite, x] : {std::tuple{"c1", "town/heart", -3.f}, std::tuple{"c2", "town/like", 3.f}}) {
@@ -190,12 +190,7 @@ void townEventTestLayout(engine::Scene& scene, const Title::TestServices& servic
     Lib::View::CharaBehaviour& chara = Lib::View::makeCharaView(canvas, "chara1", {.image = true, .size = 264});
     chara.node().setLocalPosition({0, -40, 0});
     test.chara1 = chara.node();
-    label(canvas, "Note",
-          {.at = {0, 80},
-           .size = {1000, 60},
-           .text = "Character 16, drawn as the scene starts",
-           .textSize = 32,
-           .anchor = anchor::bottom});
+    note(canvas, "Character 16, drawn as the scene starts", 1000);
 }
 
 }  // namespace Rux2App::Test
