@@ -7,6 +7,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/web_pages.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ Engine::Engine(Platform& platform) : platform_(platform) {
     scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>(*this);
     mixer_ = std::make_unique<Mixer>(platform.audio);
+    pages_ = std::make_unique<WebPages>(*this);
     drawer_ = std::make_unique<FrameComposer>(*this);
     dispatcher_ = std::make_unique<EventSystem>(*this);
 }
@@ -55,6 +57,7 @@ void Engine::step() {
     scheduler_->run();
     world_->runAnimators();
     world_->sweep();
+    pages_->update();
     mixer_->advance(Time::delta);
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 class Mixer;
 class Scenes;
 class Scheduler;
+class WebPages;
 class World;
 
 /// The drawable area: pixels, and how many of them make one of the window's logical pixels.
@@ -53,7 +54,7 @@ public:
     /// The drawable area in pixels, and how many pixels make one of the window's logical pixels.
     void resize(int width, int height, float pixelRatio = 1);
     /// One fixed update, 1/60 s of game time: queued messages and input, starts, updates, routines, animators,
-    /// destroys.
+    /// destroys, and then the pages that the frame now covers or uncovers.
     void step();
     /// What the current frame looks like at the current size, in the order it is to be painted.
     const DrawList& draw();
@@ -65,6 +66,8 @@ public:
     World& world() { return *world_; }
     Scheduler& scheduler() { return *scheduler_; }
     Mixer& mixer() { return *mixer_; }
+    /// The game's web pages, each hidden while something the game draws lies over it.
+    WebPages& pages() { return *pages_; }
 
     /// Installs the drawing layer.
     void setDrawer(std::unique_ptr<FrameDrawer> drawer) { drawer_ = std::move(drawer); }
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<WebPages> pages_;
     std::unique_ptr<FrameDrawer> drawer_;
     std::unique_ptr<PointerDispatcher> dispatcher_;
     DrawList list_;

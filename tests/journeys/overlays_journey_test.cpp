@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "platform/headless/scripted_web_views.h"
 #include "scenes/town/event/town_event_main.h"
 #include "tests/journeys/at_home.h"
 #include "tests/play/app_steps.h"
@@ -94,6 +95,40 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
     street.screenshot("Overlays-TownEvent");
     ASSERT_TRUE(street.tap(in(street, story, "Button_blue_close")));
     ASSERT_TRUE(street.waitFor([&] { return !loaded(street, story); }, 120, "the story to close"));
+}
+
+TEST(OverlaysJourney, APageHidesWhileTheGameDrawsOverItAndShowsAgainOnceNothingDoes) {
+    // A child reads the town's notice board and puts the phone away; meanwhile the town lets the character go.
+    standin::Config config;
+    AppPlayer app(config);
+    app.store("CheckedHelp", 3);
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    Harness& play = app.play();
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/Street/News/Kanban"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog webview/Window"); }, 120, "the board"));
+    // The platform's own view of the page, as the window shows it.
+    const std::string address = play.host().webViews().loads().back();
+    engine::headless::ScriptedWebView* page = nullptr;
+    for (engine::headless::ScriptedWebView* view : play.host().webViews().views())
+        if (view->url() == address) page = view;
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(play.waitFor([&] { return page->visible(); }, 60, "the page to show"));
+
+    app.sleep(config.townIdleSeconds + 1);
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog alert"); }, 60 * 8, "the time-out notice"));
+    play.step(2);
+    EXPECT_FALSE(page->visible()) << "the page would hide the notice";
+    EXPECT_TRUE(shows(play, "Register/Dialog webview/Window")) << "the page's dialog stays open beneath";
+    play.step(30);
+    play.screenshot("Overlays-page-under-alert");
+    ASSERT_TRUE(play.tap("Register/Dialog alert/Alert/Panel/Button_back"));
+    ASSERT_TRUE(play.waitFor([&] { return page->visible(); }, 30, "the page to show again"));
+    EXPECT_FALSE(shows(play, "Register/Dialog alert"));
+
+    // The town goes Home, which closes every dialog, the page's too.
+    ASSERT_TRUE(app.reach("Home"));
+    EXPECT_FALSE(page->visible());
 }
 
 }  // namespace

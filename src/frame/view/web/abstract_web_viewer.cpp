@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/web_pages.h"
 #include "frame/manager_object.h"
 #include "frame/view/web/mail_link.h"
 
@@ -73,7 +74,8 @@ void AbstractWebViewer::makeNativeView() {
         self->mload_comp(url);
         if (self && self->nativeWebView_) self->nativeWebView_->evaluate(bridgeScript());
     };
-    nativeWebView_ = engine().platform().webViews.create(std::move(events));
+    // The viewer's object is the page's frame: what the game draws over it hides the page.
+    nativeWebView_ = engine().pages().create(node(), std::move(events));
 }
 
 void AbstractWebViewer::hide() {

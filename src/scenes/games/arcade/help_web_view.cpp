@@ -3,11 +3,12 @@
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/web_pages.h"
 
 namespace Rux2App::Arcade {
 
 void HelpWebView::onEnable() {
-    webView_ = engine().platform().webViews.create({});
+    webView_ = engine().pages().create(node(), {});
     if (!webView_) return;
     const float w = float(engine().screen().width), h = float(engine().screen().height);
     // The layout is drawn at its canvas's scale, which on a 16:9 screen is height / 1024; on other shapes the page
