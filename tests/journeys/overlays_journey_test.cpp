@@ -5,9 +5,13 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "platform/headless/scripted_web_views.h"
+#include "scenes/games/minigame1/minigame1.h"
 #include "scenes/town/event/town_event_main.h"
+#include "scenes/town/town/town_main.h"
 #include "tests/journeys/at_home.h"
 #include "tests/play/app_steps.h"
+#include "tests/play/games_player.h"
+#include "tests/play/party_steps.h"
 #include "tests/play/town_people.h"
 
 namespace nuvlet::testing {
@@ -19,14 +23,62 @@ bool loaded(Harness& play, const std::string& scene) {
     return play.engine().scenes().find(scene) != nullptr;
 }
 
-/// Waits for the award over `beneath`, saves its shot, and closes it, and any that follow, by its own button.
-void awardOver(Harness& play, const std::string& beneath, const std::string& shot) {
+/// Waits for the award over `beneath`, saves its shot, and closes it, and any that follow, by its own button; then
+/// `back`, a button of the scene beneath, when named, takes taps again.
+void awardOver(Harness& play, const std::string& beneath, const std::string& shot, const std::string& back = "") {
     ASSERT_TRUE(play.waitFor([&] { return steps::awardUp(play); }, 60 * 10, "the award over " + beneath));
     EXPECT_TRUE(loaded(play, beneath));
     play.step(30);
     EXPECT_TRUE(play.showsText("You earned an award!"));
     play.screenshot(shot);
     ASSERT_TRUE(steps::closeAwards(play));
+    if (back.empty()) return;
+    ASSERT_TRUE(free(play));
+    EXPECT_TRUE(play.reaches(back)) << beneath << " takes taps again";
+}
+
+/// From the street: a game of the arcade played well, its award and then its list of awards each seen over the
+/// game's result and closed by its own button, and back to the street.
+void arcadeAwards(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/Street/gamecenter/House"));
+    ASSERT_TRUE(app.reach("Minigame1"));
+    engine::Node* canvas = play.engine().scenes().find("Minigame1")->find("Canvas");
+    auto* game = canvas->get<Rux2App::MiniGame1::MiniGame1>();
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the arcade's title"));
+    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_TRUE(play.waitFor([&] { return game->state() == Rux2App::Arcade::statusJobCount::Play; }, 600, "the play"));
+    catchWell(play, *game);
+    // The result counts its score up first.
+    ASSERT_TRUE(play.waitFor([&] { return loaded(play, "Achieve_Clear"); }, 60 * 60, "the game's award"));
+    ASSERT_NO_FATAL_FAILURE(awardOver(play, "Minigame1", "Overlays-Minigame1-award"));
+    const auto list = [&] { return in(play, "Achieve2", "Button_blue_tojiru"); };
+    ASSERT_TRUE(play.waitFor([&] { return loaded(play, "Achieve2") && steps::pressable(play, list()); }, 60 * 10,
+                             "the list of awards"));
+    play.step(30);
+    play.screenshot("Overlays-Minigame1-awards");
+    ASSERT_TRUE(play.tap(list()));
+    ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Achieve2"); }, 60 * 5, "the list to close"));
+    // The result's own panels come back and take taps, up to the way out.
+    ASSERT_TRUE(finishResult(play, *game, "Canvas/base/itemget/Button_blue_tojiru"));
+    ASSERT_TRUE(play.tap("Button_blue_modoru"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_close"); }, 600, "the arcade's title again"));
+    ASSERT_TRUE(play.tap("Button_red_close"));
+    ASSERT_TRUE(app.reach("Town"));
+    ASSERT_TRUE(play.waitFor([&] { return steps::town(play)->ttstep == 100; }, 60 * 10, "the street again"));
+}
+
+/// From the street: a party to its end, whose award shows over its end panel and gives way to it again.
+void partyAward(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_NO_FATAL_FAILURE(steps::enterParty(app));
+    ASSERT_NO_FATAL_FAILURE(steps::answerConsultation(play, 1));
+    ASSERT_NO_FATAL_FAILURE(steps::answerConsultation(play, 1));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "EventEnd"); }, 60 * 200, "the party's end"));
+    ASSERT_NO_FATAL_FAILURE(awardOver(play, "MachiCon", "Overlays-MachiCon-award"));
+    EXPECT_TRUE(loaded(play, "MachiCon"));
+    // The party goes on to its end beneath, and a couple's question is answered by a tap that must reach it.
+    EXPECT_FALSE(steps::partyEnding(play, false).scene.empty());
 }
 
 TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButton) {
@@ -39,7 +91,7 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
 
         // The first link's award, over the greeting of the toy's characters.
         ASSERT_NO_FATAL_FAILURE(steps::linkToy(app, 0, false));
-        ASSERT_NO_FATAL_FAILURE(awardOver(play, "ToyLink", "Overlays-ToyLink-award"));
+        ASSERT_NO_FATAL_FAILURE(awardOver(play, "ToyLink", "Overlays-ToyLink-award", "Canvas/View5/Card/Panel/home"));
         ASSERT_TRUE(play.tap("Canvas/View5/Card/Panel/home"));
         ASSERT_TRUE(app.reach("Home"));
 
@@ -71,6 +123,33 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
         play.step(20);
         ASSERT_TRUE(play.tap(close));
         ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Profile_town"); }, 60 * 5, "the profile to close"));
+
+        // The next day: what the town earned, over Home as it opens.
+        ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+        Harness& next = app.play();
+        ASSERT_NO_FATAL_FAILURE(awardOver(next, "Home", "Overlays-Home-award", in(next, "Home", "Town")));
+
+        // A new look for the avatar, over the profile.
+        ASSERT_NO_FATAL_FAILURE(steps::openProfile(app));
+        ASSERT_TRUE(next.tap(steps::ownProfile + "Button_setup"));
+        ASSERT_TRUE(next.waitFor([&] { return shows(next, steps::profileSetup + "PartsCard/Button_hair"); }, 120,
+                                 "the set-up"));
+        for (int hair = 6; hair < 10; ++hair) {
+            ASSERT_NO_FATAL_FAILURE(steps::chooseHair(next, hair));
+            // The busy cover comes a moment after the choice goes to the server.
+            next.step(20);
+            ASSERT_TRUE(free(next));
+        }
+        ASSERT_TRUE(next.tap(steps::profileSetup + "Button_done"));
+        ASSERT_NO_FATAL_FAILURE(
+            awardOver(next, "Profile", "Overlays-Profile-award", steps::ownProfile + "Button_setup"));
+        ASSERT_TRUE(next.tap(steps::ownProfile + "Button_close"));
+        ASSERT_TRUE(app.reach("Home"));
+
+        // A game, then a party.
+        ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+        ASSERT_NO_FATAL_FAILURE(arcadeAwards(app));
+        ASSERT_NO_FATAL_FAILURE(partyAward(app));
     }
 
     // A seasonal guest's story over the street, closed by its present's button. The guest walks another day's town,

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "toy/scene/toy_link_main.h"
@@ -265,6 +266,38 @@ void toTown(AppPlayer& app, const std::string& shots) {
         play.step(10);
     }
     ASSERT_TRUE(play.waitFor(ready, 60 * 30, "the town to take taps"));
+}
+
+void openProfile(AppPlayer& app) {
+    Harness& play = app.play();
+    ASSERT_TRUE(play.tap("Profile"));
+    ASSERT_TRUE(app.reach("Profile"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, ownProfile + "Button_setup"); }, 600, "the profile window"));
+    play.step(20);
+}
+
+void pickCell(Harness& play, const std::string& window, int index) {
+    engine::Node* grid = play.find("Canvas/" + window + "/Window/Panel/List/Content");
+    ASSERT_NE(grid, nullptr);
+    engine::Node* cell = nullptr;
+    int at = 0;
+    for (engine::Node& child : grid->children())
+        if (at++ == index) cell = &child;
+    ASSERT_NE(cell, nullptr);
+    engine::InterfaceFrame frame;
+    frame.build(play.engine());
+    const auto* rect = cell->get<engine::RectTransform>();
+    play.tapAt(rect->toScreen()(rect->rect().centre()));
+    play.step(4);
+}
+
+void chooseHair(Harness& play, int index) {
+    ASSERT_TRUE(play.tap(profileSetup + "PartsCard/Button_hair"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Canvas/AvatarElementSelectWindow"); }, 120, "the hair"));
+    play.step(4);
+    pickCell(play, "AvatarElementSelectWindow", index);
+    ASSERT_TRUE(play.tap("Canvas/AvatarElementSelectWindow/Window/Panel/Button_ok"));
+    ASSERT_TRUE(play.waitFor([&] { return !shows(play, "Canvas/AvatarElementSelectWindow"); }, 60, "the picker to go"));
 }
 
 void lookAt(AppPlayer& app, engine::Vec3 point) {

@@ -41,6 +41,16 @@ void relinkToy(AppPlayer& app);
 /// takes taps. With `shots`, each tutorial's first card is saved as a shot named by it and the tutorial.
 void toTown(AppPlayer& app, const std::string& shots = "");
 
+/// The own profile's window and its set-up window, as paths that button names are joined to.
+inline const std::string ownProfile = "Canvas/SelfProfileWindow/Window/Panel/";
+inline const std::string profileSetup = "Canvas/ProfileSetupWindow/Window/Panel/";
+/// From Home: the own profile, once its window takes taps.
+void openProfile(AppPlayer& app);
+/// Taps the `index`th cell of the grid of the open picker `window`.
+void pickCell(Harness& play, const std::string& window, int index);
+/// In the profile's set-up: the hair picker opened, its `index`th hair chosen and kept.
+void chooseHair(Harness& play, int index);
+
 /// In the town: swipes the street along until the point of the world shows in the middle three fifths of the screen.
 void lookAt(AppPlayer& app, engine::Vec3 point);
 /// In the town: drags the street along until the piece whose collider stands at `path` (a house front, a board)

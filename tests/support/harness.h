@@ -37,6 +37,9 @@ public:
     /// An object by path from a scene's root ("Canvas/Dialog/Button_yes"), or else by its name anywhere, active or
     /// not. Null when there is none.
     engine::Node* find(std::string_view pathOrName);
+    /// Whether a tap on the object would reach it: it shows, lies on screen and nothing covers it; a failure names
+    /// what stands in the way.
+    bool reaches(std::string_view pathOrName) { return aim(pathOrName).has_value(); }
     /// Presses and releases on the middle of the object, after checking that it shows, lies on screen and is what a
     /// tap there meets first. Interface objects are found on their canvas, world objects through their scene's camera.
     bool tap(std::string_view pathOrName);
