@@ -120,6 +120,10 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
         ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Propose"); }, 60 * 60, "the proposal to close"));
         const std::string close = people::pathUnder(play, "TownProfileWindow", "Button_close");
         ASSERT_TRUE(play.waitFor([&] { return steps::pressable(play, close); }, 60 * 5, "the profile again"));
+        // The exchange of their profiles plays over his profile, which then takes taps again.
+        ASSERT_NO_FATAL_FAILURE(people::exchangeProfiles(play, "Overlays-Profile_exchange"));
+        ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_update"); }, 60 * 5, "the profile once more"));
+        EXPECT_TRUE(play.reaches(close));
         play.step(20);
         ASSERT_TRUE(play.tap(close));
         ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Profile_town"); }, 60 * 5, "the profile to close"));

@@ -39,16 +39,7 @@ TEST(TownProfileJourney, ALikeThenTheProfileSavedIntoTheBookWhichHomeShows) {
     // The exchange: asked once, played out, and the window then offers an update instead.
     play.step(60);
     ASSERT_NO_FATAL_FAILURE(people::tapUser(app, other.user));
-    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_exchange"); }, 60 * 10, "the profile again"));
-    play.step(20);
-    ASSERT_TRUE(play.tap("Button_exchange"));
-    const std::string yes = people::pathUnder(play, "ProfileExchangeDialog", "Button_yes");
-    ASSERT_TRUE(play.waitFor([&] { return shows(play, yes); }, 60, "the question"));
-    ASSERT_TRUE(play.tap(yes));
-    ASSERT_TRUE(play.waitFor([&] { return open(play, "Profile_exchange"); }, 60 * 5, "the exchange"));
-    play.step(60 * 2);
-    play.screenshot("Profile_exchange");
-    ASSERT_TRUE(play.waitFor([&] { return !open(play, "Profile_exchange"); }, 60 * 20, "the exchange's end"));
+    ASSERT_NO_FATAL_FAILURE(people::exchangeProfiles(play, "Profile_exchange"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_update"); }, 60 * 5, "the update button"));
     EXPECT_FALSE(shows(play, "Button_exchange"));
     play.screenshot("Profile_town-saved");

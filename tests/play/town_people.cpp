@@ -132,6 +132,20 @@ void propose(AppPlayer& app, const AppPlayer::Phone& phone) {
     sendProposal(app, phone, {.fromuid = phone.user, .fromcindex = 0, .touid = player, .tocindex = 0}, player);
 }
 
+void exchangeProfiles(Harness& play, const std::string& shot) {
+    const auto exchanging = [&] { return play.engine().scenes().find("Profile_exchange") != nullptr; };
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_exchange"); }, 60 * 10, "the exchange button"));
+    play.step(20);
+    ASSERT_TRUE(play.tap("Button_exchange"));
+    const std::string yes = pathUnder(play, "ProfileExchangeDialog", "Button_yes");
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, yes); }, 60, "the question"));
+    ASSERT_TRUE(play.tap(yes));
+    ASSERT_TRUE(play.waitFor(exchanging, 60 * 5, "the exchange"));
+    play.step(60 * 2);
+    if (!shot.empty()) play.screenshot(shot);
+    ASSERT_TRUE(play.waitFor([&] { return !exchanging(); }, 60 * 20, "the exchange's end"));
+}
+
 std::string pathUnder(Harness& play, std::string_view under, std::string_view name) {
     const engine::Node* root = play.find(under);
     const engine::Node* found = root ? below(*root, name) : nullptr;

@@ -22,6 +22,10 @@ void answerProposal(AppPlayer& app, const AppPlayer::Phone& phone, bool yes);
 /// That phone proposes to the player, its first character to the player's first.
 void propose(AppPlayer& app, const AppPlayer::Phone& phone);
 
+/// From another child's profile in the town: asks to exchange profiles, says yes, and waits while the exchange plays
+/// over the profile (saved as the shot `shot`, when named) until it has given the profile back.
+void exchangeProfiles(Harness& play, const std::string& shot = "");
+
 /// The full path, from its scene's root, of the object named `name` beneath the one named `under`; "" when there is
 /// none. For a tap on one of several objects of one name.
 std::string pathUnder(Harness& play, std::string_view under, std::string_view name);
