@@ -23,6 +23,13 @@ bool loaded(Harness& play, const std::string& scene) {
     return play.engine().scenes().find(scene) != nullptr;
 }
 
+/// A child who has read Home's help: from the first start into the town, past its first cards.
+void intoTown(AppPlayer& app) {
+    app.store("CheckedHelp", 3);
+    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+}
+
 /// Waits for the award over `beneath`, saves its shot, and closes it, and any that follow, by its own button; then
 /// `back`, a button of the scene beneath, when named, takes taps again.
 void awardOver(Harness& play, const std::string& beneath, const std::string& shot, const std::string& back = "") {
@@ -161,9 +168,7 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
     standin::Config config;
     config.events = {kEaster};
     AppPlayer later(config);
-    later.store("CheckedHelp", 3);
-    ASSERT_NO_FATAL_FAILURE(steps::toHome(later));
-    ASSERT_NO_FATAL_FAILURE(steps::toTown(later));
+    ASSERT_NO_FATAL_FAILURE(intoTown(later));
     Harness& street = later.play();
     ASSERT_NO_FATAL_FAILURE(steps::tapInTown(later, "Town/TownUsers/SpecialUser1/Charas/col1"));
     const std::string story = "TownEvent_easter";
@@ -184,9 +189,7 @@ TEST(OverlaysJourney, APageHidesWhileTheGameDrawsOverItAndShowsAgainOnceNothingD
     // A child reads the town's notice board and puts the phone away; meanwhile the town lets the character go.
     standin::Config config;
     AppPlayer app(config);
-    app.store("CheckedHelp", 3);
-    ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
-    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    ASSERT_NO_FATAL_FAILURE(intoTown(app));
     Harness& play = app.play();
     ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/Street/News/Kanban"));
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Register/Dialog webview/Window"); }, 120, "the board"));
