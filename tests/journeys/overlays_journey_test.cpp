@@ -157,6 +157,24 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
         ASSERT_TRUE(next.tap(steps::ownProfile + "Button_close"));
         ASSERT_TRUE(app.reach("Home"));
 
+        // A walk with the treasure search, until a place gives something.
+        ASSERT_TRUE(open(app, next, "ItemBox", "ItemBox"));
+        ASSERT_TRUE(next.tap("ButtonGPS"));
+        ASSERT_TRUE(app.reach("Discover"));
+        next.host().location().setEnabled(true);
+        next.step(10);
+        int found = 0;
+        for (int place = 0; place < 40 && found != 1 && found != 2; ++place) {
+            found = steps::searchAt(next, 35.60f + 0.011f * float(place), 139.70f);
+            ASSERT_NO_FATAL_FAILURE(steps::closeSearchDialog(next, found));
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            awardOver(next, "Discover", "Overlays-Discover-award", in(next, "Discover", "ButtonSearch")));
+        ASSERT_TRUE(next.tap(in(next, "Discover", "View1") + "/Back"));
+        ASSERT_TRUE(app.reach("ItemBox"));
+        ASSERT_TRUE(next.tap("ButtonTojiru"));
+        ASSERT_TRUE(app.reach("Home"));
+
         // A game, then a party.
         ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
         ASSERT_NO_FATAL_FAILURE(arcadeAwards(app));

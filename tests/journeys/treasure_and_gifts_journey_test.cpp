@@ -10,6 +10,7 @@
 #include "scenes/home/discover/discover_main.h"
 #include "scenes/home/itembox/item_box.h"
 #include "tests/journeys/at_home.h"
+#include "tests/play/app_steps.h"
 #include "tests/toy/radio_fixture.h"
 #include "toy/link/ble_controller.h"
 
@@ -68,21 +69,13 @@ protected:
     /// Searches at a place; answers the dialog it ended in (1 item, 2 points, 3 failed, 4 nothing), or 0 for the
     /// location error, after closing it.
     int searchAt(float latitude, float longitude) {
-        play.host().location().setFix({{latitude, longitude}});
-        EXPECT_TRUE(play.tap("ButtonSearch"));
-        EXPECT_TRUE(play.waitFor(
-            [&] { return discover().dialog() != 0 || discover().state() == DiscoverMain::State::NoLocation; }, 60 * 60,
-            "the search's end"));
-        play.step(40);
-        const int shown = discover().dialog();
+        const int shown = steps::searchAt(play, latitude, longitude);
         if (shown == 1 && !itemShot) {
             itemShot = true;
             play.step(60);
             play.screenshot("Discover-item");
         }
-        const char* dialog[] = {"LocationOff", "GetItemDialog", "GetNuvliDialog", "SearchFailed", "NothingFound"};
-        EXPECT_TRUE(play.tap(in(play, "Discover", dialog[shown]) + "/Panel/Close"));
-        EXPECT_TRUE(play.waitFor([&] { return discover().view() == 1; }, 120, "the top view"));
+        steps::closeSearchDialog(play, shown);
         // The first find earns an award, which shows over the top view until it is closed.
         play.step(30);
         EXPECT_TRUE(free(play));

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/home/discover/discover_main.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "toy/scene/toy_link_main.h"
@@ -298,6 +299,35 @@ void chooseHair(Harness& play, int index) {
     pickCell(play, "AvatarElementSelectWindow", index);
     ASSERT_TRUE(play.tap("Canvas/AvatarElementSelectWindow/Window/Panel/Button_ok"));
     ASSERT_TRUE(play.waitFor([&] { return !shows(play, "Canvas/AvatarElementSelectWindow"); }, 60, "the picker to go"));
+}
+
+namespace {
+
+Rux2App::Discover::DiscoverMain* discover(Harness& play) {
+    engine::Scene* scene = play.engine().scenes().find("Discover");
+    engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
+    return canvas ? canvas->get<Rux2App::Discover::DiscoverMain>() : nullptr;
+}
+
+}  // namespace
+
+int searchAt(Harness& play, float latitude, float longitude) {
+    using State = Rux2App::Discover::DiscoverMain::State;
+    play.host().location().setFix({{latitude, longitude}});
+    EXPECT_TRUE(play.tap("ButtonSearch"));
+    EXPECT_TRUE(
+        play.waitFor([&] { return discover(play)->dialog() != 0 || discover(play)->state() == State::NoLocation; },
+                     60 * 60, "the search's end"));
+    play.step(40);
+    return discover(play)->dialog();
+}
+
+void closeSearchDialog(Harness& play, int shown) {
+    const char* dialogs[] = {"LocationOff", "GetItemDialog", "GetNuvliDialog", "SearchFailed", "NothingFound"};
+    engine::Node* dialog = play.find(dialogs[shown]);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(play.tap(dialog->path() + "/Panel/Close"));
+    ASSERT_TRUE(play.waitFor([&] { return discover(play)->view() == 1; }, 120, "the top view"));
 }
 
 void lookAt(AppPlayer& app, engine::Vec3 point) {

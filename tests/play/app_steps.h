@@ -51,6 +51,13 @@ void pickCell(Harness& play, const std::string& window, int index);
 /// In the profile's set-up: the hair picker opened, its `index`th hair chosen and kept.
 void chooseHair(Harness& play, int index);
 
+/// In the treasure search: searches where the phone stands now, at `latitude` and `longitude`, and waits for the
+/// dialog the search ends in; answers which it is (1 item, 2 points, 3 failed, 4 nothing found, 0 the location
+/// error), still open.
+int searchAt(Harness& play, float latitude, float longitude);
+/// Closes the treasure search's dialog `shown` by its button and waits for the search's top view.
+void closeSearchDialog(Harness& play, int shown);
+
 /// In the town: swipes the street along until the point of the world shows in the middle three fifths of the screen.
 void lookAt(AppPlayer& app, engine::Vec3 point);
 /// In the town: drags the street along until the piece whose collider stands at `path` (a house front, a board)
