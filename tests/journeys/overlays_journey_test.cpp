@@ -135,6 +135,23 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
         ASSERT_TRUE(play.tap(close));
         ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Profile_town"); }, 60 * 5, "the profile to close"));
 
+        // The boy comes back and proposes in his turn; the child says no from the bell's list, and the answer plays
+        // over the street.
+        people::enterTown(app, boy);
+        ASSERT_NO_FATAL_FAILURE(people::propose(app, boy));
+        ASSERT_NO_FATAL_FAILURE(people::openProposal(play));
+        play.step(30);
+        ASSERT_TRUE(play.tap(people::pathUnder(play, "ReplyPropose", "no")));
+        ASSERT_TRUE(play.waitFor([&] { return loaded(play, "Propose"); }, 60 * 5, "the answer"));
+        play.step(120);
+        play.screenshot("Overlays-Propose-answer");
+        // The answer plays itself out and gives the bell's list back, which the child closes.
+        ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Propose"); }, 60 * 60, "the answer to close"));
+        ASSERT_TRUE(play.tap(people::pathUnder(play, "NotifyList", "Button_close")));
+        ASSERT_TRUE(play.waitFor([&] { return steps::pressable(play, "Button_notify"); }, 60 * 5, "the street"));
+        play.step(10);
+        EXPECT_TRUE(play.reaches("Button_notify")) << "the street takes taps again";
+
         // The next day: what the town earned, over Home as it opens.
         ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
         Harness& next = app.play();

@@ -66,9 +66,15 @@ Rux2App::ToyRecord grownUp(std::string nickname, std::string name, int sex, int 
 
 AppPlayer::Phone inTown(AppPlayer& app, const Rux2App::ToyRecord& record) {
     const AppPlayer::Phone phone = steps::childWithToy(app, record);
-    const Json entered = app.send(phone, EnterTown);
-    EXPECT_EQ(entered.value("ResultDetail", -1), 0) << entered.dump();
+    enterTown(app, phone);
     return phone;
+}
+
+void enterTown(AppPlayer& app, const AppPlayer::Phone& phone) {
+    // Each visit is a request of its own, stamped later than the last, or the server would take it for a replay.
+    static int visits = 0;
+    const Json entered = app.send(phone, EnterTown, {{"t", 1798000000 + 60 * visits++}});
+    EXPECT_EQ(entered.value("ResultDetail", -1), 0) << entered.dump();
 }
 
 void tapUser(AppPlayer& app, int user) {
@@ -130,6 +136,23 @@ void answerProposal(AppPlayer& app, const AppPlayer::Phone& phone, bool yes) {
 void propose(AppPlayer& app, const AppPlayer::Phone& phone) {
     const int player = Rux2App::Lib::ManagerObject::app.userId;
     sendProposal(app, phone, {.fromuid = phone.user, .fromcindex = 0, .touid = player, .tocindex = 0}, player);
+}
+
+void openProposal(Harness& play) {
+    std::string reply;
+    ASSERT_TRUE(play.waitFor(
+        [&] {
+            if (!shows(play, "NotifyList") && steps::pressable(play, "Button_notify")) play.tap("Button_notify");
+            for (int entry = 0; entry < 20 && reply.empty(); ++entry) {
+                const std::string button = pathUnder(play, "InfoItem" + std::to_string(entry), "btnReply");
+                if (steps::pressable(play, button)) reply = button;
+            }
+            return !reply.empty();
+        },
+        60 * 15, "the proposal in the bell's list"));
+    play.step(20);
+    ASSERT_TRUE(play.tap(reply));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, "ReplyPropose"); }, 60, "the reply window"));
 }
 
 void exchangeProfiles(Harness& play, const std::string& shot) {
