@@ -17,17 +17,16 @@
 namespace nuvlet::testing {
 namespace {
 
-constexpr int kEaster = 21;
-
 bool loaded(Harness& play, const std::string& scene) {
     return play.engine().scenes().find(scene) != nullptr;
 }
 
-/// A child who has read Home's help: from the first start into the town, past its first cards.
-void intoTown(AppPlayer& app) {
+/// A child who has read Home's help: from the first start into the town, past its first cards (each tutorial's
+/// first card saved as a shot, when `shots` names them).
+void intoTown(AppPlayer& app, const std::string& shots = "") {
     app.store("CheckedHelp", 3);
     ASSERT_NO_FATAL_FAILURE(steps::toHome(app));
-    ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
+    ASSERT_NO_FATAL_FAILURE(steps::toTown(app, shots));
 }
 
 /// Waits for the award over `beneath`, saves its shot, and closes it, and any that follow, by its own button; then
@@ -198,26 +197,41 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
         ASSERT_NO_FATAL_FAILURE(partyAward(app));
     }
 
-    // A seasonal guest's story over the street, closed by its present's button. The guest walks another day's town,
-    // which another phone shows.
-    standin::Config config;
-    config.events = {kEaster};
-    AppPlayer later(config);
-    ASSERT_NO_FATAL_FAILURE(intoTown(later));
-    Harness& street = later.play();
-    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(later, "Town/TownUsers/SpecialUser1/Charas/col1"));
-    const std::string story = "TownEvent_easter";
-    const auto main = [&] {
-        engine::Scene* scene = street.engine().scenes().find(story);
-        engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
-        return canvas ? canvas->get<Rux2App::TownEvent::TownEventMain>() : nullptr;
-    };
-    ASSERT_TRUE(street.waitFor([&] { return main() && main()->ready(); }, 60 * 10, "the story"));
-    ASSERT_TRUE(street.waitFor([&] { return main()->EventItem->localPosition().y == 0; }, 60 * 30, "the present"));
-    street.step(40);
-    street.screenshot("Overlays-TownEvent");
-    ASSERT_TRUE(street.tap(in(street, story, "Button_blue_close")));
-    ASSERT_TRUE(street.waitFor([&] { return !loaded(street, story); }, 120, "the story to close"));
+    // The town's third tutorial, which an event brings to a first visit, over the street.
+    {
+        standin::Config config;
+        config.events = {1, 11};
+        AppPlayer third(config);
+        ASSERT_NO_FATAL_FAILURE(intoTown(third, "Overlays-"));
+    }
+
+    // Each seasonal guest's story over the street, closed by its present's button. The guests walk other days' towns,
+    // which other phones show.
+    const std::pair<int, const char*> seasons[] = {{21, "easter"},    {22, "ev99"},   {23, "fantasy"},
+                                                   {24, "halloween"}, {25, "plumo1"}, {26, "plumo2"}};
+    for (const auto& [event, name] : seasons) {
+        SCOPED_TRACE(name);
+        standin::Config config;
+        config.events = {event};
+        AppPlayer later(config);
+        ASSERT_NO_FATAL_FAILURE(intoTown(later));
+        Harness& street = later.play();
+        ASSERT_NO_FATAL_FAILURE(steps::tapInTown(later, "Town/TownUsers/SpecialUser1/Charas/col1"));
+        const std::string story = std::string("TownEvent_") + name;
+        const auto main = [&] {
+            engine::Scene* scene = street.engine().scenes().find(story);
+            engine::Node* canvas = scene ? scene->find("Canvas") : nullptr;
+            return canvas ? canvas->get<Rux2App::TownEvent::TownEventMain>() : nullptr;
+        };
+        ASSERT_TRUE(street.waitFor([&] { return main() && main()->ready(); }, 60 * 10, "the story"));
+        ASSERT_TRUE(street.waitFor([&] { return main()->EventItem->localPosition().y == 0; }, 60 * 30, "the present"));
+        street.step(40);
+        street.screenshot("Overlays-" + story);
+        ASSERT_TRUE(street.tap(in(street, story, "Button_blue_close")));
+        ASSERT_TRUE(street.waitFor([&] { return !loaded(street, story); }, 120, "the story to close"));
+        ASSERT_TRUE(street.waitFor([&] { return steps::pressable(street, "Button_notify"); }, 120, "the street"));
+        EXPECT_TRUE(street.reaches("Button_notify")) << "the street takes taps again";
+    }
 }
 
 TEST(OverlaysJourney, APageHidesWhileTheGameDrawsOverItAndShowsAgainOnceNothingDoes) {

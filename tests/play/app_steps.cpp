@@ -240,14 +240,14 @@ void toTown(AppPlayer& app, const std::string& shots) {
         ASSERT_TRUE(play.tap("Button_yes"));
     }
     ASSERT_TRUE(app.reach("Town"));
-    // The first visit's cards: turned to their end and closed.
+    // The first visit's cards: turned to their end and closed. The third tutorial's cards are a set of their own.
     const auto ready = [&] { return town(play) && town(play)->ttstep == 100; };
     std::string shown;
     for (int card = 0; card < 20 && !ready(); ++card) {
         std::string button, set;
         play.host().stepUntil(
             [&] {
-                for (const char* tutorial : {"tutorial1", "tutorial2", "tutorial3"})
+                for (const char* tutorial : {"tutorial1", "tutorial2", "tutorial3", "tutorial"})
                     for (const char* name : {"bt_next", "bt_close"}) {
                         const std::string path = std::string("Canvas/MainObj/") + tutorial + "/" + name;
                         if (shows(play, path)) {
