@@ -5,7 +5,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "platform/headless/scripted_web_views.h"
-#include "scenes/games/minigame1/minigame1.h"
+#include "scenes/games/arcade/arcade_game.h"
+#include "scenes/games/minigame2/minigame2.h"
 #include "scenes/town/event/town_event_main.h"
 #include "scenes/town/town/town_main.h"
 #include "tests/journeys/at_home.h"
@@ -43,33 +44,63 @@ void awardOver(Harness& play, const std::string& beneath, const std::string& sho
     EXPECT_TRUE(play.reaches(back)) << beneath << " takes taps again";
 }
 
-/// From the street: a game of the arcade played well, its award and then its list of awards each seen over the
-/// game's result and closed by its own button, and back to the street.
-void arcadeAwards(AppPlayer& app) {
+/// One of the arcade's two games, as the street leads to it.
+struct Game {
+    const char* house;
+    const char* scene;
+    /// The title's buttons that start a game and leave it.
+    const char* start;
+    const char* leave;
+    /// The reward panel's close button.
+    const char* reward;
+    /// Plays as a child who plays well.
+    void (*playWell)(Harness&, Rux2App::Arcade::ArcadeGame&);
+};
+
+const Game catchGame{"Town/Street/gamecenter/House",
+                     "Minigame1",
+                     "Button_red_start",
+                     "Button_red_close",
+                     "Canvas/base/itemget/Button_blue_tojiru",
+                     [](Harness& play, Rux2App::Arcade::ArcadeGame& game) { catchWell(play, game); }};
+const Game cafeGame{"Town/Street/coraboshop/House",
+                    "Minigame2",
+                    "Canvas/colaboshop/Button_red_b_game",
+                    "Canvas/colaboshop/Button_blue_close",
+                    "Canvas/itemget/Button_blue_tojiru",
+                    [](Harness& play, Rux2App::Arcade::ArcadeGame& game) {
+                        serveWell(play, static_cast<Rux2App::MiniGame2::MiniGame2&>(game));
+                    }};
+
+/// From the street: a child's first game of the arcade played well, its award and then its list of awards each seen
+/// over the game's result and closed by its own button, and back to the street.
+void arcadeAwards(AppPlayer& app, const Game& kind) {
     Harness& play = app.play();
-    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, "Town/Street/gamecenter/House"));
-    ASSERT_TRUE(app.reach("Minigame1"));
-    engine::Node* canvas = play.engine().scenes().find("Minigame1")->find("Canvas");
-    auto* game = canvas->get<Rux2App::MiniGame1::MiniGame1>();
-    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the arcade's title"));
-    ASSERT_TRUE(play.tap("Button_red_start"));
+    ASSERT_NO_FATAL_FAILURE(steps::tapInTown(app, kind.house));
+    ASSERT_TRUE(app.reach(kind.scene));
+    engine::Node* canvas = play.engine().scenes().find(kind.scene)->find("Canvas");
+    auto* game = canvas->get<Rux2App::Arcade::ArcadeGame>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, kind.start); }, 600, "the game's title"));
+    ASSERT_TRUE(play.tap(kind.start));
     ASSERT_TRUE(play.waitFor([&] { return game->state() == Rux2App::Arcade::statusJobCount::Play; }, 600, "the play"));
-    catchWell(play, *game);
+    kind.playWell(play, *game);
     // The result counts its score up first.
     ASSERT_TRUE(play.waitFor([&] { return loaded(play, "Achieve_Clear"); }, 60 * 60, "the game's award"));
-    ASSERT_NO_FATAL_FAILURE(awardOver(play, "Minigame1", "Overlays-Minigame1-award"));
+    const std::string shots = std::string("Overlays-") + kind.scene;
+    ASSERT_NO_FATAL_FAILURE(awardOver(play, kind.scene, shots + "-award"));
     const auto list = [&] { return in(play, "Achieve2", "Button_blue_tojiru"); };
     ASSERT_TRUE(play.waitFor([&] { return loaded(play, "Achieve2") && steps::pressable(play, list()); }, 60 * 10,
                              "the list of awards"));
     play.step(30);
-    play.screenshot("Overlays-Minigame1-awards");
+    play.screenshot(shots + "-awards");
     ASSERT_TRUE(play.tap(list()));
     ASSERT_TRUE(play.waitFor([&] { return !loaded(play, "Achieve2"); }, 60 * 5, "the list to close"));
     // The result's own panels come back and take taps, up to the way out.
-    ASSERT_TRUE(finishResult(play, *game, "Canvas/base/itemget/Button_blue_tojiru"));
+    ASSERT_TRUE(finishResult(play, *game, kind.reward));
     ASSERT_TRUE(play.tap("Button_blue_modoru"));
-    ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_close"); }, 600, "the arcade's title again"));
-    ASSERT_TRUE(play.tap("Button_red_close"));
+    ASSERT_TRUE(play.waitFor([&] { return shows(play, kind.leave); }, 600, "the game's title again"));
+    ASSERT_TRUE(play.tap(kind.leave));
     ASSERT_TRUE(app.reach("Town"));
     ASSERT_TRUE(play.waitFor([&] { return steps::town(play)->ttstep == 100; }, 60 * 10, "the street again"));
 }
@@ -193,16 +224,18 @@ TEST(OverlaysJourney, EveryAddedSceneShowsOverTheOneBeneathAndClosesByItsOwnButt
 
         // A game, then a party.
         ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
-        ASSERT_NO_FATAL_FAILURE(arcadeAwards(app));
+        ASSERT_NO_FATAL_FAILURE(arcadeAwards(app, catchGame));
         ASSERT_NO_FATAL_FAILURE(partyAward(app));
     }
 
-    // The town's third tutorial, which an event brings to a first visit, over the street.
+    // The town's third tutorial, which an event brings to a first visit, over the street; then that child's first
+    // game, in the café the other event opens.
     {
         standin::Config config;
         config.events = {1, 11};
         AppPlayer third(config);
         ASSERT_NO_FATAL_FAILURE(intoTown(third, "Overlays-"));
+        ASSERT_NO_FATAL_FAILURE(arcadeAwards(third, cafeGame));
     }
 
     // Each seasonal guest's story over the street, closed by its present's button. The guests walk other days' towns,
