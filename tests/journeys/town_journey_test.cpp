@@ -151,7 +151,7 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     readTutorial(play, "tutorial", "Tutorial3");
     TownMain* main = town(play);
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 120, "the tutorial's end"));
+    ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 120, "the tutorial's end"));
     play.step(60);
     play.screenshot("Town");
 
@@ -283,7 +283,7 @@ TownMain* enterTown(AppPlayer& app, Harness& play) {
     throughTheGate(app, play);
     EXPECT_TRUE(app.reach("Town"));
     TownMain* main = town(play);
-    if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"))
+    if (!main || !play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town, without its tutorial"))
         return nullptr;
     return main;
 }
@@ -300,7 +300,7 @@ TEST(TownJourney, TapsWhileTheTownLoadsOpenNoDimmerWithoutItsWindow) {
         for (const float dy : {0.f, 60.f, 120.f}) play.tapAt({middle.x, middle.y + dy});
     TownMain* main = town(play);
     ASSERT_TRUE(main && main->ready());
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town to take taps"));
+    ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town to take taps"));
     play.step(60);
     const auto windowShown = [&] {
         return std::any_of(main->windows.begin(), main->windows.end(),
@@ -331,9 +331,9 @@ TEST(TownJourney, EverySeasonDressesTheStreet) {
         ASSERT_NO_FATAL_FAILURE(throughTheGate(app, play));
         ASSERT_TRUE(app.reach("Town"));
         TownMain* main = town(play);
-        ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town"));
-        EXPECT_EQ(TownMain::townInfo.seasonId, season);
-        EXPECT_EQ(TownMain::townBgmId, TownMain::bgmids[std::size_t(season)]);
+        ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town"));
+        EXPECT_EQ(TownMain::info().seasonId, season);
+        EXPECT_EQ(TownMain::music(), TownMain::bgmids[std::size_t(season)]);
         EXPECT_NE(play.find("Month" + std::to_string(season * 3)), nullptr) << "the month's decorations";
         play.step(90);
         play.screenshot("Town-season" + std::to_string(season));
@@ -351,17 +351,17 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(play.engine().scenes().find("TownEvent_tutorial1"), nullptr);
     // The server's own residents stand in this town too; computer-run characters make up the forty.
-    const int npcs = main->npcCount;
-    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    const int npcs = main->computerRunCount();
+    EXPECT_EQ(int(main->cast().size()), TownMain::TOWN_MAX);
     const std::string lastNpc = "c" + std::to_string(npcs);
 
     // Mimi arrives and puts up a stamp: the last computer-run character gives way to her.
     const std::string stamp = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
         Rux2App::Lib::Model::StampData{.sId = 3, .time = 0, .area = 0});
     polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(3, 7001, stamp)}));
-    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
-    EXPECT_FALSE(main->casts.contains(lastNpc));
-    EXPECT_EQ(main->npcCount, npcs - 1);
+    ASSERT_TRUE(play.waitFor([&] { return main->cast().contains("c7001"); }, 60 * 8, "Mimi"));
+    EXPECT_FALSE(main->cast().contains(lastNpc));
+    EXPECT_EQ(main->computerRunCount(), npcs - 1);
     auto* mimi = main->castUser("c7001");
     ASSERT_NE(mimi, nullptr);
     EXPECT_NE(mimi->stamp(), nullptr);
@@ -412,9 +412,9 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
 
     // She leaves, and a computer-run character takes her place again.
     polls.push_back(pollReply({castEntry(2, 7001, "")}));
-    ASSERT_TRUE(play.waitFor([&] { return !main->casts.contains("c7001"); }, 60 * 8, "Mimi to leave"));
-    EXPECT_TRUE(main->casts.contains(lastNpc));
-    EXPECT_EQ(main->npcCount, npcs);
+    ASSERT_TRUE(play.waitFor([&] { return !main->cast().contains("c7001"); }, 60 * 8, "Mimi to leave"));
+    EXPECT_TRUE(main->cast().contains(lastNpc));
+    EXPECT_EQ(main->computerRunCount(), npcs);
 
     // A friend arrives in her own park: the bell's list offers a visit.
     polls.push_back(pollReply({castEntry(5, 7002, visitorData("Lulu"))}));
@@ -432,9 +432,9 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.tap("Canvas/Windows/TownConfirm/TownConfirm window/Panel/yes"));
     ASSERT_TRUE(play.waitFor([&] { return town(play) && town(play) != main; }, 60 * 10, "the friend's town"));
     main = town(play);
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the friend's town to be ready"));
-    EXPECT_TRUE(main->casts.contains("c7002"));
-    EXPECT_TRUE(main->townInfo.tutorialFlag);
+    ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the friend's town to be ready"));
+    EXPECT_TRUE(main->cast().contains("c7002"));
+    EXPECT_TRUE(main->info().tutorialFlag);
     play.step(60);
     play.screenshot("Town-friends-town");
 
@@ -512,7 +512,7 @@ TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
     Harness& play = app.launch();
     TownMain* main = enterTown(app, play);
     ASSERT_NE(main, nullptr);
-    const int npcs = main->npcCount;
+    const int npcs = main->computerRunCount();
     const int self = Rux2App::Lib::ManagerObject::player->id();
     const std::string yes = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
         Rux2App::Lib::Model::ProposeData{.fromuid = self, .touid = 7001, .result = 1});
@@ -520,10 +520,10 @@ TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
     polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(1, 7001, visitorData("Mimi")),
                                castEntry(1, self, visitorData("Me")), castEntry(5, 7003, ""), castEntry(2, 7999, ""),
                                castEntry(4, 7001, yes)}));
-    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
+    ASSERT_TRUE(play.waitFor([&] { return main->cast().contains("c7001"); }, 60 * 8, "Mimi"));
     play.step();
-    EXPECT_EQ(main->npcCount, npcs - 1) << "one computer-run character gives way, once";
-    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    EXPECT_EQ(main->computerRunCount(), npcs - 1) << "one computer-run character gives way, once";
+    EXPECT_EQ(int(main->cast().size()), TownMain::TOWN_MAX);
     int mimis = 0;
     for (const engine::Node& holder : play.find("Town/TownUsers")->children())
         if (holder.name() == "c7001" && !holder.destroying()) ++mimis;
