@@ -525,7 +525,7 @@ TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
     EXPECT_EQ(main->computerRunCount(), npcs - 1) << "one computer-run character gives way, once";
     EXPECT_EQ(int(main->cast().size()), TownMain::TOWN_MAX);
     int mimis = 0;
-    for (const engine::Node& holder : play.find("Town/TownUsers")->children())
+    for (const engine::Node& holder : main->TownUserParent->children())
         if (holder.name() == "c7001" && !holder.destroying()) ++mimis;
     EXPECT_EQ(mimis, 1) << "the first Mimi is gone with her repeat";
     EXPECT_EQ(main->castUser("c" + std::to_string(self)), main->tplayer.get()) << "the player stays the player";
