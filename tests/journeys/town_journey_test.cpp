@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -114,7 +115,7 @@ void readTutorial(Harness& play, const std::string& set, const std::string& shot
     ASSERT_TRUE(
         play.waitFor([&] { return shows(play, card + "bt_close") || shows(play, card + "bt_next"); }, 60 * 20, set));
     play.step(40);
-    play.screenshot(shot);
+    if (!shot.empty()) play.screenshot(shot);
     for (int page = 0; page < 10 && shows(play, card + "bt_next"); ++page) {
         ASSERT_TRUE(play.tap(card + "bt_next"));
         play.step(20);
@@ -289,6 +290,79 @@ TownMain* enterTown(AppPlayer& app, Harness& play) {
 }
 
 /// A child taps the middle of the screen again and again while the town loads, where its own character will stand.
+/// The tutorial's step as the town leaves it at the end of each frame looked at: each value, with the frame it came in.
+struct StepLog {
+    std::vector<std::pair<int, std::int64_t>> seen;
+
+    void look(const TownMain& main) {
+        if (seen.empty() || seen.back().first != main.tutorialStep())
+            seen.emplace_back(main.tutorialStep(), engine::Time::frame());
+    }
+    std::vector<int> steps() const {
+        std::vector<int> values;
+        for (const auto& [step, frame] : seen) values.push_back(step);
+        return values;
+    }
+    /// For how many frames the step stood, or -1 when it never did.
+    std::int64_t held(int step) const {
+        for (std::size_t i = 0; i + 1 < seen.size(); ++i)
+            if (seen[i].first == step) return seen[i + 1].second - seen[i].second;
+        return -1;
+    }
+};
+
+TEST(TownJourney, TheTutorialTakesAStepAFrameWithTheHeartsBetweenItsCardsAndItsLastCardOnlyForTheEvent) {
+    struct Case {
+        std::vector<int> events;
+        std::vector<int> steps;
+        /// The step that stands for one frame after the second card, before the town takes taps.
+        int afterSecond;
+    };
+    for (const Case& each :
+         {Case{{1, 11}, {0, 1, 2, 4, 5, 6, 8, 9, 100}, 8}, Case{{1}, {0, 1, 2, 4, 5, 6, 10, 100}, 10}}) {
+        SCOPED_TRACE(each.afterSecond == 8 ? "with the closing event" : "without it");
+        standin::Config config;
+        config.events = each.events;
+        AppPlayer app(config);
+        Harness& play = app.launch();
+        ASSERT_NO_FATAL_FAILURE(toHome(app, play));
+        ASSERT_TRUE(play.tap("Town"));
+        ASSERT_TRUE(app.reach("GestGate"));
+        ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+        ASSERT_TRUE(play.tap("Button_yes"));
+        ASSERT_TRUE(play.waitFor([&] { return town(play) != nullptr; }, 600, "the town"));
+        TownMain& main = *town(play);
+        StepLog log;
+        int wronglyLocked = 0;
+        // Frame by frame until the card of that set offers its buttons, or until the town takes taps.
+        const auto untilCard = [&](const std::string& set) {
+            for (int frame = 0; frame < 60 * 30; ++frame) {
+                log.look(main);
+                const int step = main.tutorialStep();
+                if (main.cb->lockFlag != (step >= 2 && step < 100)) ++wronglyLocked;
+                if (step == 100 || (!set.empty() && shows(play, "Canvas/MainObj/" + set + "/bt_next"))) return;
+                play.step();
+            }
+        };
+        for (const char* set : {"tutorial1", "tutorial3", "tutorial"}) {
+            if (std::string(set) == "tutorial" && each.afterSecond == 10) break;
+            untilCard(set);
+            ASSERT_NO_FATAL_FAILURE(readTutorial(play, set, ""));
+        }
+        untilCard("");
+
+        EXPECT_EQ(log.steps(), each.steps);
+        EXPECT_EQ(log.held(1), 1) << "the first card is asked for in the frame after the town is built";
+        EXPECT_EQ(log.held(4), 10 * 12 + 5 * 60) << "ten hearts 0.2 s apart, then 5 s";
+        EXPECT_EQ(log.held(5), 1);
+        EXPECT_EQ(log.held(each.afterSecond), 1);
+        EXPECT_EQ(wronglyLocked, 0) << "the camera is locked from the first card to the end";
+        std::size_t ends = 0;
+        for (const auto& request : app.requests(65)) ends += request["f"] == 1;
+        EXPECT_EQ(ends, 1u) << "the server is told once that the tutorial is done";
+    }
+}
+
 TEST(TownJourney, TapsWhileTheTownLoadsOpenNoDimmerWithoutItsWindow) {
     AppPlayer app;
     tutorialDone(app);

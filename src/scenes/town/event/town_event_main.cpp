@@ -168,8 +168,8 @@ void TownEventMain::update() {
     for (const MirrorPair& pair : variant->afterChests) SpriteAnimeMove(pair);
 }
 
-// The story's objects are looked up by the names the variant's tables give them: those are the names its animation
-// moves, in the template, and the stage's copies bear.
+// The story's objects are found by the names in the variant's tables: the names its animation moves in the template,
+// which the copies on the stage bear too.
 
 void TownEventMain::SpriteAnimeMove(const MirrorPair& pair) {
     Node* from = EventBase ? EventBase->find(pair.from) : nullptr;

@@ -23,8 +23,8 @@ Routine<> TownMain::tutorial() {
         buttonflag = false;
         co_await tutorialScene("tutorial1");
         ++ttstep;
-        // The hearts fly from a routine of their own, which the town waits on: its last frame is the one before the
-        // next step's.
+        // The hearts fly from a routine of their own, started as the step is taken, so that their chances are drawn
+        // among the walkers' in the same turn; waiting on it, the town takes the next step in the frame after the last.
         co_await startRoutine(liketest());
         co_await tutorialScene("tutorial2");
         Parts::send(*this, CallLabel::END_TUTORIAL, {1});
