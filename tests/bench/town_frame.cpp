@@ -47,7 +47,7 @@ TownMain* town(Harness& play) {
 
 /// Every character without a pet gets one, so that forty pets follow forty characters.
 void givePets(TownMain& main) {
-    for (auto& [key, holder] : main.casts) {
+    for (auto& [key, holder] : main.cast()) {
         auto* user = holder ? holder->get<Rux2App::Town::TownUser>() : nullptr;
         if (!user || !user->user() || user->user()->pet || !user->petAct || !user->charaAct) continue;
         auto pet = std::make_shared<Rux2App::Lib::Model::NuvPet>(2);
@@ -60,7 +60,7 @@ void givePets(TownMain& main) {
 
 /// Sends every character that stands still on a walk along the street.
 void keepWalking(TownMain& main) {
-    for (auto& [key, holder] : main.casts) {
+    for (auto& [key, holder] : main.cast()) {
         auto* user = holder ? holder->get<Rux2App::Town::TownUser>() : nullptr;
         if (!user || !user->charaAct || user->charaAct->state == 1) continue;
         const engine::Vec3 at = user->charaAct->node().position();
@@ -102,10 +102,10 @@ int main() {
         play.step();
         play.host().paint();
         worstEntry = std::max(worstEntry, since(start));
-        if (TownMain* main = town(play); main && main->ttstep == 100) break;
+        if (TownMain* main = town(play); main && main->tutorialStep() == 100) break;
     }
     TownMain* main = town(play);
-    if (!main || main->ttstep != 100) return 1;
+    if (!main || main->tutorialStep() != 100) return 1;
     givePets(*main);
     play.step(60);
 
@@ -132,7 +132,7 @@ int main() {
     play.engine().resize(kLargeWidth, kLargeHeight);
     play.step(60);
     const std::vector<double> large = frames();
-    std::printf("town_characters %d\n", int(main->casts.size()));
+    std::printf("town_characters %d\n", int(main->cast().size()));
     std::printf("town_update_p99_ms %.3f\n", percentile(updates, 0.99));
     std::printf("town_frame_ms %.3f\n", percentile(small, 0.5));
     std::printf("town_frame_p99_ms %.3f\n", percentile(small, 0.99));

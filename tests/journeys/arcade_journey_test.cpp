@@ -74,7 +74,7 @@ TEST(ArcadeJourney, TheArcadeTheCafeAndItsShopLeadBackToTheTownWhereTheCafeIsOpe
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Canvas/colaboshop/Button_blue_close"); }, 600, "the title"));
     ASSERT_TRUE(play.tap("Canvas/colaboshop/Button_blue_close"));
     ASSERT_TRUE(app.reach("Town"));
-    const auto& town = Rux2App::Town::TownMain::townInfo;
+    const auto& town = Rux2App::Town::TownMain::info();
     ASSERT_TRUE(play.waitFor([&] { return town.shopFlag; }, 60 * 10, "the town's information"));
     EXPECT_EQ(town.shopId, 3);
 }
@@ -90,7 +90,7 @@ TEST(ArcadeJourney, ANewPhoneFindsTheArcadeAndTheShopAlongTheStreet) {
         engine::Scene* scene = play.engine().scenes().find("Town");
         engine::Node* root = scene ? scene->find("Town") : nullptr;
         auto* main = root ? root->get<Rux2App::Town::TownMain>() : nullptr;
-        return main && main->ttstep == 100;
+        return main && main->tutorialStep() == 100;
     };
 
     steps::tapInTown(app, "Town/Street/gamecenter/House");
@@ -112,7 +112,7 @@ TEST(ArcadeJourney, ANewPhoneFindsTheArcadeAndTheShopAlongTheStreet) {
     ASSERT_TRUE(app.reach("Town"));
     ASSERT_TRUE(play.waitFor(inTown, 60 * 10, "the town again, without its cards"));
 
-    ASSERT_TRUE(Rux2App::Town::TownMain::townInfo.shopFlag) << "the default event opens the café";
+    ASSERT_TRUE(Rux2App::Town::TownMain::info().shopFlag) << "the default event opens the café";
     steps::tapInTown(app, "Town/Street/coraboshop/House");
     play.step(20);
     play.screenshot("Town-to-the-cafe");

@@ -188,7 +188,7 @@ TEST_F(EventPartyJourney, AGirlMeetsTheBoyGuestWhoConfessesInHisOwnWords) {
 
 TEST_F(EventPartyJourney, AnEventThatEndsWhileThePlayerIsInTheTownKeepsItsPartyShut) {
     ASSERT_NO_FATAL_FAILURE(start(kBoyToy));
-    EXPECT_EQ(Rux2App::Town::TownMain::townInfo.partyAssetKey, "MachiConEv99");
+    EXPECT_EQ(Rux2App::Town::TownMain::info().partyAssetKey, "MachiConEv99");
     // The server no longer lists the event.
     app->script = [](int command) -> std::optional<std::string> {
         if (command != 58) return std::nullopt;

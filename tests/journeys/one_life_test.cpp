@@ -47,8 +47,9 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 /// The town at rest again, taking taps.
 void backInTown(AppPlayer& app) {
     ASSERT_TRUE(app.reach("Town"));
-    ASSERT_TRUE(app.play().waitFor([&] { return steps::town(app.play()) && steps::town(app.play())->ttstep == 100; },
-                                   60 * 30, "the town to take taps"));
+    ASSERT_TRUE(
+        app.play().waitFor([&] { return steps::town(app.play()) && steps::town(app.play())->tutorialStep() == 100; },
+                           60 * 30, "the town to take taps"));
 }
 
 void firstStart(AppPlayer& app) {
@@ -64,7 +65,7 @@ void intoTheTown(AppPlayer& app) {
     ASSERT_NO_FATAL_FAILURE(steps::toTown(app));
     EXPECT_TRUE(app.play().engine().scenes().find("TownEvent_tutorial1") == nullptr) << "the cards are read";
     EXPECT_FALSE(app.requests(65).empty()) << "and the server knows";
-    EXPECT_EQ(int(steps::town(app.play())->casts.size()), Rux2App::Town::TownMain::TOWN_MAX);
+    EXPECT_EQ(int(steps::town(app.play())->cast().size()), Rux2App::Town::TownMain::TOWN_MAX);
 }
 
 void linkTheToy(AppPlayer& app) {

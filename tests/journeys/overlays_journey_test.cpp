@@ -102,7 +102,7 @@ void arcadeAwards(AppPlayer& app, const Game& kind) {
     ASSERT_TRUE(play.waitFor([&] { return shows(play, kind.leave); }, 600, "the game's title again"));
     ASSERT_TRUE(play.tap(kind.leave));
     ASSERT_TRUE(app.reach("Town"));
-    ASSERT_TRUE(play.waitFor([&] { return steps::town(play)->ttstep == 100; }, 60 * 10, "the street again"));
+    ASSERT_TRUE(play.waitFor([&] { return steps::town(play)->tutorialStep() == 100; }, 60 * 10, "the street again"));
 }
 
 /// From the street: a party to its end, whose award shows over its end panel and gives way to it again.

@@ -63,7 +63,7 @@ TownMain* enterTown(AppPlayer& app, Harness& play) {
     EXPECT_TRUE(play.tap("Button_yes"));
     EXPECT_TRUE(app.reach("Town"));
     TownMain* main = town(play);
-    if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town")) return nullptr;
+    if (!main || !play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town")) return nullptr;
     return main;
 }
 
@@ -85,8 +85,8 @@ TEST(TownEventsJourney, EachEventsCharacterTellsItsStoryGivesItsPresentOnceThenS
         Harness& play = toHome(app);
         TownMain* main = enterTown(app, play);
         ASSERT_NE(main, nullptr);
-        ASSERT_EQ(TownMain::townInfo.eventUserList.size(), 1u);
-        EXPECT_EQ(TownMain::townInfo.eventUserList[0].eventtitle, event.name);
+        ASSERT_EQ(TownMain::info().eventUserList.size(), 1u);
+        EXPECT_EQ(TownMain::info().eventUserList[0].eventtitle, event.name);
 
         ASSERT_NO_FATAL_FAILURE(tapGuest(app));
         const std::string label = fmt::format("TownEvent_{}", event.name);

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -114,7 +115,7 @@ void readTutorial(Harness& play, const std::string& set, const std::string& shot
     ASSERT_TRUE(
         play.waitFor([&] { return shows(play, card + "bt_close") || shows(play, card + "bt_next"); }, 60 * 20, set));
     play.step(40);
-    play.screenshot(shot);
+    if (!shot.empty()) play.screenshot(shot);
     for (int page = 0; page < 10 && shows(play, card + "bt_next"); ++page) {
         ASSERT_TRUE(play.tap(card + "bt_next"));
         play.step(20);
@@ -151,7 +152,7 @@ TEST(TownJourney, AGuestTakesACharacterAtTheGateReadsTheTutorialsAndWalks) {
     readTutorial(play, "tutorial", "Tutorial3");
     TownMain* main = town(play);
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 120, "the tutorial's end"));
+    ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 120, "the tutorial's end"));
     play.step(60);
     play.screenshot("Town");
 
@@ -283,12 +284,85 @@ TownMain* enterTown(AppPlayer& app, Harness& play) {
     throughTheGate(app, play);
     EXPECT_TRUE(app.reach("Town"));
     TownMain* main = town(play);
-    if (!main || !play.waitFor([&] { return main->ttstep == 100; }, 600, "the town, without its tutorial"))
+    if (!main || !play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town, without its tutorial"))
         return nullptr;
     return main;
 }
 
 /// A child taps the middle of the screen again and again while the town loads, where its own character will stand.
+/// The tutorial's step as the town leaves it at the end of each frame looked at: each value, with the frame it came in.
+struct StepLog {
+    std::vector<std::pair<int, std::int64_t>> seen;
+
+    void look(const TownMain& main) {
+        if (seen.empty() || seen.back().first != main.tutorialStep())
+            seen.emplace_back(main.tutorialStep(), engine::Time::frame());
+    }
+    std::vector<int> steps() const {
+        std::vector<int> values;
+        for (const auto& [step, frame] : seen) values.push_back(step);
+        return values;
+    }
+    /// For how many frames the step stood, or -1 when it never did.
+    std::int64_t held(int step) const {
+        for (std::size_t i = 0; i + 1 < seen.size(); ++i)
+            if (seen[i].first == step) return seen[i + 1].second - seen[i].second;
+        return -1;
+    }
+};
+
+TEST(TownJourney, TheTutorialTakesAStepAFrameWithTheHeartsBetweenItsCardsAndItsLastCardOnlyForTheEvent) {
+    struct Case {
+        std::vector<int> events;
+        std::vector<int> steps;
+        /// The step that stands for one frame after the second card, before the town takes taps.
+        int afterSecond;
+    };
+    for (const Case& each :
+         {Case{{1, 11}, {0, 1, 2, 4, 5, 6, 8, 9, 100}, 8}, Case{{1}, {0, 1, 2, 4, 5, 6, 10, 100}, 10}}) {
+        SCOPED_TRACE(each.afterSecond == 8 ? "with the closing event" : "without it");
+        standin::Config config;
+        config.events = each.events;
+        AppPlayer app(config);
+        Harness& play = app.launch();
+        ASSERT_NO_FATAL_FAILURE(toHome(app, play));
+        ASSERT_TRUE(play.tap("Town"));
+        ASSERT_TRUE(app.reach("GestGate"));
+        ASSERT_TRUE(play.waitFor([&] { return pressable(play, "Button_yes"); }, 180, "the gate to open"));
+        ASSERT_TRUE(play.tap("Button_yes"));
+        ASSERT_TRUE(play.waitFor([&] { return town(play) != nullptr; }, 600, "the town"));
+        TownMain& main = *town(play);
+        StepLog log;
+        int wronglyLocked = 0;
+        // Frame by frame until the card of that set offers its buttons, or until the town takes taps.
+        const auto untilCard = [&](const std::string& set) {
+            for (int frame = 0; frame < 60 * 30; ++frame) {
+                log.look(main);
+                const int step = main.tutorialStep();
+                if (main.cb->lockFlag != (step >= 2 && step < 100)) ++wronglyLocked;
+                if (step == 100 || (!set.empty() && shows(play, "Canvas/MainObj/" + set + "/bt_next"))) return;
+                play.step();
+            }
+        };
+        for (const char* set : {"tutorial1", "tutorial3", "tutorial"}) {
+            if (std::string(set) == "tutorial" && each.afterSecond == 10) break;
+            untilCard(set);
+            ASSERT_NO_FATAL_FAILURE(readTutorial(play, set, ""));
+        }
+        untilCard("");
+
+        EXPECT_EQ(log.steps(), each.steps);
+        EXPECT_EQ(log.held(1), 1) << "the first card is asked for in the frame after the town is built";
+        EXPECT_EQ(log.held(4), 10 * 12 + 5 * 60) << "ten hearts 0.2 s apart, then 5 s";
+        EXPECT_EQ(log.held(5), 1);
+        EXPECT_EQ(log.held(each.afterSecond), 1);
+        EXPECT_EQ(wronglyLocked, 0) << "the camera is locked from the first card to the end";
+        std::size_t ends = 0;
+        for (const auto& request : app.requests(65)) ends += request["f"] == 1;
+        EXPECT_EQ(ends, 1u) << "the server is told once that the tutorial is done";
+    }
+}
+
 TEST(TownJourney, TapsWhileTheTownLoadsOpenNoDimmerWithoutItsWindow) {
     AppPlayer app;
     tutorialDone(app);
@@ -300,7 +374,7 @@ TEST(TownJourney, TapsWhileTheTownLoadsOpenNoDimmerWithoutItsWindow) {
         for (const float dy : {0.f, 60.f, 120.f}) play.tapAt({middle.x, middle.y + dy});
     TownMain* main = town(play);
     ASSERT_TRUE(main && main->ready());
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town to take taps"));
+    ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town to take taps"));
     play.step(60);
     const auto windowShown = [&] {
         return std::any_of(main->windows.begin(), main->windows.end(),
@@ -331,9 +405,9 @@ TEST(TownJourney, EverySeasonDressesTheStreet) {
         ASSERT_NO_FATAL_FAILURE(throughTheGate(app, play));
         ASSERT_TRUE(app.reach("Town"));
         TownMain* main = town(play);
-        ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the town"));
-        EXPECT_EQ(TownMain::townInfo.seasonId, season);
-        EXPECT_EQ(TownMain::townBgmId, TownMain::bgmids[std::size_t(season)]);
+        ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the town"));
+        EXPECT_EQ(TownMain::info().seasonId, season);
+        EXPECT_EQ(TownMain::music(), TownMain::bgmids[std::size_t(season)]);
         EXPECT_NE(play.find("Month" + std::to_string(season * 3)), nullptr) << "the month's decorations";
         play.step(90);
         play.screenshot("Town-season" + std::to_string(season));
@@ -351,17 +425,17 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(play.engine().scenes().find("TownEvent_tutorial1"), nullptr);
     // The server's own residents stand in this town too; computer-run characters make up the forty.
-    const int npcs = main->npcCount;
-    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    const int npcs = main->computerRunCount();
+    EXPECT_EQ(int(main->cast().size()), TownMain::TOWN_MAX);
     const std::string lastNpc = "c" + std::to_string(npcs);
 
     // Mimi arrives and puts up a stamp: the last computer-run character gives way to her.
     const std::string stamp = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
         Rux2App::Lib::Model::StampData{.sId = 3, .time = 0, .area = 0});
     polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(3, 7001, stamp)}));
-    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
-    EXPECT_FALSE(main->casts.contains(lastNpc));
-    EXPECT_EQ(main->npcCount, npcs - 1);
+    ASSERT_TRUE(play.waitFor([&] { return main->cast().contains("c7001"); }, 60 * 8, "Mimi"));
+    EXPECT_FALSE(main->cast().contains(lastNpc));
+    EXPECT_EQ(main->computerRunCount(), npcs - 1);
     auto* mimi = main->castUser("c7001");
     ASSERT_NE(mimi, nullptr);
     EXPECT_NE(mimi->stamp(), nullptr);
@@ -412,9 +486,9 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
 
     // She leaves, and a computer-run character takes her place again.
     polls.push_back(pollReply({castEntry(2, 7001, "")}));
-    ASSERT_TRUE(play.waitFor([&] { return !main->casts.contains("c7001"); }, 60 * 8, "Mimi to leave"));
-    EXPECT_TRUE(main->casts.contains(lastNpc));
-    EXPECT_EQ(main->npcCount, npcs);
+    ASSERT_TRUE(play.waitFor([&] { return !main->cast().contains("c7001"); }, 60 * 8, "Mimi to leave"));
+    EXPECT_TRUE(main->cast().contains(lastNpc));
+    EXPECT_EQ(main->computerRunCount(), npcs);
 
     // A friend arrives in her own park: the bell's list offers a visit.
     polls.push_back(pollReply({castEntry(5, 7002, visitorData("Lulu"))}));
@@ -432,9 +506,9 @@ TEST(TownJourney, AVisitorArrivesStampsLikesAndLeavesThenAFriendsTownAndTheTimeO
     ASSERT_TRUE(play.tap("Canvas/Windows/TownConfirm/TownConfirm window/Panel/yes"));
     ASSERT_TRUE(play.waitFor([&] { return town(play) && town(play) != main; }, 60 * 10, "the friend's town"));
     main = town(play);
-    ASSERT_TRUE(play.waitFor([&] { return main->ttstep == 100; }, 600, "the friend's town to be ready"));
-    EXPECT_TRUE(main->casts.contains("c7002"));
-    EXPECT_TRUE(main->townInfo.tutorialFlag);
+    ASSERT_TRUE(play.waitFor([&] { return main->tutorialStep() == 100; }, 600, "the friend's town to be ready"));
+    EXPECT_TRUE(main->cast().contains("c7002"));
+    EXPECT_TRUE(main->info().tutorialFlag);
     play.step(60);
     play.screenshot("Town-friends-town");
 
@@ -512,7 +586,7 @@ TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
     Harness& play = app.launch();
     TownMain* main = enterTown(app, play);
     ASSERT_NE(main, nullptr);
-    const int npcs = main->npcCount;
+    const int npcs = main->computerRunCount();
     const int self = Rux2App::Lib::ManagerObject::player->id();
     const std::string yes = Rux2App::Lib::Utils::PrefsUtils::SerializeBase64url(
         Rux2App::Lib::Model::ProposeData{.fromuid = self, .touid = 7001, .result = 1});
@@ -520,12 +594,12 @@ TEST(TownJourney, RepeatedForgedAndEmptyActionsLeaveTheTownWhole) {
     polls.push_back(pollReply({castEntry(1, 7001, visitorData("Mimi")), castEntry(1, 7001, visitorData("Mimi")),
                                castEntry(1, self, visitorData("Me")), castEntry(5, 7003, ""), castEntry(2, 7999, ""),
                                castEntry(4, 7001, yes)}));
-    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains("c7001"); }, 60 * 8, "Mimi"));
+    ASSERT_TRUE(play.waitFor([&] { return main->cast().contains("c7001"); }, 60 * 8, "Mimi"));
     play.step();
-    EXPECT_EQ(main->npcCount, npcs - 1) << "one computer-run character gives way, once";
-    EXPECT_EQ(int(main->casts.size()), TownMain::TOWN_MAX);
+    EXPECT_EQ(main->computerRunCount(), npcs - 1) << "one computer-run character gives way, once";
+    EXPECT_EQ(int(main->cast().size()), TownMain::TOWN_MAX);
     int mimis = 0;
-    for (const engine::Node& holder : play.find("Town/TownUsers")->children())
+    for (const engine::Node& holder : main->TownUserParent->children())
         if (holder.name() == "c7001" && !holder.destroying()) ++mimis;
     EXPECT_EQ(mimis, 1) << "the first Mimi is gone with her repeat";
     EXPECT_EQ(main->castUser("c" + std::to_string(self)), main->tplayer.get()) << "the player stays the player";

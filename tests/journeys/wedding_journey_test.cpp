@@ -124,7 +124,7 @@ protected:
         const auto& sounds = play().sounds();
         const auto music = std::find_if(sounds.rbegin(), sounds.rend(), [](const auto& s) { return s.loop; });
         ASSERT_NE(music, sounds.rend());
-        EXPECT_EQ(music->clip, Rux2App::Lib::Sounds::SoundManager::bgmName(Rux2App::Town::TownMain::townBgmId))
+        EXPECT_EQ(music->clip, Rux2App::Lib::Sounds::SoundManager::bgmName(Rux2App::Town::TownMain::music()))
             << "the town's music again";
     }
 

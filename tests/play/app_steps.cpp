@@ -241,7 +241,7 @@ void toTown(AppPlayer& app, const std::string& shots) {
     }
     ASSERT_TRUE(app.reach("Town"));
     // The first visit's cards: turned to their end and closed. The third tutorial's cards are a set of their own.
-    const auto ready = [&] { return town(play) && town(play)->ttstep == 100; };
+    const auto ready = [&] { return town(play) && town(play)->tutorialStep() == 100; };
     std::string shown;
     for (int card = 0; card < 20 && !ready(); ++card) {
         std::string button, set;

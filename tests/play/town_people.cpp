@@ -82,7 +82,7 @@ void tapUser(AppPlayer& app, int user) {
     Rux2App::Town::TownMain* main = town(play);
     ASSERT_NE(main, nullptr);
     const std::string key = "c" + std::to_string(user);
-    ASSERT_TRUE(play.waitFor([&] { return main->casts.contains(key); }, 60 * 12, "the user in the town"));
+    ASSERT_TRUE(play.waitFor([&] { return main->cast().contains(key); }, 60 * 12, "the user in the town"));
     const std::string target = "Town/TownUsers/" + key + "/Charas/col1";
     engine::Node* users = play.find("Town/TownUsers");
     const auto screenX = [&](const engine::Node& at) { return main->cb->cam->worldToScreenPoint(at.position()).x; };

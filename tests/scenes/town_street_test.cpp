@@ -27,19 +27,26 @@ engine::Scene* loadTown(Harness& play) {
     return scene;
 }
 
+/// The town's controller, through which the pieces its layout built are reached.
+TownMain& townOf(engine::Scene& scene) {
+    return *scene.find("Town")->get<TownMain>();
+}
+
 TEST(TownStreet, EveryReplaceablePieceAndEveryGateStandsOnTheStreet) {
     Harness play;
     engine::Scene* scene = loadTown(play);
     ASSERT_TRUE(scene);
-    for (const char* name : spolist()) EXPECT_TRUE(scene->find(std::string("Town/Street/") + name)) << name;
-    for (const char* gate : {"nuvmachikon", "gamecenter", "coraboshop"})
-        EXPECT_TRUE(scene->find(std::string("Town/Street/") + gate + "/House")) << gate;
-    auto* pictures = scene->find("Town/Street")->get<StreetPictures>();
-    ASSERT_TRUE(play.waitFor([&] { return pictures->done(); }, 120, "the street's pictures"));
+    TownMain& town = townOf(*scene);
+    for (const char* name : spolist()) EXPECT_TRUE(town.street->findChild(name)) << name;
+    for (const char* gate : {"nuvmachikon", "gamecenter", "coraboshop"}) {
+        const engine::Node* house = town.street->findChild(gate);
+        EXPECT_TRUE(house && house->findChild("House")) << gate;
+    }
+    ASSERT_TRUE(play.waitFor([&] { return town.streetPictures->done(); }, 120, "the street's pictures"));
     for (const char* name : spolist())
-        if (auto* renderer = scene->find(std::string("Town/Street/") + name)->get<engine::SpriteRenderer>())
+        if (auto* renderer = town.street->findChild(name)->get<engine::SpriteRenderer>())
             EXPECT_TRUE(renderer->sprite) << name;
-    scene->find("Canvas/readycover")->setActive(false);
+    town.readycover->setActive(false);
     play.step(2);
     play.screenshot("Town-street");
 }
@@ -48,9 +55,10 @@ TEST(TownStreet, TheBackRowOfWalkersStandsOnThePavementInFrontOfAllThatStandsOnT
     Harness play;
     engine::Scene* scene = loadTown(play);
     ASSERT_TRUE(scene);
-    engine::Node* street = scene->find("Town/Street");
-    ASSERT_TRUE(play.waitFor([&] { return street->get<StreetPictures>()->done(); }, 120, "the street's pictures"));
-    const engine::Projection view = scene->find("Town/Main Camera")->get<engine::Camera>()->projection();
+    TownMain& town = townOf(*scene);
+    engine::Node* street = town.street.get();
+    ASSERT_TRUE(play.waitFor([&] { return town.streetPictures->done(); }, 120, "the street's pictures"));
+    const engine::Projection view = town.cb->cam->projection();
     // Pixels run down the screen: whatever lies above the back row's feet has a smaller y.
     const float feet = view.toScreen({0, TownUser::kGround, 0}).y;
     const float clear = feet - 0.25f * view.pixelsPerUnit();
@@ -79,9 +87,9 @@ TEST(TownStreet, AnEventsPicturesGoUpOneAFrameOnTheNamedPiecesOnly) {
     Harness play;
     engine::Scene* scene = loadTown(play);
     ASSERT_TRUE(scene);
-    auto* town = scene->find("Town")->get<TownMain>();
+    TownMain* town = &townOf(*scene);
     const auto picture = [&](const char* name) {
-        return scene->find(std::string("Town/Street/") + name)->get<engine::SpriteRenderer>()->sprite;
+        return town->street->findChild(name)->get<engine::SpriteRenderer>()->sprite;
     };
     const engine::SpritePtr school = engine::Sprite::of(engine::whiteTexture());
     const engine::SpritePtr hills = engine::Sprite::of(engine::whiteTexture());

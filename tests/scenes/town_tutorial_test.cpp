@@ -2,6 +2,8 @@
 // stands, which dance it does, and how each scene asks to be closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -36,15 +38,22 @@ protected:
         play.step(2);
     }
     /// The page set, filled with the pages above.
-    tutorial_text& pages(const std::string& set) {
-        auto& viewer = *play.find("Canvas/MainObj/" + set)->get<tutorial_text>();
+    tutorial_text& pages(const std::string& name) {
+        tutorial_text& viewer = set(name);
         viewer.load(nlohmann::json::parse(kPages), nullptr, pindleImages());
         viewer.setpindro(0);
         main->pindloFLag = true;
         play.step();
         return viewer;
     }
-    bool shows(const std::string& path) { return play.find("Canvas/MainObj/" + path)->activeInHierarchy(); }
+    /// The page set of that name, as the layout handed it to the controller.
+    tutorial_text& set(const std::string& name) {
+        const auto found =
+            std::ranges::find_if(main->pageSets, [&](const auto& pages) { return pages->node().name() == name; });
+        EXPECT_NE(found, main->pageSets.end()) << name;
+        return **found;
+    }
+    static bool shows(const engine::Handle<Node>& node) { return node->activeInHierarchy(); }
 
     Harness play;
     TutorialMain* main = nullptr;
@@ -57,25 +66,25 @@ TEST_F(TutorialTest, PagesTurnWithTheirTextsButtonsAndGuide) {
     EXPECT_EQ(viewer.Titel->text(), "One\nTwo");
     EXPECT_EQ(viewer.Note->text(), "Tap <color=red>here</color>\nnow");
     EXPECT_TRUE(viewer.Note->markup());
-    EXPECT_TRUE(shows("tutorial1/fukidasi/pindro_l"));
-    EXPECT_FALSE(shows("tutorial1/fukidasi/pindro") || shows("tutorial1/fukidasi/pindro_r"));
-    EXPECT_FALSE(shows("tutorial1/bt_back") || shows("tutorial1/bt_close"));
+    EXPECT_TRUE(shows(viewer.ch_l));
+    EXPECT_FALSE(shows(viewer.ch_c) || shows(viewer.ch_r));
+    EXPECT_FALSE(shows(viewer.Buck) || shows(viewer.Close));
     EXPECT_EQ(main->animeFlag[1], PindleAnimeTable::GUIDE);
-    EXPECT_EQ(play.find("Canvas/MainObj/tutorial1/fukidasi/pindro_l")->localScale().x, -1) << "the left one mirrored";
+    EXPECT_EQ(viewer.ch_l->localScale().x, -1) << "the left one mirrored";
     viewer.back();
     EXPECT_EQ(viewer.page, 0);
 
     // The left guide keeps its dance when its picture calls for the same one: it is not put back to its pose.
-    Node& left = *play.find("Canvas/MainObj/tutorial1/fukidasi/pindro_l");
+    Node& left = *viewer.ch_l;
     left.setLocalPosition({5, 5, 0});
     ASSERT_TRUE(play.tap("Canvas/MainObj/tutorial1/bt_next"));
     EXPECT_EQ(viewer.page, 1);
-    EXPECT_TRUE(shows("tutorial1/fukidasi/pindro_r") && shows("tutorial1/bt_back"));
+    EXPECT_TRUE(shows(viewer.ch_r) && shows(viewer.Buck));
     EXPECT_EQ(left.localPosition(), Vec3(5, 5, 0));
     EXPECT_EQ(main->animeFlag[2], PindleAnimeTable::GUIDE);
 
     // From the guiding wave to hopping: the right guide starts again from its pose, standing.
-    Node& right = *play.find("Canvas/MainObj/tutorial1/fukidasi/pindro_r");
+    Node& right = *viewer.ch_r;
     ASSERT_TRUE(play.tap("Canvas/MainObj/tutorial1/bt_next"));
     EXPECT_EQ(main->animeFlag[2], PindleAnimeTable::NORMAL);
     EXPECT_EQ(right.get<Image>()->sprite->name, "pindle_5");
@@ -84,7 +93,7 @@ TEST_F(TutorialTest, PagesTurnWithTheirTextsButtonsAndGuide) {
     EXPECT_EQ(right.localScale().x, -1) << "it turns about after five hops";
     viewer.next();
     EXPECT_EQ(viewer.page, 2) << "the last page stays";
-    EXPECT_FALSE(shows("tutorial1/bt_next"));
+    EXPECT_FALSE(shows(viewer.Next));
 
     ASSERT_TRUE(play.tap("Canvas/MainObj/tutorial1/bt_close"));
     EXPECT_EQ(closed, (std::vector<std::string>{"TownEvent_tutorial1"}));
@@ -101,8 +110,8 @@ TEST_F(TutorialTest, TheSecondShowsToyPlayersTheirOwnPagesAndEitherCloseEndsIt) 
         Lib::ManagerObject::player = std::make_shared<Model::Player>(5);
         Lib::ManagerObject::player->utype = each.type;
         open(2);
-        EXPECT_TRUE(shows(each.shown));
-        EXPECT_FALSE(shows(each.hidden));
+        EXPECT_TRUE(set(each.shown).node().activeInHierarchy());
+        EXPECT_FALSE(set(each.hidden).node().activeInHierarchy());
         pages(each.shown);
         for (int page = 0; page < 2; ++page)
             ASSERT_TRUE(play.tap("Canvas/MainObj/" + std::string(each.shown) + "/bt_next"));

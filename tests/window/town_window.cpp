@@ -107,7 +107,7 @@ private:
             if (Node* close = shown(path + "bt_close")) return onCanvas(close);
         }
         TownMain* main = town();
-        if (!main || main->ttstep != 100) return std::nullopt;
+        if (!main || main->tutorialStep() != 100) return std::nullopt;
         // A stamp for everyone: the two players are no friends.
         if (Node* all = shown("lookall"); all && !stamped_ && pressable(all)) return onCanvas(all);
         if (Node* stamp = shown("Stamp3"); stamp && !stamped_) {
@@ -145,12 +145,12 @@ private:
         const std::string scene = engine().scenes().count() ? engine().scenes().at(0).name() : "";
         if (scene != scene_) say("scene " + (scene_ = scene));
         TownMain* main = town();
-        if (!main || main->ttstep != 100) return;
+        if (!main || main->tutorialStep() != 100) return;
         if (!readySaid_) {
             readySaid_ = true;
             say(fmt::format("town {}", main->tplayer->castid));
         }
-        for (const auto& [key, holder] : main->casts) {
+        for (const auto& [key, holder] : main->cast()) {
             auto* user = holder ? holder->get<Rux2App::Town::TownUser>() : nullptr;
             if (!user || !user->user() || user == main->tplayer.get()) continue;
             if (user->user()->ukind != Rux2App::Lib::Model::UserKind::ANOTHER) continue;

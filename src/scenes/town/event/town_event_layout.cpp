@@ -95,15 +95,15 @@ void rewardWindow(Node& canvas, TownEventMain& main) {
     Node& window = dialog(item, "Reward", {.size = {820, 600}, .title = "A present for you!", .tone = Tone::Sun});
     main.EventItem = item;
     main.EventItemWindow = window;
-    Lib::View::rewardWidget(window, "RewardView", {.at = {0, 30}});
-    button(window, "Button_blue_close",
-           {.at = {0, 60},
-            .size = {320, 104},
-            .text = "Thanks!",
-            .icon = "💖",
-            .tone = Tone::Confirm,
-            .anchor = anchor::bottom},
-           {});
+    main.shown.reward = Lib::View::rewardWidget(window, "RewardView", {.at = {0, 30}});
+    main.shown.close = button(window, "Button_blue_close",
+                              {.at = {0, 60},
+                               .size = {320, 104},
+                               .text = "Thanks!",
+                               .icon = "💖",
+                               .tone = Tone::Confirm,
+                               .anchor = anchor::bottom},
+                              {});
 }
 
 }  // namespace
@@ -140,6 +140,7 @@ void townEventLayout(Scene& scene, const std::string& event) {
         image.node().setActive(false);
     }
     Node& charas = group(stage, "Chara", {story.charaAt.x, story.charaAt.y});
+    main.shown.charas = charas;
     const Lib::View::ViewLook look{.image = true, .size = kCharaSize};
     main.CharaNuvego[0] = Lib::View::makeCharaView(charas, "Nuvego1", look).node();
     main.CharaNuvego[1] = Lib::View::makeCharaView(charas, "Nuvego2", look).node();

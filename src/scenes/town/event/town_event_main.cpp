@@ -74,8 +74,7 @@ void TownEventMain::receive(const Values& parameter) {
     const int depth = mparam.size() == 1 ? 2 : mparam[1].valueOr<int>(2);
     if (CameraObj)
         if (auto* camera = CameraObj->get<engine::Camera>()) camera->depth = float(depth);
-    if (Node* view = EventItemWindow ? EventItemWindow->find("RewardView") : nullptr)
-        if (auto* reward = view->get<Lib::View::RewardBehaviour>()) reward->init(mData);
+    if (shown.reward) shown.reward->init(mData);
     startRoutine(mStart());
 }
 
@@ -86,10 +85,8 @@ bool TownEventMain::twins() const {
 Routine<> TownEventMain::mStart() {
     Log::info(" mStart");
     muser1 = ManagerObject::player;
-    if (Node* close = EventItemWindow ? EventItemWindow->find("Button_blue_close") : nullptr)
-        if (auto* button = close->get<engine::Button>()) button->onClick.add(*this, [this] { ButtonCloseClick(); });
-    if (!variant && EventScene)
-        if (Node* chara = EventScene->find("Chara")) chara->setLocalPosition(CharaNuvegoXYZ);
+    if (shown.close) shown.close->onClick.add(*this, [this] { ButtonCloseClick(); });
+    if (!variant && shown.charas) shown.charas->setLocalPosition(CharaNuvegoXYZ);
     for (std::size_t i = 0; i < CharaNuvego.size(); ++i)
         cbCharaNuvego[i] = CharaNuvego[i] ? CharaNuvego[i]->get<Lib::View::CharaBehaviour>() : nullptr;
 
@@ -170,6 +167,9 @@ void TownEventMain::update() {
     TreasureAnimeMove("takara_op", true);
     for (const MirrorPair& pair : variant->afterChests) SpriteAnimeMove(pair);
 }
+
+// The story's objects are found by the names in the variant's tables: the names its animation moves in the template,
+// which the copies on the stage bear too.
 
 void TownEventMain::SpriteAnimeMove(const MirrorPair& pair) {
     Node* from = EventBase ? EventBase->find(pair.from) : nullptr;

@@ -10,11 +10,13 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "frame/game_event_handler.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/model/user.h"
 #include "frame/view/chara/chara_behaviour.h"
+#include "frame/view/widgets/reward_widgets.h"
 #include "scenes/town/event/town_event_variants.h"
 
 namespace Rux2App::TownEvent {
@@ -35,6 +37,12 @@ public:
     engine::Handle<GameEventHandler> GEHandler;
     std::array<engine::Handle<engine::Node>, 2> CharaNuvego;
     engine::Handle<engine::Node> EventBase, EventScene, EventItem, EventItemWindow, CameraObj;
+    /// What the layout built inside the reward window, and the stage's group of the player's characters.
+    struct ShownNodes {
+        engine::Handle<Lib::View::RewardBehaviour> reward;
+        engine::Handle<engine::Button> close;
+        engine::Handle<engine::Node> charas;
+    } shown;
     /// Only without a variant: the chests in the template, the rest of the label after "TownEvent", the stage's
     /// place of the characters, and the sound schedule.
     engine::Handle<engine::Node> TreasureChestClose, TreasureChestOpen;

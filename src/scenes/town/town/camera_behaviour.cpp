@@ -148,7 +148,7 @@ void CameraBehaviour::Ray() {
     } else if (tag == "House") {
         if (parentName == "nuvmachikon") enterBy("MachiCon", partyGate.get());
         if (parentName == "gamecenter") enterBy("Minigame1", gameGate.get());
-        if (parentName == "coraboshop" && TownMain::townInfo.shopFlag) enterBy("Minigame2", shopGate.get());
+        if (parentName == "coraboshop" && TownMain::info().shopFlag) enterBy("Minigame2", shopGate.get());
     } else if (tag == "Chara" && parent && parent->name() == "PlayerCharas") {
         Log::info("tapplayer");
         handler->OnCallDialog("stamp", {});
@@ -203,7 +203,7 @@ void CameraBehaviour::enterHouse(bool) {
         handler->OnCallDialog("dontinparty", {});
         return;
     }
-    Parts::send(*this, CallLabel::UPDATE_TOWN_INFO, {movescene, TownMain::townInfo},
+    Parts::send(*this, CallLabel::UPDATE_TOWN_INFO, {movescene, TownMain::info()},
                 [this](bool ok, const Value& data) { mupdtown(ok, data); });
 }
 
@@ -216,7 +216,7 @@ void CameraBehaviour::mupdtown(bool success, const Value& data) {
         if (code == 6) handler->OnCallDialog("endcoraboshop", Values{});
         return;
     }
-    if (const auto* info = data.tryAs<Model::TownInfoData>()) TownMain::townInfo = *info;
+    if (const auto* info = data.tryAs<Model::TownInfoData>()) TownMain::takeInfo(*info);
     if (Cover) Cover->setActive(true);
     if (tplayer && tplayer->charaAct) tplayer->charaAct->rockmotion(MotionLabel::GLAD1);
     Node* mask = Mask.get();
@@ -225,7 +225,7 @@ void CameraBehaviour::mupdtown(bool success, const Value& data) {
     mask->setLocalScale(Vec3(6.5f));
     Tweens::scale(*mask, Vec3(1), 1.75f).onComplete([this, mask] {
         Tweens::scale(*mask, Vec3(0), 1).setDelay(1.2f).setEase(Ease::InExpo).onComplete([this] {
-            Parts::send(*this, CallLabel::EXIT_TOWN, {movescene, TownMain::townInfo});
+            Parts::send(*this, CallLabel::EXIT_TOWN, {movescene, TownMain::info()});
         });
     });
 }
@@ -239,7 +239,7 @@ bool CameraBehaviour::proposable(const TownUser& target) const {
 }
 
 void CameraBehaviour::sendProfile(TownUser& target) {
-    Parts::send(*this, CallLabel::VIEW_TOWN_PROFILE, {target.user(), 1, proposable(target), TownMain::townBgmId});
+    Parts::send(*this, CallLabel::VIEW_TOWN_PROFILE, {target.user(), 1, proposable(target), TownMain::music()});
 }
 
 void CameraBehaviour::touchChara(bool) {

@@ -1,4 +1,4 @@
-// The town's side of the server's actions, its dialogs, its buttons and the tutorial's steps.
+// The town's side of the server's actions, its dialogs and its buttons.
 #include <algorithm>
 #include <cmath>
 
@@ -230,34 +230,39 @@ Routine<> TownMain::hideContainers() {
 
 // ---- Dialogs.
 
-void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
+Node* TownMain::openWindow(Window which) {
     // The dimmer goes up only together with its window: without one (not built yet) nothing would ever close it.
-    const auto open = [this](int index) -> Node* {
-        Node* window = windows[std::size_t(index)].get();
-        if (!window) {
-            Log::warning("TownMain: the town's windows are not built yet");
-            return nullptr;
-        }
-        if (cb) cb->lockFlag = true;
-        if (blackcover) blackcover->setActive(true);
-        window->setActive(true);
-        return window;
-    };
+    Node* shown = window(which).get();
+    if (!shown) {
+        Log::warning("TownMain: the town's windows are not built yet");
+        return nullptr;
+    }
+    if (cb) cb->lockFlag = true;
+    if (blackcover) blackcover->setActive(true);
+    shown->setActive(true);
+    return shown;
+}
+
+void TownMain::hideWindow(Window which) {
+    if (Node* shown = window(which).get()) shown->setActive(false);
+}
+
+void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
     const auto toHome = [this](int) {
         Parts::send(*this, CallLabel::EXIT_TOWN, {std::string(SceneLabel::HOME), townInfo});
     };
     const auto alert = [&](int kind) {
-        if (Node* window = open(5))
-            if (auto* panel = window->get<TownAlert>()) panel->view(kind);
+        if (Node* shown = openWindow(Window::Alert))
+            if (auto* panel = shown->get<TownAlert>()) panel->view(kind);
     };
     if (label == "notify") {
-        if (Node* window = open(0); window && notifiy)
-            if (auto* list = window->get<NotifyList>()) list->view(node(), notifiy->GetList());
+        if (Node* shown = openWindow(Window::Notifications); shown && notifiy)
+            if (auto* list = shown->get<NotifyList>()) list->view(node(), notifiy->GetList());
     } else if (label == "stamp") {
-        open(3);
+        openWindow(Window::Stamps);
     } else if (label == "move") {
-        if (Node* window = open(4))
-            if (auto* confirm = window->get<TownConfirm>()) confirm->view(1);
+        if (Node* shown = openWindow(Window::MoveQuestion))
+            if (auto* confirm = shown->get<TownConfirm>()) confirm->view(1);
     } else if (label == "nofriend") {
         alert(1);
     } else if (label == "townmax") {
@@ -267,8 +272,8 @@ void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
     } else if (label == "dontopenparty") {
         alert(4);
     } else if (label == "propose") {
-        if (Node* window = open(6))
-            if (auto* reply = window->get<ReplyPropose>()) reply->init(parameter);
+        if (Node* shown = openWindow(Window::ProposalReply))
+            if (auto* reply = shown->get<ReplyPropose>()) reply->init(parameter);
     } else if (label == "put_town_post" || label == "put_town_news") {
         if (cb) cb->lockFlag = true;
         const bool post = label == "put_town_post";
@@ -291,26 +296,23 @@ void TownMain::OnCallDialog(const std::string& label, const Values& parameter) {
 void TownMain::OnDialogReturn(const std::string& label, int ret) {
     if (cb) cb->lockFlag = false;
     if (blackcover) blackcover->setActive(false);
-    const auto hide = [this](int index) {
-        if (Node* window = windows[std::size_t(index)].get()) window->setActive(false);
-    };
     if (label == "stamp") {
-        hide(3);
+        hideWindow(Window::Stamps);
     } else if (label == "notify") {
-        hide(0);
+        hideWindow(Window::Notifications);
     } else if (label == "move") {
-        hide(4);
+        hideWindow(Window::MoveQuestion);
         if (ret != 0 && mCallMove) {
             CallPtr call = std::move(mCallMove);
             call->add(*this, [this](bool ok, const Value& data) { movedTown(ok, data); });
             if (ManagerObject::connect) ManagerObject::connect->send(call);
         }
     } else if (label == "alert") {
-        hide(5);
+        hideWindow(Window::Alert);
     } else if (label == "propose") {
-        hide(6);
+        hideWindow(Window::ProposalReply);
     } else {
-        hide(4);
+        hideWindow(Window::MoveQuestion);
     }
 }
 
@@ -344,9 +346,9 @@ void TownMain::OnNotifyListAdd() {
 }
 
 void TownMain::OnNotifyListRemove() {
-    Node* window = windows[0].get();
-    if (!window || !window->activeSelf() || !notifiy) return;
-    if (auto* list = window->get<NotifyList>()) list->view(node(), notifiy->GetList());
+    Node* list = window(Window::Notifications).get();
+    if (!list || !list->activeSelf() || !notifiy) return;
+    if (auto* view = list->get<NotifyList>()) view->view(node(), notifiy->GetList());
 }
 
 // ---- Buttons and overlays.
@@ -380,7 +382,8 @@ void TownMain::OnRemoveScene(const std::string& label) {
         ManagerObject::view->Delete(label);
         return;
     }
-    if (label == SceneLabel::PROPOSE && windows[6] && windows[6]->activeSelf()) {
+    if (Node* reply = window(Window::ProposalReply).get();
+        label == SceneLabel::PROPOSE && reply && reply->activeSelf()) {
         if (cb) cb->closeAddScene();
         ManagerObject::view->Delete(label);
         Parts::playBgm(townBgmId, true);
@@ -388,66 +391,14 @@ void TownMain::OnRemoveScene(const std::string& label) {
     }
 }
 
-// ---- The tutorial.
+// ---- What every frame looks after.
 
 void TownMain::update() {
-    tutorialStep();
     // However a window went (a close that never reported, an object taken down), its dimmer and lock go with it.
     if (blackcover && blackcover->activeSelf() &&
         std::ranges::none_of(windows, [](const Handle<Node>& window) { return window && window->activeSelf(); })) {
         blackcover->setActive(false);
         if (cb) cb->lockFlag = false;
-    }
-}
-
-void TownMain::tutorialStep() {
-    const auto view = [this](const char* name) {
-        Parts::send(*this, CallLabel::VIEW_TOWN_EVENT, {std::string(name), 1});
-        ++ttstep;
-    };
-    switch (ttstep) {
-        case 1:
-            tutorialFlag = true;
-            if (cb) cb->lockFlag = true;
-            buttonflag = false;
-            view("tutorial1");
-            break;
-        case 3:
-            ++ttstep;
-            startRoutine(liketest());
-            break;
-        case 5: view("tutorial2"); break;
-        case 7: {
-            Parts::send(*this, CallLabel::END_TUTORIAL, {1});
-            const auto& ids = townInfo.eventIds;
-            ttstep = std::find(ids.begin(), ids.end(), 11) != ids.end() ? 8 : 10;
-            break;
-        }
-        case 8: view("tutorial3"); break;
-        case 10:
-            tutorialFlag = false;
-            if (cb) cb->lockFlag = false;
-            buttonflag = true;
-            startRoutine(CheckLoop());
-            ttstep = 100;
-            break;
-        default: break;
-    }
-}
-
-Routine<> TownMain::liketest() {
-    for (int i = 0; i < 10; ++i) {
-        co_await seconds(0.2f);
-        setmovelike();
-    }
-    co_await seconds(5);
-    ++ttstep;
-}
-
-Routine<> TownMain::CheckLoop() {
-    while (true) {
-        co_await seconds(10);
-        if (notifiy) notifiy->CheckList();
     }
 }
 

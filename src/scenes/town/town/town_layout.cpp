@@ -84,10 +84,10 @@ Node& holderPrefab(Node& parent, const std::string& name, bool player) {
     return holder;
 }
 
-Node& door(Node& world, const char* name, const char* house, Scene& scene) {
+/// A gate before one of the street's houses, which come from the street's file by name.
+Node& door(Node& world, const char* name, const char* house, const Node& street) {
     Node& gate = world.addChild(name);
-    if (Node* building = scene.find(std::string("Town/Street/") + house))
-        gate.setPosition({building->position().x, -0.98f, -0.2f});
+    if (Node* building = street.findChild(house)) gate.setPosition({building->position().x, -0.98f, -0.2f});
     return gate;
 }
 
@@ -111,6 +111,7 @@ void townLayout(engine::Scene& scene) {
     main.cb = cb;
 
     Node& street = world.addChild("Street");
+    main.street = street;
     StreetPictures& pictures = buildStreet(street, cameraNode);
     main.streetPictures = pictures;
     // The plain look's grass is green, and the pavement runs the whole street; seasons retint both.
@@ -136,9 +137,9 @@ void townLayout(engine::Scene& scene) {
     floor.size = {130, 0.04f, 4.6f};
     main.touchlist = {*street.findChild("nuvmachikon"), *street.findChild("gamecenter"),
                       *street.findChild("coraboshop")};
-    cb.partyGate = door(world, "partyGate", "nuvmachikon", scene);
-    cb.gameGate = door(world, "gameGate", "gamecenter", scene);
-    cb.shopGate = door(world, "shopGate", "coraboshop", scene);
+    cb.partyGate = door(world, "partyGate", "nuvmachikon", street);
+    cb.gameGate = door(world, "gameGate", "gamecenter", street);
+    cb.shopGate = door(world, "shopGate", "coraboshop", street);
 
     Node& people = world.addChild("TownUsers");
     main.TownUserParent = people;

@@ -174,7 +174,7 @@ void TownMain::entered(const Value& data) {
     cplist.clear();
     for (int i = 0; i < TOWN_MAX; ++i)
         cplist.push_back({float(96 * i / 39 - 48), 0, RandomStreams::town().range(-4.f, 0.f)});
-    startRoutine(townspset(std::move(castList)));
+    startRoutine(visit(std::move(castList)));
 }
 
 TownUser* TownMain::castUser(const std::string& key) const {
@@ -345,7 +345,8 @@ Routine<> TownMain::mtownupdate(PackagePtr package, std::string key, bool shopFl
 }
 
 Node* TownMain::streetPiece(const std::string& name) {
-    Node* piece = node().scene().find("Town/Street/" + name);
+    // The pieces are named in the street's file and in the settings that dress it, so they are looked up by name.
+    Node* piece = street ? street->findChild(name) : nullptr;
     if (!piece) Log::warning("not found object name = {}", name);
     return piece;
 }

@@ -34,7 +34,6 @@ Node& rootOf(Node& body) {
 }  // namespace
 
 void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
-    // 0: the notifications.
     Node& notify = window(canvas, "NotifyList", {.size = {1100, 760}, .title = "News for you", .tone = Tone::Sun});
     auto& list = rootOf(notify).add<NotifyList>();
     list.handler = bus;
@@ -72,9 +71,8 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
     button(notify, "Button_close",
            {.at = {0, -310}, .size = {300, 96}, .text = "Close", .icon = "✖", .tone = Tone::Cancel},
            [&list] { list.clickClose(); });
-    main.windows[0] = rootOf(notify);
+    main.window(TownMain::Window::Notifications) = rootOf(notify);
 
-    // 3: the stamps.
     Node& stamps = window(canvas, "StampDialog", {.size = {1200, 720}, .title = "Put up a stamp", .tone = Tone::Lilac});
     auto& picker = rootOf(stamps).add<StampDialog>();
     picker.handler = bus;
@@ -97,9 +95,8 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
            [&picker] { picker.tapButton("erase"); });
     button(stamps, "close", {.at = {440, -250}, .size = {220, 96}, .text = "Close", .icon = "✖", .tone = Tone::Cancel},
            [&picker] { picker.tapButton("close"); });
-    main.windows[3] = rootOf(stamps);
+    main.window(TownMain::Window::Stamps) = rootOf(stamps);
 
-    // 4: the move question.
     Node& move = window(canvas, "TownConfirm", {.size = {900, 480}, .title = "Visit a friend", .tone = Tone::Sky});
     auto& confirm = rootOf(move).add<TownConfirm>();
     confirm.handler = bus;
@@ -110,9 +107,8 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
            [&confirm] { confirm.tapButton("no"); });
     button(move, "yes", {.at = {200, -150}, .text = "Yes", .icon = "🚶", .tone = Tone::Confirm},
            [&confirm] { confirm.tapButton("yes"); });
-    main.windows[4] = rootOf(move);
+    main.window(TownMain::Window::MoveQuestion) = rootOf(move);
 
-    // 5: the alerts.
     Node& alertBody = window(canvas, "TownAlert", {.size = {900, 480}, .title = "Oh!", .tone = Tone::Peach});
     auto& alert = rootOf(alertBody).add<TownAlert>();
     alert.handler = bus;
@@ -125,9 +121,8 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
     }
     button(alertBody, "close", {.at = {0, -150}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
            [&alert] { alert.tapButton("close"); });
-    main.windows[5] = rootOf(alertBody);
+    main.window(TownMain::Window::Alert) = rootOf(alertBody);
 
-    // 6: the proposal reply.
     // Large enough to cover the list of notifications it is opened from.
     Node& reply = window(canvas, "ReplyPropose", {.size = {1300, 860}, .title = "A proposal!", .tone = Tone::Pink});
     auto& answer = rootOf(reply).add<ReplyPropose>();
@@ -143,7 +138,7 @@ void buildTownWindows(Node& canvas, TownMain& main, TownEventHandler& bus) {
            [&answer] { answer.clickButton("ng"); });
     button(reply, "ok", {.at = {200, -210}, .text = "Yes", .icon = "💖", .tone = Tone::Confirm},
            [&answer] { answer.clickButton("ok"); });
-    main.windows[6] = rootOf(reply);
+    main.window(TownMain::Window::ProposalReply) = rootOf(reply);
 }
 
 }  // namespace Rux2App::Town

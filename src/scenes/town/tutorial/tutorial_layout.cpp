@@ -30,14 +30,16 @@ Node& guide(Node& balloon, std::string name, Vec2 at, bool mirrored) {
 
 /// One set of pages: the card with its title, the illustration on the left, the balloon with the note and the guide
 /// on the right, and the page buttons.
-Node& pageSet(Node& main, const std::string& name, bool turns) {
-    Node& set = group(main, name);
+Node& pageSet(TutorialMain& main, const std::string& name, bool turns) {
+    Node& set = group(*main.MainObj, name);
     fill(set);
     auto& pages = set.add<tutorial_text>();
+    main.pageSets.emplace_back(pages);
     Node& card = panel(set, "Card", {.at = {0, -20}, .size = {1500, 800}});
     Node& title =
         ribbon(card, "Title",
                {.at = {0, 30}, .text = " ", .icon = "🌟", .tone = Tone::Sun, .width = 900, .anchor = anchor::top});
+    // The kit's ribbon keeps its words in its child "Text".
     pages.Titel = *title.findChild("Text")->get<Text>();
 
     Node& cut = group(card, "Cut", {-360, 0}, {600, 440});
@@ -96,18 +98,18 @@ TutorialMain& frame(Scene& scene, int number) {
 
 void tutorial1Layout(Scene& scene) {
     TutorialMain& main = frame(scene, 1);
-    pageSet(*main.MainObj, "tutorial1", true).setActive(false);
+    pageSet(main, "tutorial1", true).setActive(false);
 }
 
 void tutorial2Layout(Scene& scene) {
     TutorialMain& main = frame(scene, 2);
-    pageSet(*main.MainObj, "tutorial2", true).setActive(false);
-    pageSet(*main.MainObj, "tutorial3", true).setActive(false);
+    pageSet(main, "tutorial2", true).setActive(false);
+    pageSet(main, "tutorial3", true).setActive(false);
 }
 
 void tutorial3Layout(Scene& scene) {
     TutorialMain& main = frame(scene, 3);
-    pageSet(*main.MainObj, "tutorial", false);
+    pageSet(main, "tutorial", false);
 }
 
 }  // namespace Rux2App::TownEvent

@@ -19,25 +19,23 @@ namespace {
 constexpr int kPageSound = 13, kCloseSound = 17;
 constexpr float kStep = 0.5f;
 
+/// Where a slot of the guide stands when an animation starts there: the middle, left and right ones of each set.
 struct Slot {
-    const char* path;
     Vec3 position;
     Vec3 scale;
 };
 constexpr Slot kSlotTable[] = {
-    {"tutorial1/fukidasi/pindro", {0, -112, 0}, {1, 1, 1}},
-    {"tutorial1/fukidasi/pindro_l", {-214, -112, 0}, {-1, 1, 1}},
-    {"tutorial1/fukidasi/pindro_r", {231, -112, 0}, {1, 1, 1}},
-    {"tutorial3/fukidasi/pindro", {0, -112, 0}, {1, 1, 1}},
-    {"tutorial3/fukidasi/pindro_l", {-214, -112, 0}, {-1, 1, 1}},
-    {"tutorial3/fukidasi/pindro_r", {231, -112, 0}, {1, 1, 1}},
+    {{0, -112, 0}, {1, 1, 1}}, {{-214, -112, 0}, {-1, 1, 1}}, {{231, -112, 0}, {1, 1, 1}},
+    {{0, -112, 0}, {1, 1, 1}}, {{-214, -112, 0}, {-1, 1, 1}}, {{231, -112, 0}, {1, 1, 1}},
 };
 
-/// The slot's path in this scene: the second scene's first three slots are those of its set "tutorial2".
-std::string slotPath(int number, int slot) {
-    std::string path = kSlotTable[slot].path;
-    if (number == 2 && slot < 3) path.replace(0, 9, "tutorial2");
-    return path;
+/// The guide's slot of that number: the middle, left and right one of each page set in turn.
+Node* guideIn(const std::vector<Handle<tutorial_text>>& sets, int slot) {
+    const auto set = std::size_t(slot / 3);
+    if (set >= sets.size() || !sets[set]) return nullptr;
+    const tutorial_text& pages = *sets[set];
+    const Handle<Node>* slots[] = {&pages.ch_c, &pages.ch_l, &pages.ch_r};
+    return slots[slot % 3]->get();
 }
 
 PindleAnimeTable kindOf(const engine::SpritePtr& picture) {
@@ -117,38 +115,33 @@ Routine<> TutorialMain::mStart() {
         sets = nlohmann::json::object();
     }
 
+    const auto clicks = [this](const Handle<Node>& button, auto listener) {
+        if (auto* control = button ? button->get<Button>() : nullptr) control->onClick.add(*this, std::move(listener));
+    };
     if (number == 3) {
-        if (Node* set = MainObj ? MainObj->find("tutorial") : nullptr) {
-            if (auto* pages = set->get<tutorial_text>())
-                pages->load(sets.value("tutorial", nlohmann::json()), package.get(), PindleImage);
-            if (Node* button = set->find("bt_close"))
-                button->get<Button>()->onClick.add(*this, [this] { ButtonClick(); });
+        if (tutorial_text* pages = pageSets.empty() ? nullptr : pageSets[0].get()) {
+            pages->load(sets.value("tutorial", nlohmann::json()), package.get(), PindleImage);
+            clicks(pages->Close, [this] { ButtonClick(); });
         }
         mready = true;
         co_await nextFrame();
         co_return;
     }
     muser1 = ManagerObject::player;
-    const std::vector<std::string> names =
-        number == 1 ? std::vector<std::string>{"tutorial1"} : std::vector<std::string>{"tutorial2", "tutorial3"};
-    for (const std::string& name : names) {
-        Node* set = MainObj ? MainObj->find(name) : nullptr;
+    for (const Handle<tutorial_text>& set : pageSets) {
         if (!set) continue;
-        if (auto* pages = set->get<tutorial_text>())
-            pages->load(sets.value(name, nlohmann::json()), package.get(), PindleImage);
-        for (const char* turn : {"bt_next", "bt_back"})
-            if (Node* button = set->find(turn))
-                button->get<Button>()->onClick.add(*this, [this] { PageButtonClick(); });
-        if (Node* button = set->find("bt_close"))
-            button->get<Button>()->onClick.add(*this, [this, name] {
-                if (number == 1)
-                    CloseButton1Click();
-                else if (name == "tutorial2")
-                    CloseButton2Click();
-                else
-                    CloseButton3Click();
-            });
-        set->setActive(name == pageSet());
+        const std::string name = set->node().name();
+        set->load(sets.value(name, nlohmann::json()), package.get(), PindleImage);
+        for (const Handle<Node>& turn : {set->Next, set->Buck}) clicks(turn, [this] { PageButtonClick(); });
+        clicks(set->Close, [this, name] {
+            if (number == 1)
+                CloseButton1Click();
+            else if (name == "tutorial2")
+                CloseButton2Click();
+            else
+                CloseButton3Click();
+        });
+        set->node().setActive(name == pageSet());
     }
     pindloFLag = true;
     mready = true;
@@ -184,7 +177,7 @@ void TutorialMain::ButtonClick() {
 void TutorialMain::update() {
     if (!pindloFLag) return;
     for (int slot = 0; slot < slots(); ++slot) {
-        Node* chara = MainObj ? MainObj->find(slotPath(number, slot)) : nullptr;
+        Node* chara = guideIn(pageSets, slot);
         if (!chara) continue;
         const auto* image = chara->get<Image>();
         PindleAnime(slot, kindOf(image ? image->sprite : nullptr), *chara);

@@ -12,6 +12,7 @@
 #include "frame/game_event_handler.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/user.h"
+#include "scenes/town/tutorial/tutorial_text.h"
 
 namespace Rux2App::TownEvent {
 
@@ -32,6 +33,8 @@ public:
     // Wiring, set by the layout.
     engine::Handle<GameEventHandler> GEHandler;
     engine::Handle<engine::Node> CameraObj, MainObj;
+    /// The page sets under `MainObj` in the order of the guide's slots: each holds its buttons and three slots.
+    std::vector<engine::Handle<tutorial_text>> pageSets;
     /// The guide's pictures; the pages use 0, 1, 4, 5 and 6.
     std::vector<engine::SpritePtr> PindleImage;
 
