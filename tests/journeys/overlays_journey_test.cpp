@@ -1,5 +1,7 @@
-// Every scene the app adds over another one, raised by taps as a child raises it: each must show over the scene it
-// opened on, in its shot, and close by a tap on its own button, which the real hit test finds on top.
+// Every scene the app adds over another one, raised by taps and the server's answers as a child raises it: each must
+// show over the scene it opened on, in its shot, and close by a tap on its own button, which the real hit test finds
+// on top (or play itself out), and the scene beneath then takes taps again. A web page, which the platform lays over
+// everything the game draws, must give way to what the game draws over it.
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
