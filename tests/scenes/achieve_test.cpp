@@ -1,6 +1,8 @@
 // The achievement list, its overlay and the earned-award dialogs, served by a connector that answers from a table.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/draw/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -127,6 +129,59 @@ TEST_F(AchieveTest, EarnedAwardsShowOneByOneAndAnEntryWithoutARewardShowsNone) {
     tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));
     host.step(20);
     EXPECT_EQ(removed, std::vector<std::string>{"Achieve_Clear"});
+}
+
+TEST_F(AchieveTest, AWaitOnAnOverlayGoesOnOnceWhenItClosesOrGoes) {
+    // Each waiter writes how its wait ended, here, where it can still be read once its scene is gone.
+    std::map<std::string, std::vector<bool>> ends;
+    struct Waiter final : Component {
+        std::vector<bool>* ends = nullptr;
+        Routine<> wait(View::Overlay overlay) { ends->push_back(co_await overlay); }
+    };
+    const auto waiter = [&ends](Scene& scene, const std::string& name) -> Waiter& {
+        auto& made = scene.create(name).add<Waiter>();
+        made.ends = &ends[name];
+        return made;
+    };
+    // One waiter outlives the scenes, as the services object does; the other belongs to Home.
+    Waiter& lasting = waiter(reg->node().scene(), "lasting");
+    view->change("Home", {});
+    settle();
+    Waiter& home = waiter(*scenes().find("Home"), "home");
+    GameEventHandler::OnRemoveSceneEvent.add(home, [this](const std::string& label) { view->Delete(label); });
+
+    home.startRoutine(home.wait(view->add("Achieve2", {6})));
+    settle();
+    EXPECT_TRUE(ends["home"].empty());
+    tap(*part("Achieve2", "Canvas/Achieve_list/Button_blue_tojiru"));
+    settle();
+    host.step(30);
+    EXPECT_EQ(ends["home"], std::vector<bool>{true}) << "closed by its button, heard once";
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Home"});
+
+    // Asked for twice: the second is dropped and is over at once, without having closed.
+    const View::Overlay shown = view->add("Achieve2", {6});
+    lasting.startRoutine(lasting.wait(shown));
+    home.startRoutine(home.wait(shown));
+    lasting.startRoutine(lasting.wait(view->add("Achieve2", {6})));
+    settle();
+    EXPECT_EQ(ends["lasting"], std::vector<bool>{false});
+    // Taken down by a change, before the scene below it: both waiters go on, told it never closed.
+    view->change("Town", {});
+    settle();
+    EXPECT_EQ(ends["lasting"], (std::vector<bool>{false, false}));
+    EXPECT_EQ(ends["home"], (std::vector<bool>{true, false}));
+
+    // A host that goes while its overlay is still up takes its wait along; the overlay's end finds nobody.
+    Waiter& town = waiter(*scenes().find("Town"), "town");
+    const RoutineHandle townsWait = town.startRoutine(town.wait(view->add("Achieve2", {6})));
+    settle();
+    scenes().unload(*scenes().find("Town"));
+    host.step(2);
+    EXPECT_EQ(townsWait.state(), RoutineState::Stopped);
+    view->Delete("Achieve2");
+    settle();
+    EXPECT_TRUE(ends["town"].empty());
 }
 
 }  // namespace
