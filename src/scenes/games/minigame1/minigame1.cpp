@@ -112,15 +112,15 @@ void MiniGame1::mGetMinigameInfo(bool success, const Value& data) {
 Routine<> MiniGame1::mStart() {
     muser1 = ManagerObject::player;
     SeasonImageSet();
-    itemroot = EventGame ? EventGame->find("Items") : nullptr;
-    scoreroot = EventGame ? EventGame->find("Scores") : nullptr;
-    mesroot = EventGame ? EventGame->find("Messages") : nullptr;
+    itemroot = playNodes.items;
+    scoreroot = playNodes.scores;
+    mesroot = playNodes.messages;
     NpcDispFlag.fill(false);
     Parts::playBgm(music, true);
     show(MinigameRoot.get(), "base/bg", true);
     jobCount = statusJobCount::ShowTitle;
     startEndFlag = false;
-    if (engine::Node* base = MinigameRoot ? MinigameRoot->find("base") : nullptr) base->setLocalScale({1, 1, 1});
+    if (playNodes.base) playNodes.base->setLocalScale({1, 1, 1});
     futagoFlag = muser1 && muser1->chara2 != nullptr;
     if (muser1 && muser1->chara1 && cbCharaNuvegoMain[0]) co_await cbCharaNuvegoMain[0]->init(muser1->chara1);
     if (futagoFlag && cbCharaNuvegoMain[1]) co_await cbCharaNuvegoMain[1]->init(muser1->chara2);
@@ -161,7 +161,7 @@ void MiniGame1::onPlayPressed() {
     for (const char* part : {"Button_red_start", "Button_red_help", "Button_red_close", "title"})
         show(EventTitle.get(), part, false);
     // What the last game left lying about goes before the next one.
-    for (engine::Node* root : {itemroot, scoreroot, mesroot})
+    for (engine::Node* root : {itemroot.get(), scoreroot.get(), mesroot.get()})
         if (root)
             for (engine::Node& child : root->children()) child.destroy();
 }
@@ -273,14 +273,6 @@ void MiniGame1::ButtonHelpClick() {
 
 // ---- The play.
 
-engine::Node* MiniGame1::pet() const {
-    return EventGame ? EventGame->find("nuvego/chara") : nullptr;
-}
-
-engine::Node* MiniGame1::twin() const {
-    return EventGame ? EventGame->find("nuvego/charaF") : nullptr;
-}
-
 void MiniGame1::GameMainInit() {
     scoreYIdouNumber = missCount = charaAnimeFlag = itemGetNumber = charaJumpCheckFlag = 0;
     charaJumpCheckFlag2 = 0;
@@ -288,14 +280,14 @@ void MiniGame1::GameMainInit() {
     startRoutine(ItemDown());
     showNumber(EventGame.get(), "points", nowScore);
     showNumber(EventGame.get(), "timer", nowTime2);
-    if (engine::Node* node = pet()) node->setLocalScale({2, 2, 1});
-    if (engine::Node* node = twin(); node && futagoFlag) node->setLocalScale({2, 2, 1});
+    if (playNodes.pet) playNodes.pet->setLocalScale({2, 2, 1});
+    if (playNodes.twin && futagoFlag) playNodes.twin->setLocalScale({2, 2, 1});
     const auto* canvas = MinigameRoot ? MinigameRoot->get<Canvas>() : nullptr;
     scrnOffX = canvas ? canvas->size().x / 2 : 0;
 }
 
 bool MiniGame1::GameMainLoop() {
-    engine::Node* node = pet();
+    engine::Node* node = playNodes.pet.get();
     View::CharaBehaviour* view = cbCharaNuvegoMain[0].get();
     if (!node || !view) return gameMainLoopFlag = true;
     Vec3 at = node->localPosition();
@@ -348,7 +340,7 @@ bool MiniGame1::GameMainLoop() {
     }
 
     node->setLocalPosition(at);
-    if (engine::Node* pair = twin()) {
+    if (engine::Node* pair = playNodes.twin.get()) {
         if (futagoFlag) {
             pair->setLocalPosition({at.x - twinGap, at.y, at.z});
             pair->setLocalScale(node->localScale());
@@ -408,7 +400,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
     float _itemDownSpeed = 0;
     GameItem _gameitem;
     while (itemHandle && popHandle && cheerHandle) {
-        engine::Node* petNode = pet();
+        engine::Node* petNode = playNodes.pet.get();
         View::CharaBehaviour* view = cbCharaNuvegoMain[0].get();
         const Vec3 petAt = petNode ? petNode->localPosition() : Vec3{0, 0, 0};
         Vec3 itemAt = item.localPosition(), popAt = pop.localPosition(), cheerAt = cheer.localPosition();
@@ -436,8 +428,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                         }
                     }
                     if (pgGameCore) _gameitem = pgGameCore->GameItemGet(kind);
-                    const engine::Node* look = EventGame ? EventGame->find("item_" + std::to_string(kind)) : nullptr;
-                    const auto* from = look ? look->get<Image>() : nullptr;
+                    const Image* from = playNodes.looks[std::size_t(kind)].get();
                     if (auto* image = item.get<Image>(); image && from) image->sprite = from->sprite;
                     itemAt = {_itemXbase, spawnHeight, itemAt.z};
                     _itemIdouFlag = 1;

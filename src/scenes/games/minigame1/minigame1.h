@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/ui/image.h"
 #include "scenes/games/arcade/arcade_game.h"
 #include "scenes/games/arcade/help_web_view.h"
 #include "scenes/games/minigame1/game_core.h"
@@ -25,6 +26,12 @@ public:
     /// Templates of a falling prize (with its image), of its score pop-up (with its text) and of its cheer (with the
     /// inactive "type01" to "type03").
     std::function<void(engine::Node&)> PrefabItem, PrefabScore, PrefabMessage;
+    /// What the layout built for the play to reach: the panels' common root, the play panel's holders of the copies,
+    /// the pet and its twin there, and the picture of each kind of prize.
+    struct PlayNodes {
+        engine::Handle<engine::Node> base, items, scores, messages, pet, twin;
+        std::array<engine::Handle<engine::Image>, 6> looks;
+    } playNodes;
 
     void receive(const engine::Values& parameter) override;
     void ButtonCloseClick() override;
@@ -67,13 +74,9 @@ private:
     engine::Routine<> ItemDown();
     engine::Routine<> ItemDownSub(int _num);
     bool HitCheck(engine::Vec3 nuvegoPos, engine::Vec3 itemPos) const;
-    engine::Node* pet() const;
-    engine::Node* twin() const;
     void NuvletRandomGlad(View::CharaBehaviour* view);
 
-    engine::Node* itemroot = nullptr;
-    engine::Node* scoreroot = nullptr;
-    engine::Node* mesroot = nullptr;
+    engine::Handle<engine::Node> itemroot, scoreroot, mesroot;
     int charaAnimeFlag = 0;
     int itemGetNumber = 0;
     int charaJumpCheckFlag = 0;

@@ -39,14 +39,17 @@ void garland(Node& panel) {
     node.get<engine::RectTransform>()->pivot = {0, 1};
 }
 
-/// The pet, its twin and the four visitors' pictures, under "nuvego".
-void charas(Node& panel) {
+/// The pet, its twin and the four visitors' pictures, under "nuvego"; the pet's and the twin's.
+std::pair<Node&, Node&> charas(Node& panel) {
     Node& nuvego = group(panel, "nuvego");
     fill(nuvego);
     for (const char* name : {"chara0", "chara1", "chara2", "chara3"})
         charaPicture(nuvego, name, {0, 5000}, charaSize).setLocalScale({2, 2, 1});
-    charaPicture(nuvego, "charaF", {5000, 5000}, charaSize).setLocalScale({2, 2, 1});
-    charaPicture(nuvego, "chara", {0, -320}, charaSize).setLocalScale({2, 2, 1});
+    Node& twin = charaPicture(nuvego, "charaF", {5000, 5000}, charaSize);
+    twin.setLocalScale({2, 2, 1});
+    Node& pet = charaPicture(nuvego, "chara", {0, -320}, charaSize);
+    pet.setLocalScale({2, 2, 1});
+    return {pet, twin};
 }
 
 void backdrop(Node& base) {
@@ -102,10 +105,21 @@ void playPanel(Node& base, MiniGame1& game) {
     Node& panel = group(base, "game");
     fill(panel);
     garland(panel);
-    for (int kind = 0; kind < 6; ++kind)
-        picture(panel, "item_" + std::to_string(kind), item(kind), {0, 5000}, {10, 10}).setActive(false);
-    charas(panel);
-    for (const char* name : {"Items", "Scores", "Messages"}) fill(group(panel, name));
+    for (int kind = 0; kind < 6; ++kind) {
+        Node& look = picture(panel, "item_" + std::to_string(kind), item(kind), {0, 5000}, {10, 10});
+        look.setActive(false);
+        game.playNodes.looks[std::size_t(kind)] = look.get<engine::Image>();
+    }
+    const auto [pet, twin] = charas(panel);
+    game.playNodes.pet = pet;
+    game.playNodes.twin = twin;
+    MiniGame1::PlayNodes& holders = game.playNodes;
+    for (auto [name, holder] :
+         {std::pair{"Items", &holders.items}, {"Scores", &holders.scores}, {"Messages", &holders.messages}}) {
+        Node& made = group(panel, name);
+        fill(made);
+        *holder = made;
+    }
     Arcade::scoreBoard(panel);
     button(
         panel, "Button_yameru",
@@ -156,6 +170,7 @@ void minigame1Layout(engine::Scene& scene) {
 
     Node& base = group(root, "base");
     fill(base);
+    game.playNodes.base = base;
     backdrop(base);
     titlePanel(base, game);
     startPanel(base, game);
