@@ -71,9 +71,9 @@ void Friends::start() {
 void Friends::update() {
     if (!minited) return;
     const bool waiting = applysCount != 0;
-    setActive(EventMenu.get(), "renraku_ari", waiting);
-    for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()})
-        setText(note, "daishi/tab3/heart", ImgHeart[waiting ? 0 : 1]);
+    Parts::setShown(requestsMark, waiting);
+    for (const NoteParts& note : notes)
+        if (note.heart) note.heart->setText(ImgHeart[waiting ? 0 : 1]);
 }
 
 engine::Routine<> Friends::FriendSearchBtn() {
@@ -126,18 +126,18 @@ void Friends::NoteDataSet() {
     auto digit = [this](int count) {
         return count < int(ImgNumber.size()) ? ImgNumber[std::size_t(count)] : std::to_string(count);
     };
-    for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()}) {
-        setText(note, "daishi/tab1/05", digit(appfriendsCount));
-        setText(note, "daishi/tab2/05", digit(toyfriendsCount));
+    for (const NoteParts& note : notes) {
+        if (note.counts[0]) note.counts[0]->setText(digit(appfriendsCount));
+        if (note.counts[1]) note.counts[1]->setText(digit(toyfriendsCount));
     }
-    using DataSet = engine::Routine<> (Friends::*)(engine::Node*, Model::NuvCharaPtr, int);
+    using DataSet = engine::Routine<> (Friends::*)(const RowParts&, Model::NuvCharaPtr, int);
     auto build = [this](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
                         const Model::User& user, DataSet dataSet) {
         if (!container || !row) return;
-        engine::Node& made = container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { row(node, i); });
-        setText(&made, "name_daishi/Text", "");
-        setText(&made, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine((this->*dataSet)(&made, user.chara1, i));
+        RowParts parts;
+        container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { parts = row(node, i); });
+        nameRow(parts, user, i);
+        startRoutine((this->*dataSet)(parts, user.chara1, i));
     };
     for (int i = 0; i < appfriendsCount; ++i)
         build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)],
@@ -161,25 +161,25 @@ std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) co
     return line;
 }
 
-engine::Handle<View::CharaBehaviour> Friends::rowView(engine::Node* row) {
-    engine::Node* spot = Parts::part(row, "chara_waku/chara/CharaImg");
-    return spot ? spot->get<View::CharaBehaviour>() : nullptr;
+void Friends::nameRow(const RowParts& row, const Model::User& user, int i) const {
+    if (row.name) row.name->setText("");
+    if (row.names) row.names->setText(nameLine(user, i + 1, false));
 }
 
-engine::Routine<> Friends::cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbApp.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbAppDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbApp.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
-engine::Routine<> Friends::cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbRUX2.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbRUX2DataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRUX2.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
-engine::Routine<> Friends::cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbRenraku.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbRenrakuDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRenraku.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
-engine::Routine<> Friends::cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbSearch.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbSearchDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbSearch.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
 engine::Routine<> Friends::cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara) {
@@ -261,13 +261,13 @@ void Friends::SearchDataSet() {
     const int count = std::min(int(mFriendSearchData->size()), SEARCH_MAX);
     for (int i = 0; i < count; ++i) {
         const Model::User& user = *(*mFriendSearchData)[std::size_t(i)];
+        RowParts parts;
         engine::Node& row = SearchContainer->addChild("friendSearch" + std::to_string(i),
-                                                      [&](engine::Node& node) { searchRow(node, i); });
+                                                      [&](engine::Node& node) { parts = searchRow(node, i); });
         row.setLocalPosition({0, 150 - 240.f * float(i), 0});
-        setText(&row, "IDbase/ID", user.code.value_or(""));
-        setText(&row, "name_daishi/Text", "");
-        setText(&row, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine(cbSearchDataSet(&row, user.chara1, i));
+        if (parts.code) parts.code->setText(user.code.value_or(""));
+        nameRow(parts, user, i);
+        startRoutine(cbSearchDataSet(parts, user.chara1, i));
     }
     SearchNumber = count;
 }
