@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
+#include "scenes/home/achieve/achieve.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
 #include "toy/scene/toy_link_main.h"
@@ -139,7 +140,10 @@ void linkToy(AppPlayer& app, int index, bool toHome) {
 
 bool awardUp(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("Achieve_Clear");
-    engine::Node* base = scene ? scene->find("Canvas/clear_dialog/base") : nullptr;
+    const Rux2App::Achieve::Achieve_clear* award = nullptr;
+    if (scene)
+        for (engine::Node& root : scene->roots()) award = award ? award : root.get<Rux2App::Achieve::Achieve_clear>();
+    engine::Node* base = award ? award->dialog.base.get() : nullptr;
     // Its reward's picture may still be on its way, under the busy cover.
     return base && base->activeInHierarchy() && base->localPosition().y == 0 && !shows(play, "Register/Busy");
 }
