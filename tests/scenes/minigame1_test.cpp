@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/assets/shipped.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -124,6 +125,13 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     EXPECT_EQ(mini->score(), 0);
     EXPECT_EQ(mini->timeLeft(), 50);
     EXPECT_LE(mini->playNodes.items->childCount(), 1);
+}
+
+TEST_F(CatchGame, TheStartPanelsLegendShowsTheSeasonsPrizesThatFall) {
+    // The stand-in server dresses the game for the season of its date, whose prizes are not the plain ones.
+    ASSERT_NE(mini->playNodes.looks[0]->sprite, engine::shippedSprite("games/catch/item_0"));
+    for (std::size_t kind = 0; kind < mini->season.legend.size(); ++kind)
+        EXPECT_EQ(mini->season.legend[kind]->sprite, mini->playNodes.looks[kind]->sprite) << kind;
 }
 
 TEST_F(CatchGame, TheRulesOpenInsideTheGameAndBackClosesThem) {

@@ -129,25 +129,22 @@ Routine<> MiniGame1::mStart() {
 }
 
 void MiniGame1::SeasonImageSet() {
-    const std::optional<Arcade::SeasonImg> season = Arcade::SeasonImg::from(mData.assetBundle);
-    if (!season) {
+    const std::optional<Arcade::SeasonImg> pictures = Arcade::SeasonImg::from(mData.assetBundle);
+    if (!pictures) {
         Log::warning("MiniGame1: no season pictures; the scene keeps its own");
         return;
     }
-    engine::Node* root = MinigameRoot.get();
-    const auto put = [root](const std::string& path, const SpritePtr& sprite) {
-        engine::Node* node = root && sprite ? root->find(path) : nullptr;
-        if (auto* image = node ? node->get<Image>() : nullptr) image->sprite = sprite;
+    const auto put = [](const engine::Handle<Image>& image, const SpritePtr& sprite) {
+        if (image && sprite) image->sprite = sprite;
     };
-    put("base/bg", season->ImgBG);
-    put("base/bg/cloud1", season->ImgKumo);
-    put("base/bg/cloud2", season->ImgKumo);
-    put("base/title/title", season->ImgTitle);
-    for (const char* panel : {"title", "start", "game", "result", "end"})
-        put(std::string("base/") + panel + "/momiji", season->ImgMomiji);
-    for (std::size_t kind = 0; kind < season->ImgItem.size(); ++kind) {
-        if (kind < 5) put("base/start/item_" + std::to_string(kind), season->ImgItem[kind]);
-        if (kind < 6) put("base/game/item_" + std::to_string(kind), season->ImgItem[kind]);
+    put(season.backdrop, pictures->ImgBG);
+    for (const auto& cloud : season.clouds) put(cloud, pictures->ImgKumo);
+    put(season.title, pictures->ImgTitle);
+    for (const auto& garland : season.garlands) put(garland, pictures->ImgMomiji);
+    for (std::size_t kind = 0; kind < pictures->ImgItem.size(); ++kind) {
+        // The start panel's legend takes the season's prizes too, or it would score prizes that never fall.
+        if (kind < season.legend.size()) put(season.legend[kind], pictures->ImgItem[kind]);
+        if (kind < playNodes.looks.size()) put(playNodes.looks[kind], pictures->ImgItem[kind]);
     }
 }
 

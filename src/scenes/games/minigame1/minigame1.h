@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "scenes/games/arcade/arcade_game.h"
@@ -32,6 +33,13 @@ public:
         engine::Handle<engine::Node> base, items, scores, messages, pet, twin;
         std::array<engine::Handle<engine::Image>, 6> looks;
     } playNodes;
+    /// The pictures a season dresses beside the prizes of the play: the backdrop, its clouds, the title, every
+    /// panel's garland, and the start panel's prizes, which must look as the falling ones do.
+    struct SeasonNodes {
+        engine::Handle<engine::Image> backdrop, title;
+        std::vector<engine::Handle<engine::Image>> clouds, garlands;
+        std::array<engine::Handle<engine::Image>, 5> legend;
+    } season;
 
     void receive(const engine::Values& parameter) override;
     void ButtonCloseClick() override;

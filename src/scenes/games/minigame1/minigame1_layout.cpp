@@ -33,10 +33,11 @@ std::vector<GameItem> kinds() {
     return all;
 }
 
-void garland(Node& panel) {
+void garland(Node& panel, MiniGame1& game) {
     Node& node =
         picture(panel, "momiji", engine::shippedSprite("games/catch/momiji"), {0, 0}, {300, 300}, anchor::topLeft);
     node.get<engine::RectTransform>()->pivot = {0, 1};
+    game.season.garlands.emplace_back(node.get<engine::Image>());
 }
 
 /// The pet, its twin and the four visitors' pictures, under "nuvego"; the pet's and the twin's.
@@ -52,8 +53,9 @@ std::pair<Node&, Node&> charas(Node& panel) {
     return {pet, twin};
 }
 
-void backdrop(Node& base) {
+void backdrop(Node& base, MiniGame1& game) {
     Node& bg = picture(base, "bg", engine::shippedSprite("games/catch/bg"), {0, 0}, {0, 0});
+    game.season.backdrop = bg.get<engine::Image>();
     fill(bg);
     bg.get<engine::Image>()->preserveAspect = false;
     const struct {
@@ -64,6 +66,7 @@ void backdrop(Node& base) {
     for (const auto& cloud : clouds) {
         Node& node = picture(bg, cloud.name, engine::shippedSprite("games/catch/kumo"), cloud.at,
                              {cloud.size, cloud.size * 0.52f});
+        game.season.clouds.emplace_back(node.get<engine::Image>());
         auto& bob = node.add<Bob>();
         bob.height = 10;
         bob.period = 5;
@@ -81,18 +84,21 @@ void titlePanel(Node& base, MiniGame1& game) {
                                       .closeText = "Town",
                                       .closeIcon = "🏠"},
                                      engine::shippedSprite("games/catch/title"), {940, 320}, game);
-    garland(panel);
+    // The kit's title panel holds its picture as "title".
+    game.season.title = panel.findChild("title")->get<engine::Image>();
+    garland(panel, game);
     game.EventTitle = panel;
 }
 
 void startPanel(Node& base, MiniGame1& game) {
     Node& panel = Arcade::startPanel(base, "start", 2.4f);
-    garland(panel);
+    garland(panel, game);
     charas(panel);
     Node& legend = group(panel, "Legend", {0, -10}, {1100, 200});
     for (int kind = 0; kind < 5; ++kind) {
         const float x = -440.f + 220.f * float(kind);
-        picture(legend, "item_" + std::to_string(kind), item(kind), {x, 20}, {120, 120});
+        game.season.legend[std::size_t(kind)] =
+            picture(legend, "item_" + std::to_string(kind), item(kind), {x, 20}, {120, 120}).get<engine::Image>();
         label(legend, "Score" + std::to_string(kind),
               {.at = {x, -65}, .size = {180, 50}, .text = "+" + std::to_string(kindScores[kind]), .textSize = 40});
     }
@@ -104,7 +110,7 @@ void startPanel(Node& base, MiniGame1& game) {
 void playPanel(Node& base, MiniGame1& game) {
     Node& panel = group(base, "game");
     fill(panel);
-    garland(panel);
+    garland(panel, game);
     for (int kind = 0; kind < 6; ++kind) {
         Node& look = picture(panel, "item_" + std::to_string(kind), item(kind), {0, 5000}, {10, 10});
         look.setActive(false);
@@ -171,15 +177,15 @@ void minigame1Layout(engine::Scene& scene) {
     Node& base = group(root, "base");
     fill(base);
     game.playNodes.base = base;
-    backdrop(base);
+    backdrop(base, game);
     titlePanel(base, game);
     startPanel(base, game);
     playPanel(base, game);
     Node& end = Arcade::endPanel(base, "end", game);
-    garland(end);
+    garland(end, game);
     game.EventEnd = end;
     Node& result = Arcade::resultPanel(base, "result", game);
-    garland(result);
+    garland(result, game);
     charas(result);
     game.EventResult = result;
     game.EventItemget = Arcade::rewardPanel(base, "itemget", game);
