@@ -65,6 +65,19 @@ public:
     std::array<NoteParts, 3> notes;
     /// The menu's "renraku_ari" mark.
     engine::Handle<engine::Node> requestsMark;
+    /// The confirmation's parts: its texts ("Text_Arial", "Text (1)", the not-found "Text (2)", the spare "Text (3)")
+    /// and its buttons ("Button_red_hai", "Button_blue_iie", "Button_red_okay", "Button_blue_iie2",
+    /// "Button_blue_tojiru", "Button_blue_modoru").
+    struct KakuninParts {
+        engine::Handle<engine::Text> lead, message, notFound, spare;
+        engine::Handle<engine::Node> yes, no, okay, back, close, modoru;
+    } kakunin;
+    /// The result panel's parts: its four headers ("0_touroku zumi" to "3_touroku dekimasen"), its lead
+    /// "Text_Arial" and its texts "Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2" and "Text 4".
+    struct ResultParts {
+        std::array<engine::Handle<engine::Node>, 4> headers;
+        engine::Handle<engine::Text> lead, text0, text1, text2, text31, text32, text4;
+    } result;
     /// The tab counts show this picture for each count from 0 to 20.
     std::vector<std::string> ImgNumber;
     /// 0: requests are waiting; 1: none.
@@ -139,8 +152,10 @@ private:
     void KakuninOpen(YesNoModeTable mode, const std::string& message, bool refusal);
     void KakuninModeOff();
     void NotFoundOpen();
-    /// Opens the result panel with its parts and puts `text` into the first of them that is a text.
-    void ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text);
+    /// Opens the result panel with its header `header` (when one), its lead line (empty) when `lead`, and `text` in
+    /// the text `part`.
+    void ResultOpen(std::optional<int> header, bool lead, const engine::Handle<engine::Text>& part,
+                    const std::string& text);
     /// The result of a request that the server granted: a friend request sent, or a request accepted or refused.
     void FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& user, int k);
     /// The three messages that the server's refusals of both commands share; false for a code they do not cover.

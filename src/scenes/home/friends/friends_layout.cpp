@@ -239,28 +239,30 @@ Friends::RowParts searchRow(Node& row, int index, Friends& friends) {
 void confirmation(Node& root, Friends& friends) {
     Node& window = dialog(root, "EventKakunin",
                           {.size = {1100, 600}, .at = {0, -70}, .title = "Friends", .tone = Tone::Mint, .veil = 0.55f});
-    label(window, "Text_Arial", {.at = {0, 150}, .size = {980, 50}, .textSize = 30});
-    label(window, "Text (1)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
-    label(window, "Text (2)",
-          {.at = {0, 40},
-           .size = {980, 260},
-           .text = "No one has that code.\nCheck the code and try again.",
-           .textSize = 40});
+    Friends::KakuninParts& parts = friends.kakunin;
+    parts.lead = label(window, "Text_Arial", {.at = {0, 150}, .size = {980, 50}, .textSize = 30});
+    parts.message = label(window, "Text (1)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
+    parts.notFound = label(window, "Text (2)",
+                           {.at = {0, 40},
+                            .size = {980, 260},
+                            .text = "No one has that code.\nCheck the code and try again.",
+                            .textSize = 40});
     auto yes = [&friends] { friends.BtnKakuninYesClick(); };
     auto no = [&friends] { friends.BtnKakuninNoClick(); };
-    theme::button(window, "Button_red_hai", {.at = {220, -190}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm},
-                  yes);
-    theme::button(window, "Button_blue_iie", {.at = {-220, -190}, .text = "No", .icon = "✖️", .tone = Tone::Cancel}, no);
-    theme::button(window, "Button_red_okay", {.at = {220, -190}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
-                  yes);
-    theme::button(window, "Button_blue_iie2", {.at = {-220, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
-                  no);
-    theme::button(window, "Button_blue_tojiru", {.at = {0, -190}, .text = "Close", .icon = "✖️", .tone = Tone::Cancel},
-                  [&friends] { friends.BtnKakuninTojiruClick(); });
+    const auto button = [&window](const char* name, const ButtonLook& look, std::function<void()> click) {
+        return engine::Handle<Node>(theme::button(window, name, look, std::move(click)).node());
+    };
+    parts.yes = button("Button_red_hai", {.at = {220, -190}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm}, yes);
+    parts.no = button("Button_blue_iie", {.at = {-220, -190}, .text = "No", .icon = "✖️", .tone = Tone::Cancel}, no);
+    parts.okay = button("Button_red_okay", {.at = {220, -190}, .text = "OK", .icon = "👌", .tone = Tone::Confirm}, yes);
+    parts.back =
+        button("Button_blue_iie2", {.at = {-220, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel}, no);
+    parts.close = button("Button_blue_tojiru", {.at = {0, -190}, .text = "Close", .icon = "✖️", .tone = Tone::Cancel},
+                         [&friends] { friends.BtnKakuninTojiruClick(); });
     // Parts the panel keeps for messages it does not show today; closing it hides them all the same.
-    label(window, "Text (3)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
-    theme::button(window, "Button_blue_modoru", {.at = {0, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
-                  [&friends] { friends.BtnKakuninBackClick(); });
+    parts.spare = label(window, "Text (3)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
+    parts.modoru = button("Button_blue_modoru", {.at = {0, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
+                          [&friends] { friends.BtnKakuninBackClick(); });
     for (Node& part : window.children())
         if (part.name() != "Title") part.setActive(false);
     Node& holder = *window.parent();
@@ -275,24 +277,33 @@ void result(Node& root, Friends& friends) {
         const char* text;
         const char* icon;
     };
-    for (const Header& header :
-         {Header{"0_touroku zumi", "Already friends", "🤝"}, Header{"1_shinsei shimashita", "Request sent!", "💌"},
-          Header{"2_tomodachini narimashita", "New friends!", "🎉"},
-          Header{"3_touroku dekimasen", "Cannot register", "😢"}}) {
-        badge(window, header.node,
-              {.at = {0, 30},
-               .size = {560, 100},
-               .text = header.text,
-               .icon = header.icon,
-               .anchor = anchor::top,
-               .textSize = 42})
-            .node()
-            .get<RectTransform>()
-            ->pivot = {0.5f, 0.5f};
+    const Header headers[] = {{"0_touroku zumi", "Already friends", "🤝"},
+                              {"1_shinsei shimashita", "Request sent!", "💌"},
+                              {"2_tomodachini narimashita", "New friends!", "🎉"},
+                              {"3_touroku dekimasen", "Cannot register", "😢"}};
+    Friends::ResultParts& parts = friends.result;
+    for (std::size_t i = 0; i < std::size(headers); ++i) {
+        const Header& header = headers[i];
+        Node& words = theme::badge(window, header.node,
+                                   {.at = {0, 30},
+                                    .size = {560, 100},
+                                    .text = header.text,
+                                    .icon = header.icon,
+                                    .anchor = anchor::top,
+                                    .textSize = 42})
+                          .node();
+        words.get<RectTransform>()->pivot = {0.5f, 0.5f};
+        // The badge's words sit in the part the panel shows and hides.
+        parts.headers[i] = words.parent();
     }
-    label(window, "Text_Arial", {.at = {0, 170}, .size = {980, 50}, .textSize = 30});
-    for (const char* text : {"Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2", "Text 4"})
-        label(window, text, {.at = {0, 30}, .size = {1000, 300}, .textSize = 38});
+    parts.lead = label(window, "Text_Arial", {.at = {0, 170}, .size = {980, 50}, .textSize = 30});
+    for (auto [name, text] : {std::pair{"Text 0", &parts.text0},
+                              {"Text 1", &parts.text1},
+                              {"Text 2", &parts.text2},
+                              {"Text 3-1", &parts.text31},
+                              {"Text 3-2", &parts.text32},
+                              {"Text 4", &parts.text4}})
+        *text = label(window, name, {.at = {0, 30}, .size = {1000, 300}, .textSize = 38});
     for (Node& part : window.children()) part.setActive(false);
     theme::button(window, "BtnResultBack", {.at = {0, -200}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
                   [&friends] { friends.BtnResultBackClick(); });
