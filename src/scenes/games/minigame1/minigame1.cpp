@@ -385,7 +385,9 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
     const std::string number = std::to_string(_num);
     engine::Node& item = itemroot->addChild("Item" + number, PrefabItem);
     engine::Node& pop = scoreroot->addChild("Score" + number, PrefabScore);
-    engine::Node& cheer = mesroot->addChild("Message" + number, PrefabMessage);
+    std::array<Handle<engine::Node>, 3> cheers;
+    engine::Node& cheer =
+        mesroot->addChild("Message" + number, [this, &cheers](engine::Node& node) { cheers = PrefabMessage(node); });
     prefabObjItem[slot] = item;
     prefabObjScore[slot] = pop;
     prefabObjMessage[slot] = cheer;
@@ -453,9 +455,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                     popAt = {centre, petAt.y - 125, popAt.z};
                     if (--iMessageCounter == 0) {
                         iMessageCounter = RandomStreams::games().range(2, 4);
-                        static const char* const types[] = {"type01", "type02", "type03"};
-                        if (engine::Node* type = cheer.findChild(types[RandomStreams::games().range(0, 2)]))
-                            type->setActive(true);
+                        Parts::setShown(cheers[std::size_t(RandomStreams::games().range(0, 2))], true);
                         cheerAt = {centre, petAt.y + 20, cheerAt.z};
                     }
                     if (!gameMainLoopFlag) nowScore += _gameitem.Score;

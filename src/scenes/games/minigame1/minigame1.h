@@ -25,8 +25,9 @@ public:
     engine::Handle<GameCore> pgGameCore;
     engine::Handle<engine::Node> EventTitle;
     /// Templates of a falling prize (with its image), of its score pop-up (with its text) and of its cheer (with the
-    /// inactive "type01" to "type03").
-    std::function<void(engine::Node&)> PrefabItem, PrefabScore, PrefabMessage;
+    /// inactive "type01" to "type03", which it hands back).
+    std::function<void(engine::Node&)> PrefabItem, PrefabScore;
+    std::function<std::array<engine::Handle<engine::Node>, 3>(engine::Node&)> PrefabMessage;
     /// What the layout built for the play to reach: the panels' common root, the play panel's holders of the copies,
     /// the pet and its twin there, and the picture of each kind of prize.
     struct PlayNodes {

@@ -145,6 +145,7 @@ void playPanel(Node& base, MiniGame1& game) {
         label(node, "Text", {.size = {200, 80}, .text = "", .textSize = 56, .color = palette::pink});
     };
     game.PrefabMessage = [](Node& node) {
+        std::array<engine::Handle<Node>, 3> types;
         node.add<engine::RectTransform>().setAnchored(anchor::centre, {300, 96});
         node.setLocalPosition({0, 2000, 0});
         const struct {
@@ -153,12 +154,14 @@ void playPanel(Node& base, MiniGame1& game) {
             Tone tone;
         } cheers[] = {
             {"type01", "Nice! ✨", Tone::Sun}, {"type02", "Yummy! 😋", Tone::Mint}, {"type03", "Wow! 💖", Tone::Lilac}};
-        for (const auto& cheer : cheers) {
-            Node& type = group(node, cheer.name, {0, 0}, {300, 96});
-            skinned(type, skin::raised({.fill = colorOf(cheer.tone), .radius = 40, .lip = 8}));
-            label(type, "Text", {.at = {0, 4}, .size = {280, 70}, .text = cheer.text, .textSize = 40});
+        for (std::size_t i = 0; i < std::size(cheers); ++i) {
+            Node& type = group(node, cheers[i].name, {0, 0}, {300, 96});
+            skinned(type, skin::raised({.fill = colorOf(cheers[i].tone), .radius = 40, .lip = 8}));
+            label(type, "Text", {.at = {0, 4}, .size = {280, 70}, .text = cheers[i].text, .textSize = 40});
             type.setActive(false);
+            types[i] = type;
         }
+        return types;
     };
 }
 
