@@ -47,8 +47,9 @@ public:
     void change(const std::string& label, engine::Values parameter) override {
         asked.push_back({"change", label, parameter});
     }
-    void add(const std::string& label, engine::Values parameter) override {
+    Lib::View::Overlay add(const std::string& label, engine::Values parameter) override {
         asked.push_back({"add", label, parameter});
+        return {};
     }
     void dialog(const std::string& label, engine::Values parameter, Lib::View::DialogCallback) override {
         asked.push_back({"dialog", label, parameter});

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/home/achieve/achieve.h"
 #include "scenes/home/discover/discover_main.h"
 #include "scenes/home/home/home_main.h"
 #include "scenes/town/town/town_main.h"
@@ -141,7 +142,10 @@ void linkToy(AppPlayer& app, int index, bool toHome) {
 
 bool awardUp(Harness& play) {
     engine::Scene* scene = play.engine().scenes().find("Achieve_Clear");
-    engine::Node* base = scene ? scene->find("Canvas/clear_dialog/base") : nullptr;
+    const Rux2App::Achieve::Achieve_clear* award = nullptr;
+    if (scene)
+        for (engine::Node& root : scene->roots()) award = award ? award : root.get<Rux2App::Achieve::Achieve_clear>();
+    engine::Node* base = award ? award->dialog.base.get() : nullptr;
     // Its reward's picture may still be on its way, under the busy cover.
     return base && base->activeInHierarchy() && base->localPosition().y == 0 && !shows(play, "Register/Busy");
 }

@@ -1,6 +1,8 @@
 // The achievement list, its overlay and the earned-award dialogs, served by a connector that answers from a table.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/draw/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -41,9 +43,14 @@ protected:
                                                  [this](const std::string& label) { removed.push_back(label); });
     }
 
-    Node* part(const std::string& scene, const std::string& path) {
-        Scene* found = scenes().find(scene);
-        return found ? found->find(path) : nullptr;
+    /// The scene's controller, found by its type among the scene's roots.
+    template <class T>
+    T& controller(const std::string& scene) {
+        T* found = nullptr;
+        if (Scene* loaded = scenes().find(scene))
+            for (Node& root : loaded->roots()) found = found ? found : root.get<T>();
+        EXPECT_NE(found, nullptr) << scene;
+        return *found;
     }
     bool showsText(std::string_view wanted) {
         InterfaceFrame frame;
@@ -52,7 +59,6 @@ protected:
             if (text.find(wanted) != std::string::npos) return true;
         return false;
     }
-    std::string textOf(Node* node) { return node && node->get<Text>() ? node->get<Text>()->text() : "(none)"; }
 
     std::vector<AchieveData> list{entry("Say hello to 5 friends", 0, true), entry("Visit the town 3 times", 2, false),
                                   entry("Send 10 likes", 7, false), entry("Go to a party", 1, false)};
@@ -63,24 +69,24 @@ protected:
 TEST_F(AchieveTest, TheListShowsEachAchievementAndClosesBackHome) {
     view->change("Achieves", {});
     settle();
-    const std::string rows = "Canvas/Achieve_list/Panel/Panel/List/Content/AchieveList";
-    Node* done = part("Achieves", rows + "0");
-    ASSERT_NE(done, nullptr);
-    EXPECT_TRUE(part("Achieves", rows + "0/Complete")->activeSelf());
-    EXPECT_FALSE(part("Achieves", rows + "0/TimesToEarn")->activeSelf());
-    EXPECT_EQ(textOf(part("Achieves", rows + "0/Times")), "");
-    EXPECT_EQ(done->get<Image>()->sprite, part("Achieves", rows + "0/clearList1")->get<Image>()->sprite);
+    auto& achieves = controller<Achieve::Achieve>("Achieves");
+    ASSERT_EQ(achieves.rows().size(), list.size());
+    const Achieve::RowParts& done = achieves.rowParts()[0];
+    EXPECT_TRUE(done.complete->activeSelf());
+    EXPECT_FALSE(done.timesToEarn->activeSelf());
+    EXPECT_EQ(done.times->text(), "");
+    EXPECT_EQ(achieves.rows()[0]->get<Image>()->sprite, done.clearLook->sprite);
     // Unfinished rows alternate their backing, by their place in the whole list.
     for (const auto& [index, alpha] : {std::pair{1, 0.f}, {2, 1.f}, {3, 0.f}}) {
-        Node* row = part("Achieves", rows + std::to_string(index));
-        EXPECT_EQ(row->get<Image>()->color.a, alpha) << index;
-        EXPECT_EQ(textOf(row->find("Times")), std::to_string(list[std::size_t(index)].count));
-        EXPECT_FALSE(row->find("Icon")->activeSelf());
+        const Achieve::RowParts& row = achieves.rowParts()[std::size_t(index)];
+        EXPECT_EQ(achieves.rows()[std::size_t(index)]->get<Image>()->color.a, alpha) << index;
+        EXPECT_EQ(row.times->text(), std::to_string(list[std::size_t(index)].count));
+        EXPECT_FALSE(row.icon->node().activeSelf());
     }
     EXPECT_TRUE(showsText("Visit the town 3 times"));
     shot("Achieves");
 
-    tap(*part("Achieves", "Canvas/Achieve_list/Button_blue_tojiru"));
+    tap(achieves.closeButton->node());
     settle();
     EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Home"});
 }
@@ -90,9 +96,9 @@ TEST_F(AchieveTest, TheOverlayDrawsAtItsHostsDepthAndAsksToBeRemoved) {
     settle();
     view->add("Achieve2", {6});
     settle();
-    EXPECT_EQ(part("Achieve2", "Camera")->get<Camera>()->depth, 6);
+    EXPECT_EQ(controller<Achieve::Achieve2>("Achieve2").CameraObj->get<Camera>()->depth, 6);
     shot("Achieve2");
-    tap(*part("Achieve2", "Canvas/Achieve_list/Button_blue_tojiru"));
+    tap(controller<Achieve::Achieve2>("Achieve2").closeButton->node());
     host.step(3);
     EXPECT_EQ(removed, std::vector<std::string>{"Achieve2"});
 }
@@ -105,28 +111,81 @@ TEST_F(AchieveTest, EarnedAwardsShowOneByOneAndAnEntryWithoutARewardShowsNone) {
                                                          entry("Say hello to 5 friends", 0, true)},
                                 1});
     settle();
-    auto* clear = part("Achieve_Clear", "Canvas")->get<Achieve::Achieve_clear>();
+    auto* clear = &controller<Achieve::Achieve_clear>("Achieve_Clear");
     ASSERT_TRUE(host.stepUntil([&] { return clear->shown() == 0; }, 60));
     host.step(20);
     // Which of the reward's three views shows: the item, the points or the event points.
     const auto rewardShows = [&](const char* view) {
-        return part("Achieve_Clear", "Canvas/clear_dialog/base/RewardView")->findChild(view)->activeInHierarchy();
+        return clear->dialog.reward->node().findChild(view)->activeInHierarchy();
     };
     EXPECT_TRUE(showsText("Visit the town 3 times"));
     EXPECT_TRUE(rewardShows("Nuvli"));
     EXPECT_FALSE(rewardShows("Item"));
     shot("Achieve_Clear");
 
-    tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));
+    tap(clear->dialog.close->node());
     ASSERT_TRUE(host.stepUntil([&] { return clear->shown() == 1; }, 60));
     host.step(2);
     EXPECT_TRUE(showsText("Say hello to 5 friends"));
     for (const char* view : {"Item", "Nuvli", "CP"}) EXPECT_FALSE(rewardShows(view)) << view << " lingers";
 
     EXPECT_TRUE(removed.empty());
-    tap(*part("Achieve_Clear", "Canvas/clear_dialog/base/Button_blue_tojiru"));
+    tap(clear->dialog.close->node());
     host.step(20);
     EXPECT_EQ(removed, std::vector<std::string>{"Achieve_Clear"});
+}
+
+TEST_F(AchieveTest, AWaitOnAnOverlayGoesOnOnceWhenItClosesOrGoes) {
+    // Each waiter writes how its wait ended, here, where it can still be read once its scene is gone.
+    std::map<std::string, std::vector<bool>> ends;
+    struct Waiter final : Component {
+        std::vector<bool>* ends = nullptr;
+        Routine<> wait(View::Overlay overlay) { ends->push_back(co_await overlay); }
+    };
+    const auto waiter = [&ends](Scene& scene, const std::string& name) -> Waiter& {
+        auto& made = scene.create(name).add<Waiter>();
+        made.ends = &ends[name];
+        return made;
+    };
+    // One waiter outlives the scenes, as the services object does; the other belongs to Home.
+    Waiter& lasting = waiter(reg->node().scene(), "lasting");
+    view->change("Home", {});
+    settle();
+    Waiter& home = waiter(*scenes().find("Home"), "home");
+    GameEventHandler::OnRemoveSceneEvent.add(home, [this](const std::string& label) { view->Delete(label); });
+
+    home.startRoutine(home.wait(view->add("Achieve2", {6})));
+    settle();
+    EXPECT_TRUE(ends["home"].empty());
+    tap(controller<Achieve::Achieve2>("Achieve2").closeButton->node());
+    settle();
+    host.step(30);
+    EXPECT_EQ(ends["home"], std::vector<bool>{true}) << "closed by its button, heard once";
+    EXPECT_EQ(loadedScenes(), std::vector<std::string>{"Home"});
+
+    // Asked for twice: the second is dropped and is over at once, without having closed.
+    const View::Overlay shown = view->add("Achieve2", {6});
+    lasting.startRoutine(lasting.wait(shown));
+    home.startRoutine(home.wait(shown));
+    lasting.startRoutine(lasting.wait(view->add("Achieve2", {6})));
+    settle();
+    EXPECT_EQ(ends["lasting"], std::vector<bool>{false});
+    // Taken down by a change, before the scene below it: both waiters go on, told it never closed.
+    view->change("Town", {});
+    settle();
+    EXPECT_EQ(ends["lasting"], (std::vector<bool>{false, false}));
+    EXPECT_EQ(ends["home"], (std::vector<bool>{true, false}));
+
+    // A host that goes while its overlay is still up takes its wait along; the overlay's end finds nobody.
+    Waiter& town = waiter(*scenes().find("Town"), "town");
+    const RoutineHandle townsWait = town.startRoutine(town.wait(view->add("Achieve2", {6})));
+    settle();
+    scenes().unload(*scenes().find("Town"));
+    host.step(2);
+    EXPECT_EQ(townsWait.state(), RoutineState::Stopped);
+    view->Delete("Achieve2");
+    settle();
+    EXPECT_TRUE(ends["town"].empty());
 }
 
 }  // namespace

@@ -169,8 +169,7 @@ TEST_F(FriendsTest, AcceptsARequestThenDeletesTheFriend) {
     play.step(2);
     EXPECT_EQ(friends().appfriendsCount, 1);
     EXPECT_FALSE(play.showsText("No friends yet!"));
-    EXPECT_EQ(Parts::part(play.find("Canvas/EventNoteApp/daishi/tab1/05"), "Text")->get<Text>()->text(), "1")
-        << "the tab counts the friend";
+    EXPECT_EQ(friends().notes[0].counts[0]->text(), "1") << "the tab counts the friend";
     ASSERT_TRUE(play.tap(in("friendApp0", "Button_sakujo")));
     EXPECT_TRUE(play.showsText("Do you want to split up with\nMARK 1?"));
     // No keeps the friend; yes ends the friendship.

@@ -38,14 +38,18 @@ protected:
     }
     void enter() { open("ItemBox", ItemBox::buildItemBoxScene); }
     ItemBox::ItemBox& controller() { return *play.find("Canvas")->get<ItemBox::ItemBox>(); }
-    std::string shownText(const std::string& path) {
-        engine::Node* node = Parts::part(play.find("Canvas"), path);
-        auto* text = node ? node->getInChildren<Text>(true) : nullptr;
-        return text && node->activeInHierarchy() ? text->text() : "-";
+    static std::string shownText(const engine::Handle<Text>& text) {
+        return text && text->node().activeInHierarchy() ? text->text() : "-";
+    }
+    /// The box's count as it shows, hundreds first.
+    std::string count() {
+        std::string digits;
+        for (const auto& digit : controller().parts.count) digits += shownText(digit);
+        return digits;
     }
     std::string amount() {
         std::string digits;
-        for (const char* place : {"01000", "00100", "00010", "00001"}) digits += shownText(place);
+        for (const auto& digit : controller().parts.amount) digits += shownText(digit);
         return digits;
     }
 
@@ -59,8 +63,7 @@ TEST_F(ItemBoxTest, SendsAPresentWithPointsAfterTheToyIsConfirmed) {
     play.screenshot("ItemBox");
     ASSERT_TRUE(play.tap("ButtonPresent"));
     play.step(2);
-    EXPECT_EQ(shownText("item_kazu/1"), "2");
-    EXPECT_EQ(shownText("item_kazu/10"), "-") << "a count below ten shows one digit";
+    EXPECT_EQ(count(), "--2") << "a count below ten shows one digit";
     EXPECT_TRUE(play.showsText("Ribbon"));
     EXPECT_FALSE(play.showsText("No presents yet!"));
     ASSERT_TRUE(play.tap("Waku1"));
@@ -189,8 +192,8 @@ TEST_F(ItemBoxTest, CountsThatOutgrowTheDigitsShowInRed) {
         for (int i = 0; i < count.presents; ++i) box.items.push_back(item(i, "Gift"));
         enter();
         EXPECT_EQ(controller().tiles(), count.tiles);
-        EXPECT_EQ(shownText("item_kazu/100") + shownText("item_kazu/10") + shownText("item_kazu/1"), count.digits);
-        const Color colour = Parts::part(play.find("Canvas"), "item_kazu/1")->getInChildren<Text>(true)->color;
+        EXPECT_EQ(this->count(), count.digits);
+        const Color colour = controller().parts.count[2]->color;
         EXPECT_EQ(colour.r > 0.8f && colour.g < 0.4f, count.red) << count.presents;
     }
     box.gpt = 12345;

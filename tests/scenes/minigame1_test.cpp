@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/assets/shipped.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -78,7 +79,7 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
             if (const auto target = catchTarget(play(), catchPetX(play()))) tapCanvasX(play(), *target);
         play().step();
         if (++frames == 60 * 12) play().screenshot("Minigame1-play");
-        if (engine::Node* scores = play().find("Canvas/base/game/Scores"))
+        if (engine::Node* scores = mini->playNodes.scores.get())
             for (engine::Node& pop : scores->children())
                 if (pop.localPosition().y < 900) pops.insert(pop.getInChildren<engine::Text>()->text());
     }
@@ -123,7 +124,14 @@ TEST_F(CatchGame, AGoodPlayerCatchesPrizesTheServerPaysAndTheNextGameStartsClean
     start();
     EXPECT_EQ(mini->score(), 0);
     EXPECT_EQ(mini->timeLeft(), 50);
-    EXPECT_LE(play().find("Canvas/base/game/Items")->childCount(), 1);
+    EXPECT_LE(mini->playNodes.items->childCount(), 1);
+}
+
+TEST_F(CatchGame, TheStartPanelsLegendShowsTheSeasonsPrizesThatFall) {
+    // The stand-in server dresses the game for the season of its date, whose prizes are not the plain ones.
+    ASSERT_NE(mini->playNodes.looks[0]->sprite, engine::shippedSprite("games/catch/item_0"));
+    for (std::size_t kind = 0; kind < mini->season.legend.size(); ++kind)
+        EXPECT_EQ(mini->season.legend[kind]->sprite, mini->playNodes.looks[kind]->sprite) << kind;
 }
 
 TEST_F(CatchGame, TheRulesOpenInsideTheGameAndBackClosesThem) {
@@ -192,8 +200,8 @@ TEST(CatchGameTwins, TwinsWalkTheWayOfATargetJustLeftOfThePetAndDoNotLeapThere) 
     ASSERT_TRUE(play.waitFor([&] { return shows(play, "Button_red_start"); }, 600, "the title"));
     ASSERT_TRUE(play.tap("Button_red_start"));
     ASSERT_TRUE(play.waitFor([&] { return mini->state() == statusJobCount::Play; }, 600, "the play"));
-    engine::Node* pet = play.find("Canvas/base/game/nuvego/chara");
-    engine::Node* twin = play.find("Canvas/base/game/nuvego/charaF");
+    engine::Node* pet = mini->playNodes.pet.get();
+    engine::Node* twin = mini->playNodes.twin.get();
     ASSERT_EQ(pet->localPosition().x, 75) << "the pair stands around the middle";
     // The pair's middle is to go 50 to the left: the pet's target is then just 50 left of the pet itself.
     tapCanvasX(play, -50);

@@ -174,15 +174,13 @@ TEST_F(OrderGame, AWrongTreatEndsTheGameAtOnceWithWhatItHas) {
                 // Only the tapped treat carries the verdict; the guest's bubble never shows one.
                 std::vector<std::string> marked;
                 for (int other = 1; other <= 8; ++other)
-                    if (shows(play(), "Canvas/game/menu/menu" + std::to_string(other) + "/hantei"))
+                    if (mini->cafe.marks[std::size_t(other - 1)]->activeInHierarchy())
                         marked.push_back("Canvas/game/menu/menu" + std::to_string(other));
                 EXPECT_EQ(marked, std::vector<std::string>{tapped});
-                EXPECT_FALSE(shows(play(), "Canvas/game/fukidashi/hantei"));
-                const engine::SpritePtr verdict = play().find(tapped + "/hantei")->get<engine::Image>()->sprite;
-                EXPECT_EQ(verdict, play().find("Canvas/game/fukidashi/hantei")->get<engine::Image>()->sprite);
-                if (rights < 2)
-                    EXPECT_EQ(play().find("Canvas/game/menu/score/score")->get<engine::Text>()->text(), "10")
-                        << "the points pop-up";
+                EXPECT_FALSE(mini->cafe.bubbleMark->activeInHierarchy());
+                const engine::SpritePtr verdict = mini->cafe.marks[std::size_t(item)]->get<engine::Image>()->sprite;
+                EXPECT_EQ(verdict, mini->cafe.bubbleMark->get<engine::Image>()->sprite);
+                if (rights < 2) EXPECT_EQ(mini->cafe.score->text(), "10") << "the points pop-up";
                 if (++rights == 3) break;
                 continue;
             }

@@ -24,14 +24,10 @@ using Rux2App::PointShop::PointShop;
 template <class Controller>
 Controller* controller(Harness& play, const char* scene) {
     engine::Scene* found = play.engine().scenes().find(scene);
-    engine::Node* canvas = found ? found->find("Canvas") : nullptr;
-    return canvas ? canvas->get<Controller>() : nullptr;
-}
-
-std::string textOf(Harness& play, const std::string& path) {
-    engine::Node* node = play.find(path);
-    auto* text = node ? node->get<engine::Text>() : nullptr;
-    return text ? text->text() : "";
+    Controller* controller = nullptr;
+    if (found)
+        for (engine::Node& root : found->roots()) controller = controller ? controller : root.get<Controller>();
+    return controller;
 }
 
 int evp() {
@@ -82,13 +78,17 @@ protected:
         ASSERT_TRUE(play().waitFor([&] { return shop->ready() && !shows(play(), "Register/Busy"); }, 600, "the shop"));
     }
 
-    /// The offer panel of the cheapest, or of the dearest, offer.
-    std::string offerPanel(bool cheapest) {
+    /// The place of the cheapest, or of the dearest, offer.
+    int offerIndex(bool cheapest) {
         const auto& offers = shop->shown().itemlist;
         std::size_t pick = 0;
         for (std::size_t i = 0; i < offers.size(); ++i)
             if (cheapest ? offers[i].price < offers[pick].price : offers[i].price > offers[pick].price) pick = i;
-        return "Canvas/ItemSelectEvent/ItemContainer/Item" + std::to_string(pick) + "/Button_item";
+        return int(pick);
+    }
+    /// The offer's panel, to tap.
+    std::string offerPanel(bool cheapest) {
+        return "Canvas/ItemSelectEvent/ItemContainer/Item" + std::to_string(offerIndex(cheapest)) + "/Button_item";
     }
 
     AppPlayer app;
@@ -111,19 +111,19 @@ TEST_F(ShopTest, EventPointsFromTheCafeBuyAnOfferAndTheDearestIsRefused) {
     EXPECT_EQ(shop->mood(), PindleAnimeTable::SMILE);
     play().step(20);
     play().screenshot("PointShop");
-    const std::string bought = textOf(play(), offerPanel(true) + "/ItemView/Name");
+    const std::string bought = shop->offer(offerIndex(true)).views[0]->itemName->text();
     ASSERT_FALSE(bought.empty());
     ASSERT_TRUE(play().tap("ButtonHai"));
     ASSERT_TRUE(play().waitFor(
         [&] {
             return shows(play(), "Canvas/ItemGetEvent/Panel/Button_blue_close") &&
-                   play().find("Canvas/ItemGetEvent")->localPosition().x == 0;
+                   shop->ItemGetEvent->localPosition().x == 0;
         },
         60 * 10, "the got-item panel"));
     EXPECT_EQ(evp(), earned - price) << "the server took the price";
     EXPECT_EQ(shop->balance(), earned - price);
     EXPECT_TRUE(played(play(), "se06")) << "the count-down ticks";
-    EXPECT_EQ(textOf(play(), "Canvas/ItemGetEvent/Item/ItemView/Name"), bought) << "the bought item comes in";
+    EXPECT_EQ(shop->gotItem->itemName->text(), bought) << "the bought item comes in";
     EXPECT_TRUE(play().showsText("Thank you!"));
     play().step(20);
     play().screenshot("PointShop-bought");

@@ -7,6 +7,7 @@
 #include "frame/model/player.h"
 #include "frame/view/chara/avatar_behaviour.h"
 #include "scenes/home/profile/family_tree.h"
+#include "scenes/home/profile/profile_book.h"
 #include "scenes/home/profile/profile_elements.h"
 #include "scenes/home/profile/user_info_element.h"
 #include "tests/scenes/profile_fixture.h"
@@ -232,7 +233,9 @@ TEST_F(ProfileTest, AProfileTakenOutOfTheBookLeavesTheOthersWithTheirNumbers) {
     ASSERT_TRUE(press(kProfile + "Button_book", 20));
     std::vector<Node*> rows = cells("FriendListWindow", "UserDataButton");
     ASSERT_EQ(rows.size(), 3u);
-    const auto caption = [](Node* row) { return row->find("Button/Content/Plate/Text")->get<Text>()->text(); };
+    const auto caption = [](Node* row) {
+        return row->get<Profile::Elements::UserDataButton>()->UserNameCaption->text();
+    };
     EXPECT_EQ(caption(rows[1]), "PalB2");
     play.screenshot("Profile_book");
 

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "scenes/games/setting/setting_layout.h"
 #include "scenes/games/setting/setting_main.h"
+#include "scenes/games/setting/setting_web_views.h"
 #include "scenes/games/setting/sound_panel.h"
 #include "tests/scenes/scene_fixture.h"
 
@@ -11,6 +12,8 @@ namespace Rux2App::testing {
 namespace {
 
 using Setting::SettingMain;
+using Setting::View2;
+using Setting::YzIdView;
 
 constexpr const char* server = "http://127.0.0.1:8642/";
 
@@ -36,9 +39,12 @@ protected:
     SettingMain& main() { return *play.find("Canvas")->get<SettingMain>(); }
     engine::headless::ScriptedWebViews& pages() { return play.host().webViews(); }
     std::string lastPage() { return pages().loads().empty() ? "" : pages().loads().back(); }
-    bool lit(const std::string& row, int level) {
-        return play.find("Canvas/View2/Panel/" + row + "/Level" + std::to_string(level))->get<Image>()->color.a > 0.5f;
+    View2& sound() { return *main().views[1]->get<View2>(); }
+    /// The face of a level button of the effects' row or of the music's.
+    Image& level(bool music, int level) {
+        return *(music ? sound().bgmvolbtns : sound().sevolbtns)[std::size_t(level - 1)]->node().get<Image>();
     }
+    bool lit(bool music, int at) { return level(music, at).color.a > 0.5f; }
 };
 
 TEST_F(SettingTest, SoundLevelsAreLitStoredAndConfirmed) {
@@ -47,14 +53,12 @@ TEST_F(SettingTest, SoundLevelsAreLitStoredAndConfirmed) {
     ASSERT_TRUE(play.tap("Button_sound"));
     play.step(2);
     play.screenshot("Setting-sound");
-    for (int level = 1; level <= 5; ++level) EXPECT_EQ(lit("BgmVolume", level), level <= 3) << level;
-    EXPECT_TRUE(play.find("Canvas/View2/Panel/SeVolume/Mark3")->activeSelf());
-    EXPECT_FALSE(play.find("Canvas/View2/Panel/SeVolume/Mark2")->activeSelf());
+    for (int level = 1; level <= 5; ++level) EXPECT_EQ(lit(true, level), level <= 3) << level;
+    EXPECT_TRUE(sound().onpus1[2]->activeSelf());
+    EXPECT_FALSE(sound().onpus1[1]->activeSelf());
 
     // An unlit level shows faintly under the finger, and goes clear again when the finger slides off.
-    const auto alpha = [this](int level) {
-        return play.find("Canvas/View2/Panel/SeVolume/Level" + std::to_string(level))->get<Image>()->color.a;
-    };
+    const auto alpha = [this](int at) { return level(false, at).color.a; };
     ASSERT_TRUE(play.hold("Canvas/View2/Panel/SeVolume/Level4"));
     EXPECT_FLOAT_EQ(alpha(4), 0.4f);
     play.release();
@@ -68,7 +72,7 @@ TEST_F(SettingTest, SoundLevelsAreLitStoredAndConfirmed) {
 
     ASSERT_TRUE(play.tap("Canvas/View2/Panel/BgmVolume/Level5"));
     EXPECT_EQ(takeSent("SetSoundVolume"), std::vector<std::string>{"SetSoundVolume:True,2,5,"});
-    EXPECT_TRUE(lit("BgmVolume", 5));
+    EXPECT_TRUE(lit(true, 5));
     ASSERT_TRUE(play.tap("Canvas/View2/Panel/BgmVolume/Level5"));
     EXPECT_TRUE(takeSent("SetSoundVolume").empty()) << "the current level sends nothing";
     ASSERT_TRUE(play.tap("Button_Off"));
@@ -122,7 +126,7 @@ TEST_F(SettingTest, TheAccountPagesOpenWithTheirCodeAndSpeakBack) {
     ASSERT_TRUE(play.tap("Button_mvapp"));
     ASSERT_TRUE(play.waitFor([&] { return main().webView() == 3; }, 120, "the account view"));
     EXPECT_EQ(lastPage().rfind(std::string(server) + "api/yzidmov.php?login=K7Q2X9&r=", 0), 0u) << lastPage();
-    ASSERT_TRUE(play.waitFor([&] { return play.find("Canvas/YzIdView/Button_webback")->activeSelf(); }, 120,
+    ASSERT_TRUE(play.waitFor([&] { return main().views[3]->get<YzIdView>()->BackButton->activeSelf(); }, 120,
                              "the account page's back button"));
     play.screenshot("Setting-account");
     EXPECT_EQ(pages().views().back()->margins(), (std::array<int, 4>{302, 59, 302, 199})) << "1216 × 766, raised by 70";
@@ -132,10 +136,10 @@ TEST_F(SettingTest, TheAccountPagesOpenWithTheirCodeAndSpeakBack) {
 
 TEST_F(SettingTest, AnAddedViewShowsOnTopOfTheMenuWhichStays) {
     enter();
-    engine::Node* sound = play.find("Canvas/View2");
+    engine::Node* sound = main().views[1].get();
     main().addview(2);
     EXPECT_TRUE(sound->activeSelf());
-    EXPECT_TRUE(play.find("Canvas/View1")->activeSelf()) << "the menu stays beneath";
+    EXPECT_TRUE(main().views[0]->activeSelf()) << "the menu stays beneath";
     EXPECT_EQ(sound->siblingIndex(), sound->parent()->childCount() - 1) << "drawn last, on top";
     EXPECT_EQ(main().mainState(), 1);
     main().addview(0);
@@ -146,7 +150,7 @@ TEST_F(SettingTest, AnAddedViewShowsOnTopOfTheMenuWhichStays) {
 TEST_F(SettingTest, OpenedFromTheTownItOffersNoAccountAndGoesBackThere) {
     for (const engine::Values& parameter : {engine::Values{}, engine::Values{false}}) {
         enter(parameter);
-        EXPECT_FALSE(play.find("Canvas/View1/Panel/panel2")->activeSelf());
+        EXPECT_FALSE(main().panel2->activeSelf());
         ASSERT_TRUE(play.tap("Canvas/View1/Button_close"));
         settle();
         EXPECT_TRUE(current("Town"));

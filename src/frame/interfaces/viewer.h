@@ -5,6 +5,7 @@
 
 #include "engine/core/value.h"
 #include "frame/namespaces.h"
+#include "frame/view/overlay.h"
 
 namespace Rux2App::Lib::View {
 
@@ -19,8 +20,8 @@ public:
     virtual void change(const std::string& label, engine::Values parameter) = 0;
     /// Opens the system dialog `label`; `callback` (may be empty) hears its one answer.
     virtual void dialog(const std::string& label, engine::Values parameter, DialogCallback callback) = 0;
-    /// Loads the scene `label` on top of the current ones.
-    virtual void add(const std::string& label, engine::Values parameter) = 0;
+    /// Loads the scene `label` on top of the current ones; the overlay, to wait on until it is over.
+    virtual Overlay add(const std::string& label, engine::Values parameter) = 0;
     /// Unloads a scene that `add` loaded. (Capitalised, since the plain word is taken by the language.)
     virtual void Delete(const std::string& label) = 0;
     /// Changes to the previous entry of the history.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "frame/game_event_handler.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/manager_object.h"
 #include "frame/view/system_error_behaviour.h"
@@ -38,6 +39,10 @@ ViewManager::LockGuard::~LockGuard() {
 
 void ViewManager::awake() {
     init();
+    Events::GameEventHandler::OnRemoveSceneEvent.add(*this, [this](const std::string& label) {
+        for (const auto& state : overlays_)
+            if (state->label == label && state->loaded && !state->over()) state->closed = true;
+    });
 }
 
 void ViewManager::init() {
@@ -113,13 +118,29 @@ engine::Routine<> ViewManager::replace(std::string label, engine::Values paramet
     show(loading1, false);
 }
 
-void ViewManager::add(const std::string& label, engine::Values parameter) {
+Overlay ViewManager::add(const std::string& label, engine::Values parameter) {
     engine::Log::info("ViewManager.add:{}:{}", label, parameter.toString());
-    if (rebooting_) return engine::Log::info("ViewManager: dropped, on the way to the title");
-    run(overlay(label, std::move(parameter), replacements_));
+    auto state = std::make_shared<Overlay::State>(Overlay::State{.label = label});
+    std::erase_if(overlays_, [](const auto& pending) { return pending->over(); });
+    if (rebooting_) {
+        engine::Log::info("ViewManager: dropped, on the way to the title");
+        state->settled = true;
+        return Overlay(state);
+    }
+    overlays_.push_back(state);
+    run(overlay(label, std::move(parameter), replacements_, state));
+    return Overlay(state);
 }
 
-engine::Routine<> ViewManager::overlay(std::string label, engine::Values parameter, std::uint64_t host) {
+engine::Routine<> ViewManager::overlay(std::string label, engine::Values parameter, std::uint64_t host,
+                                       std::shared_ptr<Overlay::State> state) {
+    // However this ends before the scene is in (dropped, refused, abandoned by a reboot), nobody waits on it for good.
+    struct NeverShown {
+        Overlay::State& state;
+        ~NeverShown() {
+            if (!state.loaded) state.settled = true;
+        }
+    } const neverShown{*state};
     const std::uint64_t token = co_await takeLock(label);
     if (!token) co_return;
     const LockGuard guard(token);
@@ -137,6 +158,8 @@ engine::Routine<> ViewManager::overlay(std::string label, engine::Values paramet
     engine::Scene* active = scenes.active();
     engine::Scene* scene = scenes.load(label, engine::Scenes::Mode::Additive);
     if (!scene) co_return unknownScene(label, loading2.get());
+    state->scene = scene;
+    state->loaded = true;
     if (active) scenes.setActive(*active);
     co_await enter(*scene, parameter);
     show(loading2, false);

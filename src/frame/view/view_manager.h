@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,7 @@ public:
 
     void change(const std::string& label, engine::Values parameter) override;
     void dialog(const std::string& label, engine::Values parameter, DialogCallback callback) override;
-    void add(const std::string& label, engine::Values parameter) override;
+    Overlay add(const std::string& label, engine::Values parameter) override;
     void Delete(const std::string& label) override;
     void back() override;
     void reboot() override;
@@ -80,7 +81,8 @@ private:
     /// it is, so that this one is dropped. A delete waits for its label instead.
     engine::Routine<std::uint64_t> takeLock(std::string label, bool deleting = false);
     engine::Routine<> replace(std::string label, engine::Values parameter);
-    engine::Routine<> overlay(std::string label, engine::Values parameter, std::uint64_t host);
+    engine::Routine<> overlay(std::string label, engine::Values parameter, std::uint64_t host,
+                              std::shared_ptr<Overlay::State> state);
     engine::Routine<> unload(std::string label);
     /// Hands the parameters to every root's receiver, then asks the first root that can tell whether it is ready at
     /// once and every 0.1 s until it is.
@@ -102,6 +104,8 @@ private:
     /// Counts the scenes that replaced another. An overlay belongs to the scene that asked for it: if another has
     /// come in while the overlay waited for the lock, it would land over a scene that never takes it down.
     std::uint64_t replacements_ = 0;
+    /// The overlays asked for and not yet over, which learn here that they closed themselves.
+    std::vector<std::shared_ptr<Overlay::State>> overlays_;
 };
 
 }  // namespace Rux2App::Lib::View

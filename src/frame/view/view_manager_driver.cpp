@@ -15,9 +15,14 @@ void ViewManagerDriver::dialog(const std::string& label, engine::Values paramete
     if (callback) callback(0);
 }
 
-void ViewManagerDriver::add(const std::string& label, engine::Values parameter) {
+Overlay ViewManagerDriver::add(const std::string& label, engine::Values parameter) {
     Log::info("ViewManagerDriver.add:{}:{}", label, parameter.toString());
-    if (gehandler) gehandler->OnRemoveScene(label);
+    auto state = std::make_shared<Overlay::State>(Overlay::State{.label = label, .settled = true});
+    if (gehandler) {
+        gehandler->OnRemoveScene(label);
+        state->closed = true;
+    }
+    return Overlay(state);
 }
 
 void ViewManagerDriver::Delete(const std::string& label) {

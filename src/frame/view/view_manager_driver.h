@@ -17,7 +17,7 @@ public:
 
     void change(const std::string& label, engine::Values parameter) override;
     void dialog(const std::string& label, engine::Values parameter, DialogCallback callback) override;
-    void add(const std::string& label, engine::Values parameter) override;
+    Overlay add(const std::string& label, engine::Values parameter) override;
     void Delete(const std::string& label) override;
     void back() override;
     void reboot() override;

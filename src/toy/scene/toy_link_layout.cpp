@@ -169,6 +169,7 @@ void failed(Node& canvas, ToyLinkMain& main) {
     Node& panel = card(node, "Oh no!", Tone::Peach, {1000, 600});
     icon(panel, "Picture", {.at = {0, 140}, .glyph = "😢", .size = 110});
     auto& shown = node.add<View8>();
+    main.view8 = shown;
     const char* texts[] = {
         "Your toy could not be reached. Is it switched on and close by?",
         "Your characters could not go home. Keep your toy close and try again.",
@@ -206,7 +207,8 @@ void toyList(Node& canvas, ToyLinkMain& main) {
         const std::string n = std::to_string(i + 1);
         Node& row = theme::panel(panel, "Toy" + n, {.at = at, .size = {820, 128}, .tone = Tone::Cream});
         icon(row, "Icon", {.at = {60, 0}, .glyph = "🧸", .size = 60, .anchor = anchor::left});
-        label(row, "TitleText", {.at = {-60, 0}, .size = {460, 70}, .text = "", .textSize = 38});
+        list.titles.emplace_back(
+            label(row, "TitleText", {.at = {-60, 0}, .size = {460, 70}, .text = "", .textSize = 38}));
         button(row, "Delete",
                {.at = {-20, 0},
                 .size = {240, 96},
@@ -366,7 +368,6 @@ void toyLinkLayout(engine::Scene& scene) {
     toyList(canvas, main);
     passCode(canvas, main);
     searchFirst(canvas, main);
-    main.view8 = canvas.find("View8")->get<View8>();
     header(canvas, main);
     confirmation(canvas, main);
     error(canvas, main);

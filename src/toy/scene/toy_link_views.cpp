@@ -101,9 +101,8 @@ void View11::redraw() {
     for (std::size_t i = 0; i < stored.size() && i < toys.size(); ++i) {
         setActive(toys[i], true);
         setActive(spaces[i], false);
-        if (engine::Node* title = toys[i]->find("TitleText"))
-            if (auto* text = title->get<engine::Text>())
-                text->setText(stored[i].title.value_or("") + " " + std::to_string(i + 1));
+        if (i < titles.size() && titles[i])
+            titles[i]->setText(stored[i].title.value_or("") + " " + std::to_string(i + 1));
     }
 }
 

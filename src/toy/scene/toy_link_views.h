@@ -78,6 +78,8 @@ class View11 final : public engine::Component {
 public:
     engine::Handle<ToyLinkEventHandler> handler;
     std::vector<engine::Handle<engine::Node>> toys;
+    /// Each row's title, in the order of `toys`.
+    std::vector<engine::Handle<engine::Text>> titles;
     std::vector<engine::Handle<engine::Node>> spaces;
 
     void touchToy(int index);

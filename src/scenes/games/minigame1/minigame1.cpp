@@ -112,15 +112,15 @@ void MiniGame1::mGetMinigameInfo(bool success, const Value& data) {
 Routine<> MiniGame1::mStart() {
     muser1 = ManagerObject::player;
     SeasonImageSet();
-    itemroot = EventGame ? EventGame->find("Items") : nullptr;
-    scoreroot = EventGame ? EventGame->find("Scores") : nullptr;
-    mesroot = EventGame ? EventGame->find("Messages") : nullptr;
+    itemroot = playNodes.items;
+    scoreroot = playNodes.scores;
+    mesroot = playNodes.messages;
     NpcDispFlag.fill(false);
     Parts::playBgm(music, true);
     show(MinigameRoot.get(), "base/bg", true);
     jobCount = statusJobCount::ShowTitle;
     startEndFlag = false;
-    if (engine::Node* base = MinigameRoot ? MinigameRoot->find("base") : nullptr) base->setLocalScale({1, 1, 1});
+    if (playNodes.base) playNodes.base->setLocalScale({1, 1, 1});
     futagoFlag = muser1 && muser1->chara2 != nullptr;
     if (muser1 && muser1->chara1 && cbCharaNuvegoMain[0]) co_await cbCharaNuvegoMain[0]->init(muser1->chara1);
     if (futagoFlag && cbCharaNuvegoMain[1]) co_await cbCharaNuvegoMain[1]->init(muser1->chara2);
@@ -129,25 +129,22 @@ Routine<> MiniGame1::mStart() {
 }
 
 void MiniGame1::SeasonImageSet() {
-    const std::optional<Arcade::SeasonImg> season = Arcade::SeasonImg::from(mData.assetBundle);
-    if (!season) {
+    const std::optional<Arcade::SeasonImg> pictures = Arcade::SeasonImg::from(mData.assetBundle);
+    if (!pictures) {
         Log::warning("MiniGame1: no season pictures; the scene keeps its own");
         return;
     }
-    engine::Node* root = MinigameRoot.get();
-    const auto put = [root](const std::string& path, const SpritePtr& sprite) {
-        engine::Node* node = root && sprite ? root->find(path) : nullptr;
-        if (auto* image = node ? node->get<Image>() : nullptr) image->sprite = sprite;
+    const auto put = [](const engine::Handle<Image>& image, const SpritePtr& sprite) {
+        if (image && sprite) image->sprite = sprite;
     };
-    put("base/bg", season->ImgBG);
-    put("base/bg/cloud1", season->ImgKumo);
-    put("base/bg/cloud2", season->ImgKumo);
-    put("base/title/title", season->ImgTitle);
-    for (const char* panel : {"title", "start", "game", "result", "end"})
-        put(std::string("base/") + panel + "/momiji", season->ImgMomiji);
-    for (std::size_t kind = 0; kind < season->ImgItem.size(); ++kind) {
-        if (kind < 5) put("base/start/item_" + std::to_string(kind), season->ImgItem[kind]);
-        if (kind < 6) put("base/game/item_" + std::to_string(kind), season->ImgItem[kind]);
+    put(season.backdrop, pictures->ImgBG);
+    for (const auto& cloud : season.clouds) put(cloud, pictures->ImgKumo);
+    put(season.title, pictures->ImgTitle);
+    for (const auto& garland : season.garlands) put(garland, pictures->ImgMomiji);
+    for (std::size_t kind = 0; kind < pictures->ImgItem.size(); ++kind) {
+        // The start panel's legend takes the season's prizes too, or it would score prizes that never fall.
+        if (kind < season.legend.size()) put(season.legend[kind], pictures->ImgItem[kind]);
+        if (kind < playNodes.looks.size()) put(playNodes.looks[kind], pictures->ImgItem[kind]);
     }
 }
 
@@ -161,7 +158,7 @@ void MiniGame1::onPlayPressed() {
     for (const char* part : {"Button_red_start", "Button_red_help", "Button_red_close", "title"})
         show(EventTitle.get(), part, false);
     // What the last game left lying about goes before the next one.
-    for (engine::Node* root : {itemroot, scoreroot, mesroot})
+    for (engine::Node* root : {itemroot.get(), scoreroot.get(), mesroot.get()})
         if (root)
             for (engine::Node& child : root->children()) child.destroy();
 }
@@ -273,14 +270,6 @@ void MiniGame1::ButtonHelpClick() {
 
 // ---- The play.
 
-engine::Node* MiniGame1::pet() const {
-    return EventGame ? EventGame->find("nuvego/chara") : nullptr;
-}
-
-engine::Node* MiniGame1::twin() const {
-    return EventGame ? EventGame->find("nuvego/charaF") : nullptr;
-}
-
 void MiniGame1::GameMainInit() {
     scoreYIdouNumber = missCount = charaAnimeFlag = itemGetNumber = charaJumpCheckFlag = 0;
     charaJumpCheckFlag2 = 0;
@@ -288,14 +277,14 @@ void MiniGame1::GameMainInit() {
     startRoutine(ItemDown());
     showNumber(EventGame.get(), "points", nowScore);
     showNumber(EventGame.get(), "timer", nowTime2);
-    if (engine::Node* node = pet()) node->setLocalScale({2, 2, 1});
-    if (engine::Node* node = twin(); node && futagoFlag) node->setLocalScale({2, 2, 1});
+    if (playNodes.pet) playNodes.pet->setLocalScale({2, 2, 1});
+    if (playNodes.twin && futagoFlag) playNodes.twin->setLocalScale({2, 2, 1});
     const auto* canvas = MinigameRoot ? MinigameRoot->get<Canvas>() : nullptr;
     scrnOffX = canvas ? canvas->size().x / 2 : 0;
 }
 
 bool MiniGame1::GameMainLoop() {
-    engine::Node* node = pet();
+    engine::Node* node = playNodes.pet.get();
     View::CharaBehaviour* view = cbCharaNuvegoMain[0].get();
     if (!node || !view) return gameMainLoopFlag = true;
     Vec3 at = node->localPosition();
@@ -348,7 +337,7 @@ bool MiniGame1::GameMainLoop() {
     }
 
     node->setLocalPosition(at);
-    if (engine::Node* pair = twin()) {
+    if (engine::Node* pair = playNodes.twin.get()) {
         if (futagoFlag) {
             pair->setLocalPosition({at.x - twinGap, at.y, at.z});
             pair->setLocalScale(node->localScale());
@@ -396,7 +385,9 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
     const std::string number = std::to_string(_num);
     engine::Node& item = itemroot->addChild("Item" + number, PrefabItem);
     engine::Node& pop = scoreroot->addChild("Score" + number, PrefabScore);
-    engine::Node& cheer = mesroot->addChild("Message" + number, PrefabMessage);
+    std::array<Handle<engine::Node>, 3> cheers;
+    engine::Node& cheer =
+        mesroot->addChild("Message" + number, [this, &cheers](engine::Node& node) { cheers = PrefabMessage(node); });
     prefabObjItem[slot] = item;
     prefabObjScore[slot] = pop;
     prefabObjMessage[slot] = cheer;
@@ -408,7 +399,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
     float _itemDownSpeed = 0;
     GameItem _gameitem;
     while (itemHandle && popHandle && cheerHandle) {
-        engine::Node* petNode = pet();
+        engine::Node* petNode = playNodes.pet.get();
         View::CharaBehaviour* view = cbCharaNuvegoMain[0].get();
         const Vec3 petAt = petNode ? petNode->localPosition() : Vec3{0, 0, 0};
         Vec3 itemAt = item.localPosition(), popAt = pop.localPosition(), cheerAt = cheer.localPosition();
@@ -436,8 +427,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                         }
                     }
                     if (pgGameCore) _gameitem = pgGameCore->GameItemGet(kind);
-                    const engine::Node* look = EventGame ? EventGame->find("item_" + std::to_string(kind)) : nullptr;
-                    const auto* from = look ? look->get<Image>() : nullptr;
+                    const Image* from = playNodes.looks[std::size_t(kind)].get();
                     if (auto* image = item.get<Image>(); image && from) image->sprite = from->sprite;
                     itemAt = {_itemXbase, spawnHeight, itemAt.z};
                     _itemIdouFlag = 1;
@@ -465,9 +455,7 @@ Routine<> MiniGame1::ItemDownSub(int _num) {
                     popAt = {centre, petAt.y - 125, popAt.z};
                     if (--iMessageCounter == 0) {
                         iMessageCounter = RandomStreams::games().range(2, 4);
-                        static const char* const types[] = {"type01", "type02", "type03"};
-                        if (engine::Node* type = cheer.findChild(types[RandomStreams::games().range(0, 2)]))
-                            type->setActive(true);
+                        Parts::setShown(cheers[std::size_t(RandomStreams::games().range(0, 2))], true);
                         cheerAt = {centre, petAt.y + 20, cheerAt.z};
                     }
                     if (!gameMainLoopFlag) nowScore += _gameitem.Score;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "engine/ui/image.h"
 #include "scenes/games/arcade/arcade_game.h"
 #include "scenes/games/arcade/help_web_view.h"
 #include "scenes/games/minigame1/game_core.h"
@@ -23,8 +25,22 @@ public:
     engine::Handle<GameCore> pgGameCore;
     engine::Handle<engine::Node> EventTitle;
     /// Templates of a falling prize (with its image), of its score pop-up (with its text) and of its cheer (with the
-    /// inactive "type01" to "type03").
-    std::function<void(engine::Node&)> PrefabItem, PrefabScore, PrefabMessage;
+    /// inactive "type01" to "type03", which it hands back).
+    std::function<void(engine::Node&)> PrefabItem, PrefabScore;
+    std::function<std::array<engine::Handle<engine::Node>, 3>(engine::Node&)> PrefabMessage;
+    /// What the layout built for the play to reach: the panels' common root, the play panel's holders of the copies,
+    /// the pet and its twin there, and the picture of each kind of prize.
+    struct PlayNodes {
+        engine::Handle<engine::Node> base, items, scores, messages, pet, twin;
+        std::array<engine::Handle<engine::Image>, 6> looks;
+    } playNodes;
+    /// The pictures a season dresses beside the prizes of the play: the backdrop, its clouds, the title, every
+    /// panel's garland, and the start panel's prizes, which must look as the falling ones do.
+    struct SeasonNodes {
+        engine::Handle<engine::Image> backdrop, title;
+        std::vector<engine::Handle<engine::Image>> clouds, garlands;
+        std::array<engine::Handle<engine::Image>, 5> legend;
+    } season;
 
     void receive(const engine::Values& parameter) override;
     void ButtonCloseClick() override;
@@ -67,13 +83,9 @@ private:
     engine::Routine<> ItemDown();
     engine::Routine<> ItemDownSub(int _num);
     bool HitCheck(engine::Vec3 nuvegoPos, engine::Vec3 itemPos) const;
-    engine::Node* pet() const;
-    engine::Node* twin() const;
     void NuvletRandomGlad(View::CharaBehaviour* view);
 
-    engine::Node* itemroot = nullptr;
-    engine::Node* scoreroot = nullptr;
-    engine::Node* mesroot = nullptr;
+    engine::Handle<engine::Node> itemroot, scoreroot, mesroot;
     int charaAnimeFlag = 0;
     int itemGetNumber = 0;
     int charaJumpCheckFlag = 0;

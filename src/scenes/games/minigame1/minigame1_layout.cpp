@@ -33,24 +33,29 @@ std::vector<GameItem> kinds() {
     return all;
 }
 
-void garland(Node& panel) {
+void garland(Node& panel, MiniGame1& game) {
     Node& node =
         picture(panel, "momiji", engine::shippedSprite("games/catch/momiji"), {0, 0}, {300, 300}, anchor::topLeft);
     node.get<engine::RectTransform>()->pivot = {0, 1};
+    game.season.garlands.emplace_back(node.get<engine::Image>());
 }
 
-/// The pet, its twin and the four visitors' pictures, under "nuvego".
-void charas(Node& panel) {
+/// The pet, its twin and the four visitors' pictures, under "nuvego"; the pet's and the twin's.
+std::pair<Node&, Node&> charas(Node& panel) {
     Node& nuvego = group(panel, "nuvego");
     fill(nuvego);
     for (const char* name : {"chara0", "chara1", "chara2", "chara3"})
         charaPicture(nuvego, name, {0, 5000}, charaSize).setLocalScale({2, 2, 1});
-    charaPicture(nuvego, "charaF", {5000, 5000}, charaSize).setLocalScale({2, 2, 1});
-    charaPicture(nuvego, "chara", {0, -320}, charaSize).setLocalScale({2, 2, 1});
+    Node& twin = charaPicture(nuvego, "charaF", {5000, 5000}, charaSize);
+    twin.setLocalScale({2, 2, 1});
+    Node& pet = charaPicture(nuvego, "chara", {0, -320}, charaSize);
+    pet.setLocalScale({2, 2, 1});
+    return {pet, twin};
 }
 
-void backdrop(Node& base) {
+void backdrop(Node& base, MiniGame1& game) {
     Node& bg = picture(base, "bg", engine::shippedSprite("games/catch/bg"), {0, 0}, {0, 0});
+    game.season.backdrop = bg.get<engine::Image>();
     fill(bg);
     bg.get<engine::Image>()->preserveAspect = false;
     const struct {
@@ -61,6 +66,7 @@ void backdrop(Node& base) {
     for (const auto& cloud : clouds) {
         Node& node = picture(bg, cloud.name, engine::shippedSprite("games/catch/kumo"), cloud.at,
                              {cloud.size, cloud.size * 0.52f});
+        game.season.clouds.emplace_back(node.get<engine::Image>());
         auto& bob = node.add<Bob>();
         bob.height = 10;
         bob.period = 5;
@@ -78,18 +84,21 @@ void titlePanel(Node& base, MiniGame1& game) {
                                       .closeText = "Town",
                                       .closeIcon = "🏠"},
                                      engine::shippedSprite("games/catch/title"), {940, 320}, game);
-    garland(panel);
+    // The kit's title panel holds its picture as "title".
+    game.season.title = panel.findChild("title")->get<engine::Image>();
+    garland(panel, game);
     game.EventTitle = panel;
 }
 
 void startPanel(Node& base, MiniGame1& game) {
     Node& panel = Arcade::startPanel(base, "start", 2.4f);
-    garland(panel);
+    garland(panel, game);
     charas(panel);
     Node& legend = group(panel, "Legend", {0, -10}, {1100, 200});
     for (int kind = 0; kind < 5; ++kind) {
         const float x = -440.f + 220.f * float(kind);
-        picture(legend, "item_" + std::to_string(kind), item(kind), {x, 20}, {120, 120});
+        game.season.legend[std::size_t(kind)] =
+            picture(legend, "item_" + std::to_string(kind), item(kind), {x, 20}, {120, 120}).get<engine::Image>();
         label(legend, "Score" + std::to_string(kind),
               {.at = {x, -65}, .size = {180, 50}, .text = "+" + std::to_string(kindScores[kind]), .textSize = 40});
     }
@@ -101,11 +110,22 @@ void startPanel(Node& base, MiniGame1& game) {
 void playPanel(Node& base, MiniGame1& game) {
     Node& panel = group(base, "game");
     fill(panel);
-    garland(panel);
-    for (int kind = 0; kind < 6; ++kind)
-        picture(panel, "item_" + std::to_string(kind), item(kind), {0, 5000}, {10, 10}).setActive(false);
-    charas(panel);
-    for (const char* name : {"Items", "Scores", "Messages"}) fill(group(panel, name));
+    garland(panel, game);
+    for (int kind = 0; kind < 6; ++kind) {
+        Node& look = picture(panel, "item_" + std::to_string(kind), item(kind), {0, 5000}, {10, 10});
+        look.setActive(false);
+        game.playNodes.looks[std::size_t(kind)] = look.get<engine::Image>();
+    }
+    const auto [pet, twin] = charas(panel);
+    game.playNodes.pet = pet;
+    game.playNodes.twin = twin;
+    MiniGame1::PlayNodes& holders = game.playNodes;
+    for (auto [name, holder] :
+         {std::pair{"Items", &holders.items}, {"Scores", &holders.scores}, {"Messages", &holders.messages}}) {
+        Node& made = group(panel, name);
+        fill(made);
+        *holder = made;
+    }
     Arcade::scoreBoard(panel);
     button(
         panel, "Button_yameru",
@@ -125,6 +145,7 @@ void playPanel(Node& base, MiniGame1& game) {
         label(node, "Text", {.size = {200, 80}, .text = "", .textSize = 56, .color = palette::pink});
     };
     game.PrefabMessage = [](Node& node) {
+        std::array<engine::Handle<Node>, 3> types;
         node.add<engine::RectTransform>().setAnchored(anchor::centre, {300, 96});
         node.setLocalPosition({0, 2000, 0});
         const struct {
@@ -133,12 +154,14 @@ void playPanel(Node& base, MiniGame1& game) {
             Tone tone;
         } cheers[] = {
             {"type01", "Nice! ✨", Tone::Sun}, {"type02", "Yummy! 😋", Tone::Mint}, {"type03", "Wow! 💖", Tone::Lilac}};
-        for (const auto& cheer : cheers) {
-            Node& type = group(node, cheer.name, {0, 0}, {300, 96});
-            skinned(type, skin::raised({.fill = colorOf(cheer.tone), .radius = 40, .lip = 8}));
-            label(type, "Text", {.at = {0, 4}, .size = {280, 70}, .text = cheer.text, .textSize = 40});
+        for (std::size_t i = 0; i < std::size(cheers); ++i) {
+            Node& type = group(node, cheers[i].name, {0, 0}, {300, 96});
+            skinned(type, skin::raised({.fill = colorOf(cheers[i].tone), .radius = 40, .lip = 8}));
+            label(type, "Text", {.at = {0, 4}, .size = {280, 70}, .text = cheers[i].text, .textSize = 40});
             type.setActive(false);
+            types[i] = type;
         }
+        return types;
     };
 }
 
@@ -156,15 +179,16 @@ void minigame1Layout(engine::Scene& scene) {
 
     Node& base = group(root, "base");
     fill(base);
-    backdrop(base);
+    game.playNodes.base = base;
+    backdrop(base, game);
     titlePanel(base, game);
     startPanel(base, game);
     playPanel(base, game);
     Node& end = Arcade::endPanel(base, "end", game);
-    garland(end);
+    garland(end, game);
     game.EventEnd = end;
     Node& result = Arcade::resultPanel(base, "result", game);
-    garland(result);
+    garland(result, game);
     charas(result);
     game.EventResult = result;
     game.EventItemget = Arcade::rewardPanel(base, "itemget", game);

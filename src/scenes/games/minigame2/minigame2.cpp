@@ -78,17 +78,17 @@ void MiniGame2::eventPictures() {
         Log::warning("MiniGame2: no event pictures; the scene keeps its own");
         return;
     }
-    const auto put = [](engine::Node* node, const SpritePtr& sprite) {
-        if (auto* image = node && sprite ? node->get<Image>() : nullptr) image->sprite = sprite;
+    const auto put = [](Image* image, const SpritePtr& sprite) {
+        if (image && sprite) image->sprite = sprite;
     };
-    put(MinigameRoot ? MinigameRoot->find("bg") : nullptr, event->ImgBG);
-    put(MinigameRoot ? MinigameRoot->find("title/title") : nullptr, event->ImgTitle);
-    put(EventColaboShop.get(), event->ImgBanner);
+    put(cafe.backdrop.get(), event->ImgBG);
+    put(cafe.title.get(), event->ImgTitle);
+    put(EventColaboShop ? EventColaboShop->get<Image>() : nullptr, event->ImgBanner);
     // A set of other than eight treats changes the first ones and keeps the rest.
     for (std::size_t i = 0; i < event->ImgItem.size() && i < std::size_t(kMenu); ++i) {
         if (!event->ImgItem[i]) continue;
         if (i < MenuImage.size()) MenuImage[i] = event->ImgItem[i];
-        put(EventGameMenu ? EventGameMenu->find("menu" + std::to_string(i + 1)) : nullptr, event->ImgItem[i]);
+        put(ButtonMenu[i] ? ButtonMenu[i]->get<Image>() : nullptr, event->ImgItem[i]);
     }
 }
 
@@ -147,8 +147,7 @@ void MiniGame2::EventTitleShow(bool shown) {
     }
     if (!EventColaboShop) return;
     EventColaboShop->setActive(shown);
-    engine::Node* points = EventColaboShop->find("Point/points_text");
-    if (auto* text = points ? points->get<Text>() : nullptr) text->setText(std::to_string(muser1 ? muser1->evp : 0));
+    if (cafe.points) cafe.points->setText(std::to_string(muser1 ? muser1->evp : 0));
 }
 
 void MiniGame2::onTitle() {
@@ -178,14 +177,15 @@ void MiniGame2::onResultShown() {
 
 void MiniGame2::NuvegoAnimeSprite() {
     if (jobCount != statusJobCount::Result || !EventResult) return;
-    engine::Node& panel = *EventResult;
-    for (const char* group : {"chara", "charaF", "chara0", "chara1", "chara2", "chara3"})
-        if (engine::Node* node = panel.find(group)) node->setLocalScale({2, 2, 1});
-    if (cbCharaNuvegoMain[0]) UI::UIFunction::NuvletImageMove(panel, cbCharaNuvegoMain[0]->node(), "chara/");
-    if (cbCharaNuvegoMain[1]) UI::UIFunction::NuvletImageMove(panel, cbCharaNuvegoMain[1]->node(), "charaF/");
+    for (const auto& figure : cafe.results)
+        if (figure) figure->setLocalScale({2, 2, 1});
+    const auto copy = [this](std::size_t figure, const engine::Handle<View::CharaBehaviour>& view) {
+        if (cafe.results[figure] && view) UI::UIFunction::NuvletImageMove(*cafe.results[figure], view->node());
+    };
+    copy(5, cbCharaNuvegoMain[0]);
+    copy(4, cbCharaNuvegoMain[1]);
     for (std::size_t i = 0; i < 4; ++i)
-        if (NpcDispFlag[i] && cbCharaNuvegoNpc[i])
-            UI::UIFunction::NuvletImageMove(panel, cbCharaNuvegoNpc[i]->node(), "chara" + std::to_string(i) + "/");
+        if (NpcDispFlag[i]) copy(i, cbCharaNuvegoNpc[i]);
 }
 
 int MiniGame2::rankOf(int score) const {
@@ -408,23 +408,21 @@ void MiniGame2::fukidashiInit() {
     fukidashiNumber = RandomStreams::games().range(0, 3);
     const std::vector<int> orders = menuItems();
     fukidashiMenuNumber = orders[std::size_t(RandomStreams::games().range(0, int(orders.size()) - 1))];
-    engine::Node* bubble = EventGameFukidashi.get();
-    if (!bubble) return;
-    const auto shows = [bubble](const char* part, const SpritePtr& sprite) {
-        engine::Node* node = bubble->find(part);
+    if (!EventGameFukidashi) return;
+    const auto shows = [](const engine::Handle<engine::Node>& node, const SpritePtr& sprite) {
         if (!node) return;
         if (auto* image = node->get<Image>(); image && sprite) image->sprite = sprite;
         node->setActive(true);
     };
-    shows("fukidashi", FukidashiImage[std::size_t(fukidashiNumber)]);
-    shows("menu",
+    shows(cafe.bubble, FukidashiImage[std::size_t(fukidashiNumber)]);
+    shows(cafe.bubbleMenu,
           std::size_t(fukidashiMenuNumber) < MenuImage.size() ? MenuImage[std::size_t(fukidashiMenuNumber)] : nullptr);
-    show(bubble, "hantei", false);
+    Parts::setShown(cafe.bubbleMark, false);
 }
 
 void MiniGame2::fukidashiOff() {
-    for (const char* part : {"fukidashi", "menu", "hantei"}) show(EventGameFukidashi.get(), part, false);
-    for (const auto& button : ButtonMenu) show(button.get(), "hantei", false);
+    for (const auto* part : {&cafe.bubble, &cafe.bubbleMenu, &cafe.bubbleMark}) Parts::setShown(*part, false);
+    for (const auto& mark : cafe.marks) Parts::setShown(mark, false);
 }
 
 bool MiniGame2::fukidashiHantei() {
@@ -435,8 +433,7 @@ bool MiniGame2::fukidashiHantei() {
                            : menuCount == 4 ? GAME_SCORE_POINT2
                            : menuCount == 6 ? GAME_SCORE_POINT3
                                             : GAME_SCORE_POINT4;
-        if (engine::Node* text = EventGameScore ? EventGameScore->find("score") : nullptr)
-            if (auto* words = text->get<Text>()) words->setText(std::to_string(points));
+        if (cafe.score) cafe.score->setText(std::to_string(points));
         nowScore += points;
     }
     Parts::playSe(right ? rightSound : wrongSound);
@@ -445,10 +442,8 @@ bool MiniGame2::fukidashiHantei() {
         return node;
     };
     // The bubble's mark takes the verdict too but stays hidden: the tapped button alone shows it.
-    marked(EventGameFukidashi ? EventGameFukidashi->find("hantei") : nullptr);
-    if (engine::Node* onButton = marked(
-            ButtonMenu[std::size_t(buttonNumber)] ? ButtonMenu[std::size_t(buttonNumber)]->find("hantei") : nullptr))
-        onButton->setActive(true);
+    marked(cafe.bubbleMark.get());
+    if (engine::Node* onButton = marked(cafe.marks[std::size_t(buttonNumber)].get())) onButton->setActive(true);
     return right;
 }
 

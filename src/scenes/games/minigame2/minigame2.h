@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "scenes/games/arcade/arcade_game.h"
 #include "scenes/games/arcade/help_web_view.h"
 
@@ -54,6 +56,16 @@ public:
     std::array<engine::SpritePtr, 4> FukidashiImage;
     /// [0] the mark of a right answer, [1] of a wrong one.
     std::array<engine::SpritePtr, 2> CheckImage;
+    /// What the layout built below those that the game changes: the backdrop and the title the event may dress, the
+    /// event points, the score pop-up's text, the guest's bubble, its treat and its verdict, each menu button's
+    /// verdict, and the result panel's figures ("chara0" to "chara3", the twin, the pet).
+    struct CafeNodes {
+        engine::Handle<engine::Image> backdrop, title;
+        engine::Handle<engine::Text> points, score;
+        engine::Handle<engine::Node> bubble, bubbleMenu, bubbleMark;
+        std::array<engine::Handle<engine::Node>, kMenu> marks;
+        std::array<engine::Handle<engine::Node>, 6> results;
+    } cafe;
 
     void receive(const engine::Values& parameter) override;
     void ButtonCloseClick() override;

@@ -34,11 +34,12 @@ Vec2 menuPlace(int item) {
     return {-690.f + 180.f * float(item % 4), item < 4 ? 150.f : -30.f};
 }
 
-void backdrop(Node& root) {
+void backdrop(Node& root, MiniGame2& game) {
     Node& bg = picture(root, "bg", art("bg"), {0, 0}, {0, 0});
     fill(bg);
     bg.get<engine::Image>()->preserveAspect = false;
     bg.setActive(false);
+    game.cafe.backdrop = bg.get<engine::Image>();
 }
 
 /// The parents' title: the café's sign, play, help and the way back.
@@ -54,6 +55,8 @@ void titlePanel(Node& root, MiniGame2& game) {
                                           .buttons = -120,
                                           .foot = -310},
                                          art("title"), {960, 290}, game);
+    // The kit's title panel holds its picture as "title".
+    game.cafe.title = game.EventTitle->findChild("title")->get<engine::Image>();
 }
 
 /// The town's title: the event's banner, the player's event points, play, the shop, help and the way back.
@@ -62,8 +65,8 @@ void colaboPanel(Node& root, MiniGame2& game) {
     Node& points = group(panel, "Point", {0, -220}, {520, 110});
     skinned(points, skin::raised({.fill = palette::cream, .radius = 40, .lip = 10}));
     label(points, "Icon", {.at = {-190, 4}, .size = {90, 90}, .text = "🎟️", .textSize = 56, .bold = false});
-    label(points, "points_text",
-          {.at = {40, 4}, .size = {340, 90}, .text = "0", .textSize = 56, .color = palette::pink});
+    game.cafe.points = label(points, "points_text",
+                             {.at = {40, 4}, .size = {340, 90}, .text = "0", .textSize = 56, .color = palette::pink});
     label(panel, "Caption", {.at = {0, -300}, .size = {900, 50}, .text = "Your event points", .textSize = 32});
     button(panel, "Button_red_b_game",
            {.at = {-250, -440}, .size = {440, 130}, .text = "Play!", .icon = "▶️", .tone = Tone::Pink, .textSize = 52},
@@ -128,6 +131,7 @@ Node& menuButton(Node& menu, MiniGame2& game, int item) {
     button.onClick.add(button, [&game, item] { (game.*clicks[item])(); });
     Node& mark = picture(node, "hantei", art("right"), {10, 10}, {26, 26});
     mark.setActive(false);
+    game.cafe.marks[std::size_t(item)] = mark;
     node.setLocalScale({4, 4, 1});
     return node;
 }
@@ -149,15 +153,15 @@ void playPanel(Node& root, MiniGame2& game) {
         game.MenuImage.push_back(art("item_" + std::to_string(item)));
     }
     Node& popUp = group(menu, "score", {0, 0}, {260, 100});
-    label(popUp, "score", {.size = {260, 100}, .text = "", .textSize = 64, .color = palette::pink});
+    game.cafe.score = label(popUp, "score", {.size = {260, 100}, .text = "", .textSize = 64, .color = palette::pink});
     popUp.setActive(false);
     game.EventGameScore = popUp;
 
     // Over the head of the queue.
     Node& bubble = group(panel, "fukidashi", {290, kQueueLift - 10}, {250, 250});
-    picture(bubble, "fukidashi", art("bubble_0"), {0, 0}, {250, 250});
-    picture(bubble, "menu", art("item_0"), {0, 22}, {150, 150});
-    picture(bubble, "hantei", art("right"), {80, 90}, {110, 110});
+    game.cafe.bubble = picture(bubble, "fukidashi", art("bubble_0"), {0, 0}, {250, 250});
+    game.cafe.bubbleMenu = picture(bubble, "menu", art("item_0"), {0, 22}, {150, 150});
+    game.cafe.bubbleMark = picture(bubble, "hantei", art("right"), {80, 90}, {110, 110});
     game.EventGameFukidashi = bubble;
     for (int shape = 0; shape < 4; ++shape)
         game.FukidashiImage[std::size_t(shape)] = art("bubble_" + std::to_string(shape));
@@ -188,7 +192,7 @@ void minigame2Layout(engine::Scene& scene) {
     game.CameraObj = stage.camera;
     game.MinigameRoot = root;
 
-    backdrop(root);
+    backdrop(root, game);
     titlePanel(root, game);
     colaboPanel(root, game);
     characters(root, game);
@@ -200,7 +204,11 @@ void minigame2Layout(engine::Scene& scene) {
     game.EventEnd = Arcade::endPanel(root, "end", game);
     Node& result = Arcade::resultPanel(root, "result", game);
     const char* groups[] = {"chara0", "chara1", "chara2", "chara3", "charaF", "chara"};
-    for (const char* name : groups) charaPicture(result, name, {5000, 5000}, 88).setLocalScale({2, 2, 1});
+    for (std::size_t i = 0; i < std::size(groups); ++i) {
+        Node& figure = charaPicture(result, groups[i], {5000, 5000}, 88);
+        figure.setLocalScale({2, 2, 1});
+        game.cafe.results[i] = figure;
+    }
     game.EventResult = result;
     game.EventItemget = Arcade::rewardPanel(root, "itemget", game);
     Arcade::helpPanel(root, ManagerObject::serverUrl1 + "page/en_howto_minigame2.html", game);

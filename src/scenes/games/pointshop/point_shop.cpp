@@ -28,10 +28,6 @@ constexpr engine::Vec3 guideScale{5, 5, 1};
 /// The got-item panel comes in to the middle and leaves far to the right.
 constexpr engine::Vec3 onScreen{0, 0, 0}, offScreen{5000, 0, 0};
 
-void setActive(engine::Node* root, const char* path, bool active) {
-    if (engine::Node* node = root ? root->find(path) : nullptr) node->setActive(active);
-}
-
 /// Toy names are spelt in full-width capitals, which wrap letter by letter; the shop's cards show them plain.
 std::string plainLetters(const std::string& name) {
     std::u32string letters = engine::text::decode(name);
@@ -42,9 +38,7 @@ std::string plainLetters(const std::string& name) {
     return engine::text::encode(letters);
 }
 
-void showItem(engine::Node* root, const char* path, const ItemData& item) {
-    engine::Node* node = root ? root->find(path) : nullptr;
-    auto* view = node ? node->get<Model::ItemBehaviour>() : nullptr;
+void showItem(Model::ItemBehaviour* view, const ItemData& item) {
     if (!view) return;
     view->init(item);
     if (view->itemName) view->itemName->setText(plainLetters(item.title));
@@ -110,8 +104,7 @@ int PointShop::panels() const {
 }
 
 void PointShop::showBalance() {
-    engine::Node* node = PointNumber ? PointNumber->find("Text") : nullptr;
-    if (auto* text = node ? node->get<Text>() : nullptr) text->setText(std::to_string(maxPoint));
+    if (balanceText) balanceText->setText(std::to_string(maxPoint));
 }
 
 void PointShop::PrefabItemDataSet() {
@@ -119,21 +112,17 @@ void PointShop::PrefabItemDataSet() {
     for (engine::Node& child : ItemContainer->children()) child.destroy();
     for (int i = 0; i < panels(); ++i) {
         const ShopItem& offer = dataShop.itemlist[std::size_t(i)];
-        engine::Node& panel = ItemContainer->addChild("Item" + std::to_string(i), PrefabItem);
-        prefabObj[std::size_t(i)] = panel;
-        showItem(&panel, "Button_item/ItemView", offer.item);
-        showItem(&panel, "Item_selected/ItemView", offer.item);
-        for (const char* price : {"Button_item/item_num", "Item_selected/item_num"}) {
-            engine::Node* node = panel.find(price);
-            if (auto* text = node ? node->getInChildren<Text>() : nullptr)
-                text->setText("CP " + std::to_string(offer.price));
-        }
-        if (engine::Node* node = panel.find("Button_item"))
-            if (auto* button = node->get<Button>()) button->onClick.add(*button, [this, i] { ButtonClick(i); });
+        OfferParts& parts = offers[std::size_t(i)];
+        prefabObj[std::size_t(i)] = ItemContainer->addChild(
+            "Item" + std::to_string(i), [this, &parts](engine::Node& node) { parts = PrefabItem(node); });
+        for (const auto& view : parts.views) showItem(view.get(), offer.item);
+        for (const auto& price : parts.prices)
+            if (price) price->setText("CP " + std::to_string(offer.price));
+        if (parts.tap) parts.tap->onClick.add(*parts.tap, [this, i] { ButtonClick(i); });
     }
     maxPoint = ManagerObject::player ? ManagerObject::player->evp : 0;
     showBalance();
-    setActive(ItemSelectEvent.get(), "Comment", true);
+    Parts::setShown(comment, true);
 }
 
 void PointShop::ButtonClick(int num) {
@@ -141,9 +130,9 @@ void PointShop::ButtonClick(int num) {
     Parts::playSe(pickSound);
     itemNumber = num;
     for (int i = 0; i < panels(); ++i) {
-        engine::Node* panel = prefabObj[std::size_t(i)].get();
-        setActive(panel, "Button_item", i != num);
-        setActive(panel, "Item_selected", true);
+        const OfferParts& parts = offers[std::size_t(i)];
+        Parts::setShown(parts.button, i != num);
+        Parts::setShown(parts.selected, true);
     }
     PindleAnime(PindleAnimeTable::SMILE);
     MessageJob(MessageTypeTable::MESS2);
@@ -209,7 +198,7 @@ Routine<> PointShop::ShoppingPointJob() {
     }
     co_await seconds(0.5f);
     if (itemNumber < int(dataShop.itemlist.size()))
-        showItem(ItemGetEvent.get(), "Item/ItemView", dataShop.itemlist[std::size_t(itemNumber)].item);
+        showItem(gotItem.get(), dataShop.itemlist[std::size_t(itemNumber)].item);
     if (ItemGetEvent) ItemGetEvent->setLocalPosition(onScreen);
     Parts::playSe(gotSound);
     dataShop = dataShopTemp;
@@ -223,8 +212,8 @@ void PointShop::ButtonClickClose() {
     PindleAnime(PindleAnimeTable::GUIDE);
     MessageJob(MessageTypeTable::MESS1);
     for (int i = 0; i < panels(); ++i) {
-        setActive(prefabObj[std::size_t(i)].get(), "Button_item", true);
-        setActive(prefabObj[std::size_t(i)].get(), "Item_selected", true);
+        Parts::setShown(offers[std::size_t(i)].button, true);
+        Parts::setShown(offers[std::size_t(i)].selected, true);
     }
     buttonSelectFlag = true;
 }

@@ -10,9 +10,12 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
+#include "frame/view/widgets/reward_widgets.h"
 
 /// The event's point shop: the event's offers in a grid with their prices in event points, picked with a tap and
 /// bought with the buy button. After a purchase the shown balance counts down to the new one and the bought item
@@ -34,9 +37,20 @@ public:
     std::vector<engine::Handle<engine::Node>> FukidashiMessage;
     /// The guide's pictures; 2 to 9 are shown.
     std::vector<engine::SpritePtr> PindleImage;
+    /// One offer's panel as built: the button over the picked look, the item and the price on each, and the tap.
+    struct OfferParts {
+        engine::Handle<engine::Node> button, selected;
+        std::array<engine::Handle<Model::ItemBehaviour>, 2> views;
+        std::array<engine::Handle<engine::Text>, 2> prices;
+        engine::Handle<engine::Button> tap;
+    };
     /// Builds one offer's panel, with "Button_item" over "Item_selected", each holding an "ItemView" and an
-    /// "item_num".
-    std::function<void(engine::Node&)> PrefabItem;
+    /// "item_num", and hands back its parts.
+    std::function<OfferParts(engine::Node&)> PrefabItem;
+    /// The balance's text, the stall's "Pick a prize!" line and the item on the got-item panel.
+    engine::Handle<engine::Text> balanceText;
+    engine::Handle<engine::Node> comment;
+    engine::Handle<Model::ItemBehaviour> gotItem;
 
     void receive(const engine::Values& parameter) override;
     bool ready() const override { return mready; }
@@ -49,6 +63,8 @@ public:
     const Model::ShopInfoData& shown() const { return dataShop; }
     /// The balance on show.
     int balance() const { return maxPoint; }
+    /// The parts of the panel built for offer `index`.
+    const OfferParts& offer(int index) const { return offers[std::size_t(index)]; }
     PindleAnimeTable mood() const { return animeFlag; }
 
 protected:
@@ -79,6 +95,7 @@ private:
     Model::ShopInfoData dataShopTemp;
     int mMinigameID = 0;
     std::array<engine::Handle<engine::Node>, ITEM_MAX> prefabObj;
+    std::array<OfferParts, ITEM_MAX> offers;
     int itemNumber = 0;
     bool buttonSelectFlag = true;
     PindleAnimeTable animeFlag = PindleAnimeTable::NORMAL;

@@ -23,8 +23,8 @@ using namespace theme;
 using Arcade::skinned;
 using engine::Node;
 
-/// An offer's card: its icon, its name and its price on a pill.
-void offerFace(Node& face, Color fill, float outline) {
+/// An offer's card: its icon, its name and its price on a pill; the item's view and the price's text.
+std::pair<Model::ItemBehaviour&, engine::Text&> offerFace(Node& face, Color fill, float outline) {
     skinned(face, skin::plate(fill, 34, outline));
     Node& view = group(face, "ItemView", {0, 10}, {230, 200});
     auto& item = view.add<Model::ItemBehaviour>();
@@ -37,22 +37,28 @@ void offerFace(Node& face, Color fill, float outline) {
     item.itemName->setWrap(true);
     Node& price = group(face, "item_num", {0, 12}, {170, 50}, anchor::bottom);
     skinned(price, skin::raised({.fill = palette::sun, .radius = 20, .lip = 6, .shine = false}));
-    label(price, "Text", {.at = {0, 3}, .size = {160, 42}, .text = "", .textSize = 30});
+    return {item, label(price, "Text", {.at = {0, 3}, .size = {160, 42}, .text = "", .textSize = 30})};
 }
 
-void offer(Node& node) {
+PointShop::OfferParts offer(Node& node) {
+    PointShop::OfferParts parts;
     node.add<engine::RectTransform>().setAnchored(anchor::topLeft, {250, 250}, anchor::topLeft);
     // The picked look lies under the button, and shows when the button is put away.
     Node& picked = group(node, "Item_selected");
     fill(picked);
-    offerFace(picked, palette::lighter(palette::sun, 0.45f), 8);
+    const auto [pickedItem, pickedPrice] = offerFace(picked, palette::lighter(palette::sun, 0.45f), 8);
     label(picked, "Tick",
           {.at = {-8, -8}, .size = {60, 60}, .text = "✅", .textSize = 40, .bold = false, .anchor = anchor::topRight});
     Node& button = group(node, "Button_item");
     fill(button);
-    offerFace(button, palette::white, 5);
+    const auto [item, price] = offerFace(button, palette::white, 5);
     button.get<engine::Image>()->raycastTarget = true;
-    button.add<engine::Button>();
+    parts.tap = button.add<engine::Button>();
+    parts.button = button;
+    parts.selected = picked;
+    parts.views = {item, pickedItem};
+    parts.prices = {price, pickedPrice};
+    return parts;
 }
 
 const char* const lines[] = {
@@ -102,7 +108,7 @@ void gotItem(Node& root, PointShop& shop) {
         window, "Title",
         {.at = {0, 30}, .text = "You got it!", .icon = "🎉", .tone = Tone::Pink, .width = 520, .anchor = anchor::top});
     Node& item = group(holder, "Item", {0, 40}, {300, 330});
-    View::itemWidget(item, "ItemView", {});
+    shop.gotItem = View::itemWidget(item, "ItemView", {});
     item.add<Pulse>().amount = 0.03f;
     label(window, "Note",
           {.at = {0, -160}, .size = {800, 50}, .text = "It waits for you in the item box.", .textSize = 32});
@@ -123,9 +129,10 @@ void pointShopLayout(engine::Scene& scene) {
     Node& stall = group(root, "ItemSelectEvent", {0, 5}, {1240, 960}, anchor::left);
     stall.add<engine::Image>(engine::shippedSprite("games/shop/base")).raycastTarget = false;
     shop.ItemSelectEvent = stall;
-    label(stall, "Comment", {.at = {0, 268}, .size = {900, 56}, .text = "Pick a prize!", .textSize = 40})
-        .node()
-        .setActive(false);
+    Node& comment =
+        label(stall, "Comment", {.at = {0, 268}, .size = {900, 56}, .text = "Pick a prize!", .textSize = 40}).node();
+    comment.setActive(false);
+    shop.comment = comment;
     Node& grid = group(stall, "ItemContainer", {0, -80}, {1100, 560});
     auto& layout = grid.add<engine::LayoutGroup>(engine::LayoutGroup::Kind::Grid);
     layout.columns = 4;
@@ -139,6 +146,7 @@ void pointShopLayout(engine::Scene& scene) {
         badge(root, "PointNumber",
               {.at = {-40, -30}, .size = {400, 104}, .text = "0", .icon = "🎟️", .anchor = anchor::topRight});
     shop.PointNumber = balance.node().parent();
+    shop.balanceText = balance;
     button(root, "ButtonModoru",
            {.at = {-40, -160},
             .size = {300, 104},

@@ -15,17 +15,12 @@ namespace Rux2App::Achieve {
 namespace {
 
 constexpr int closeSound = 17;
-constexpr const char* listClose = "Achieve_list/Button_blue_tojiru";
-constexpr const char* clearBase = "clear_dialog/base";
-constexpr const char* clearClose = "clear_dialog/base/Button_blue_tojiru";
 /// Where a parked dialog waits, far above the screen.
 constexpr float parkedHeight = 5000;
 
-void bind(Node* root, const char* path, std::function<void()> click) {
-    Node* found = root ? root->find(path) : nullptr;
-    auto* button = found ? found->get<Button>() : nullptr;
+void bind(const Handle<Button>& button, std::function<void()> click) {
     if (!button) {
-        Log::warning("Achieve:no close button at {}", path);
+        Log::warning("Achieve:no close button");
         return;
     }
     button->onClick.add(*button, std::move(click));
@@ -34,16 +29,6 @@ void bind(Node* root, const char* path, std::function<void()> click) {
 void setDepth(const Handle<Node>& cameraObj, const Value& depth) {
     auto* camera = cameraObj ? cameraObj->get<Camera>() : nullptr;
     if (camera) camera->depth = float(depth.valueOr<int>(int(camera->depth)));
-}
-
-template <class T>
-T* partOf(Node& row, const char* name) {
-    Node* part = row.find(name);
-    return part ? part->get<T>() : nullptr;
-}
-
-void setActive(Node& row, const char* name, bool active) {
-    if (Node* part = row.find(name)) part->setActive(active);
 }
 
 }  // namespace
@@ -60,7 +45,7 @@ void AchieveList::mGetAchieves(bool success, const Value& data) {
 }
 
 void AchieveList::showList() {
-    bind(EventRoot.get(), listClose, [this] { ButtonTojiruClick(); });
+    bind(closeButton, [this] { ButtonTojiruClick(); });
     buildRows();
     mready = true;
     if (AdjustElementPadding != 0) startRoutine(adjustHeights());
@@ -70,28 +55,29 @@ void AchieveList::buildRows() {
     if (!Container || !rowTemplate) return;
     for (int i = 0; i < int(mData.size()) && i < LIST_MAX; ++i) {
         const AchieveData& entry = mData[std::size_t(i)];
-        Node& row = Container->addChild("AchieveList" + std::to_string(i), rowTemplate);
-        if (auto* title = partOf<Text>(row, "Title")) title->setText(entry.atitle);
+        RowParts parts;
+        Node& row = Container->addChild("AchieveList" + std::to_string(i),
+                                        [this, &parts](Node& node) { parts = rowTemplate(node); });
+        if (parts.title) parts.title->setText(entry.atitle);
         auto* backing = row.get<Image>();
-        auto* times = partOf<Text>(row, "Times");
         if (entry.completed) {
-            const auto* clear = partOf<Image>(row, "clearList1");
-            const auto* clearDivider = partOf<Image>(row, "clearShikiri1");
-            if (backing && clear) backing->sprite = clear->sprite;
-            for (const char* divider : {"shikiri", "shikiri2"})
-                if (auto* image = partOf<Image>(row, divider); image && clearDivider)
-                    image->sprite = clearDivider->sprite;
-            setActive(row, "Complete", true);
-            setActive(row, "TimesToEarn", false);
-            if (times) times->setText("");
+            if (backing && parts.clearLook) backing->sprite = parts.clearLook->sprite;
+            for (const auto& divider : parts.dividers)
+                if (divider && parts.clearDividerLook) divider->sprite = parts.clearDividerLook->sprite;
+            Parts::setShown(parts.complete, true);
+            Parts::setShown(parts.timesToEarn, false);
+            if (parts.times) parts.times->setText("");
         } else {
             // Every second row shows no backing, so that the eye keeps to its line.
             if (backing) backing->color = Color::white().withAlpha(i % 2 == 0 ? 1.f : 0.f);
-            if (times) times->setText(std::to_string(entry.count));
+            if (parts.times) parts.times->setText(std::to_string(entry.count));
         }
-        setActive(row, "Icon", entry.aicon != nullptr);
-        if (auto* icon = partOf<Image>(row, "Icon"); icon && entry.aicon) icon->sprite = entry.aicon;
+        if (parts.icon) {
+            parts.icon->node().setActive(entry.aicon != nullptr);
+            if (entry.aicon) parts.icon->sprite = entry.aicon;
+        }
         mrows.emplace_back(row);
+        mrowParts.push_back(parts);
     }
 }
 
@@ -150,22 +136,17 @@ void Achieve_clear::receive(const Values& parameter) {
     startRoutine(mStart());
 }
 
-Node* Achieve_clear::dialogBase() const {
-    return EventRoot ? EventRoot->find(clearBase) : nullptr;
-}
-
 void Achieve_clear::DispOn() {
-    if (Node* base = dialogBase()) base->setLocalPosition({0, 0, 0});
+    if (dialog.base) dialog.base->setLocalPosition({0, 0, 0});
 }
 
 void Achieve_clear::DispOff() {
-    if (Node* base = dialogBase()) base->setLocalPosition({0, parkedHeight, 0});
+    if (dialog.base) dialog.base->setLocalPosition({0, parkedHeight, 0});
 }
 
 Routine<> Achieve_clear::mStart() {
-    bind(EventRoot.get(), clearClose, [this] { ButtonTojiruClick(); });
-    if (Node* base = dialogBase())
-        if (Node* clear = base->find("clear")) clear->setActive(false);
+    bind(dialog.close, [this] { ButtonTojiruClick(); });
+    Parts::setShown(dialog.clear, false);
     DispOff();
     co_await nextFrame();
 
@@ -173,15 +154,14 @@ Routine<> Achieve_clear::mStart() {
     loopFlag = true;
     for (std::size_t i = 0; i < mData.size(); ++i) {
         const AchieveData& entry = mData[i];
-        Node* base = dialogBase();
-        if (auto* reward = base ? partOf<RewardBehaviour>(*base, "RewardView") : nullptr) {
+        if (RewardBehaviour* reward = dialog.reward.get()) {
             // A reward is optional, and the widget leaves its views as they were for one of no kind: without this
             // the entry before's reward would show again.
             for (const auto& shown : {reward->itemView, reward->nuvliView, reward->cpView})
                 if (shown) shown->setActive(false);
             reward->init(entry.reward);
         }
-        if (auto* text = base ? partOf<Text>(*base, "Text") : nullptr) text->setText(entry.atitle);
+        if (dialog.text) dialog.text->setText(entry.atitle);
         mshown = int(i);
         DispOn();
         while (loopFlag) co_await nextFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,15 +9,27 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frame/game_event_handler.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
+#include "frame/view/widgets/reward_widgets.h"
 
 namespace Rux2App::Achieve {
 
-/// Builds one row under the node it is given; the row's parts are found by their names.
-using RowTemplate = std::function<void(engine::Node&)>;
+/// The parts of one row that the list fills in: its title and count, the golden looks a completed row takes over
+/// ("clearList1", "clearShikiri1") and the dividers that take them, the badge, and the two marks of progress.
+struct RowParts {
+    engine::Handle<engine::Text> title, times;
+    engine::Handle<engine::Image> clearLook, clearDividerLook, icon;
+    std::array<engine::Handle<engine::Image>, 2> dividers;
+    engine::Handle<engine::Node> complete, timesToEarn;
+};
+/// Builds one row under the node it is given, and hands back its parts.
+using RowTemplate = std::function<RowParts(engine::Node&)>;
 
 /// What the two achievement lists share: they ask the connector for the achievements, build one row each (at most
 /// `LIST_MAX`), and give every row its padding once the rows have been laid out.
@@ -27,8 +40,10 @@ public:
     /// The parent of the rows.
     engine::Handle<engine::Node> Container;
     RowTemplate rowTemplate;
-    /// The root of the list panel, under which the close button is found.
+    /// The root of the list panel.
     engine::Handle<engine::Node> EventRoot;
+    /// The list panel's close button, which the list binds as it shows.
+    engine::Handle<engine::Button> closeButton;
     /// Added to each row's height once laid out; 0 leaves the rows as built.
     float AdjustElementPadding = 0;
 
@@ -39,6 +54,8 @@ public:
 
     const std::vector<Model::AchieveData>& data() const { return mData; }
     const std::vector<engine::Handle<engine::Node>>& rows() const { return mrows; }
+    /// The parts of each built row, in the order of `rows`.
+    const std::vector<RowParts>& rowParts() const { return mrowParts; }
 
 protected:
     void askAchieves();
@@ -48,6 +65,7 @@ protected:
 
     std::vector<Model::AchieveData> mData;
     std::vector<engine::Handle<engine::Node>> mrows;
+    std::vector<RowParts> mrowParts;
     bool mready = false;
 
 private:
@@ -91,6 +109,14 @@ public:
     engine::Handle<GameEventHandler> GEHandler;
     engine::Handle<engine::Node> CameraObj;
     engine::Handle<engine::Node> EventRoot;
+    /// What the dialog holds: its base (moved out of sight between entries), the sparkles, the reward, the
+    /// award's name and the close button.
+    struct DialogParts {
+        engine::Handle<engine::Node> base, clear;
+        engine::Handle<View::RewardBehaviour> reward;
+        engine::Handle<engine::Text> text;
+        engine::Handle<engine::Button> close;
+    } dialog;
 
     void receive(const engine::Values& parameter) override;
     bool ready() const override { return mready; }
@@ -107,7 +133,6 @@ protected:
 
 private:
     engine::Routine<> mStart();
-    engine::Node* dialogBase() const;
 
     std::vector<Model::AchieveData> mData;
     engine::Values mparam;

@@ -32,51 +32,56 @@ engine::Image& picture(Node& node, engine::SpritePtr sprite, Color tint = palett
 
 /// One achievement: its badge, its title, and either how many more times it takes or that it is done. The hidden
 /// "clearList1" and "clearShikiri1" hold the golden looks that a completed row takes over.
-void row(Node& node) {
+RowParts row(Node& node) {
+    RowParts parts;
     node.add<engine::RectTransform>().setAnchored(anchor::top, rowSize, anchor::top);
     picture(node, skin::plate(palette::white, 30, 0));
     Node& clearBacking = group(node, "clearList1");
     fill(clearBacking);
-    picture(clearBacking, skin::plate(gold, 30, 0));
+    parts.clearLook = picture(clearBacking, skin::plate(gold, 30, 0));
     clearBacking.setActive(false);
     Node& clearDivider = group(node, "clearShikiri1", {0, 0}, {4, 4});
-    picture(clearDivider, skin::plate(palette::sun, 2, 0));
+    parts.clearDividerLook = picture(clearDivider, skin::plate(palette::sun, 2, 0));
     clearDivider.setActive(false);
 
     Node& divider = group(node, "shikiri", {0, 0}, {rowSize.x - 60, 4}, anchor::bottom);
-    picture(divider, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
+    parts.dividers[0] = picture(divider, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
     Node& upright = group(node, "shikiri2", {-262, 0}, {4, rowSize.y - 40}, anchor::right);
-    picture(upright, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
+    parts.dividers[1] = picture(upright, skin::plate(palette::lighter(palette::ink, 0.8f), 2, 0));
 
     Node& medal = group(node, "Medal", {30, 0}, {104, 104}, anchor::left);
     picture(medal, skin::plate(palette::peach, 50, 5));
     label(medal, "Glyph", {.size = {90, 90}, .text = "🏅", .textSize = 56, .bold = false});
     Node& icon = group(node, "Icon", {36, 0}, {92, 92}, anchor::left);
-    icon.add<engine::Image>().raycastTarget = false;
+    parts.icon = icon.add<engine::Image>();
+    parts.icon->raycastTarget = false;
     icon.setActive(false);
 
-    label(node, "Title",
-          {.at = {160, 0},
-           .size = {rowSize.x - 440, rowSize.y - 20},
-           .text = "",
-           .textSize = 38,
-           .align = engine::Align::Start,
-           .anchor = anchor::left});
+    parts.title = label(node, "Title",
+                        {.at = {160, 0},
+                         .size = {rowSize.x - 440, rowSize.y - 20},
+                         .text = "",
+                         .textSize = 38,
+                         .align = engine::Align::Start,
+                         .anchor = anchor::left});
     // The count and its words share the column right of the upright divider, one centred above the other.
-    label(node, "Times",
-          {.at = {-20, 18},
-           .size = {220, 60},
-           .text = "",
-           .textSize = 52,
-           .color = palette::pink,
-           .anchor = anchor::right});
+    parts.times = label(node, "Times",
+                        {.at = {-20, 18},
+                         .size = {220, 60},
+                         .text = "",
+                         .textSize = 52,
+                         .color = palette::pink,
+                         .anchor = anchor::right});
     Node& toGo = group(node, "TimesToEarn", {-20, -34}, {220, 40}, anchor::right);
     label(toGo, "Text", {.size = {220, 40}, .text = "more to go", .textSize = 28, .bold = false});
+    parts.timesToEarn = toGo;
     Node& done = group(node, "Complete", {-25, 0}, {210, 84}, anchor::right);
     // Flat, like a sticker: it is no button, and must not look like one.
     picture(done, skin::plate(palette::mint, 34, 4));
     label(done, "Text", {.at = {0, 4}, .size = {190, 60}, .text = "Done! 🎉", .textSize = 34});
     done.setActive(false);
+    parts.complete = done;
+    return parts;
 }
 
 /// The list panel "Achieve_list" with its rows' column and its close button, wired by the controller.
@@ -94,7 +99,7 @@ void listPanel(Node& root, AchieveList& controller, const ButtonLook& close) {
            .bold = false,
            .anchor = anchor::top});
     Node& rows = list(window, "List", {.at = {0, -20}, .size = {1300, 620}, .spacing = 14});
-    button(holder, "Button_blue_tojiru", close, nullptr);
+    controller.closeButton = button(holder, "Button_blue_tojiru", close, nullptr);
     controller.Container = rows;
     controller.rowTemplate = row;
     controller.EventRoot = root;
@@ -150,12 +155,17 @@ void achieveClearLayout(engine::Scene& scene) {
         label(base, "Trophy", {.at = {-230, 50}, .size = {220, 220}, .text = "🏆", .textSize = 150, .bold = false});
     trophy.node().add<Pulse>().amount = 0.05f;
     Node& sparkles = group(base, "clear", {-230, 50}, {420, 240});
+    clear.dialog.base = base;
+    clear.dialog.clear = sparkles;
     label(sparkles, "Left", {.at = {-160, 60}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
     label(sparkles, "Right", {.at = {160, 60}, .size = {100, 100}, .text = "✨", .textSize = 64, .bold = false});
-    View::rewardWidget(base, "RewardView", {.at = {200, 50}});
-    label(base, "Text", {.at = {0, -180}, .size = {900, 110}, .text = "", .textSize = 44}).setWrap(true);
-    button(base, "Button_blue_tojiru",
-           {.at = {0, -310}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
+    clear.dialog.reward = View::rewardWidget(base, "RewardView", {.at = {200, 50}});
+    engine::Text& name = label(base, "Text", {.at = {0, -180}, .size = {900, 110}, .text = "", .textSize = 44});
+    name.setWrap(true);
+    clear.dialog.text = name;
+    clear.dialog.close =
+        button(base, "Button_blue_tojiru",
+               {.at = {0, -310}, .size = {360, 104}, .text = "Yay!", .icon = "👍", .tone = Tone::Confirm}, nullptr);
 }
 
 }  // namespace Rux2App::Achieve

@@ -71,9 +71,9 @@ void Friends::start() {
 void Friends::update() {
     if (!minited) return;
     const bool waiting = applysCount != 0;
-    setActive(EventMenu.get(), "renraku_ari", waiting);
-    for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()})
-        setText(note, "daishi/tab3/heart", ImgHeart[waiting ? 0 : 1]);
+    Parts::setShown(requestsMark, waiting);
+    for (const NoteParts& note : notes)
+        if (note.heart) note.heart->setText(ImgHeart[waiting ? 0 : 1]);
 }
 
 engine::Routine<> Friends::FriendSearchBtn() {
@@ -126,18 +126,18 @@ void Friends::NoteDataSet() {
     auto digit = [this](int count) {
         return count < int(ImgNumber.size()) ? ImgNumber[std::size_t(count)] : std::to_string(count);
     };
-    for (engine::Node* note : {EventNoteApp.get(), EventNoteRUX2.get(), EventNoteRenraku.get()}) {
-        setText(note, "daishi/tab1/05", digit(appfriendsCount));
-        setText(note, "daishi/tab2/05", digit(toyfriendsCount));
+    for (const NoteParts& note : notes) {
+        if (note.counts[0]) note.counts[0]->setText(digit(appfriendsCount));
+        if (note.counts[1]) note.counts[1]->setText(digit(toyfriendsCount));
     }
-    using DataSet = engine::Routine<> (Friends::*)(engine::Node*, Model::NuvCharaPtr, int);
+    using DataSet = engine::Routine<> (Friends::*)(const RowParts&, Model::NuvCharaPtr, int);
     auto build = [this](engine::Node* container, const RowTemplate& row, const std::string& prefix, int i,
                         const Model::User& user, DataSet dataSet) {
         if (!container || !row) return;
-        engine::Node& made = container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { row(node, i); });
-        setText(&made, "name_daishi/Text", "");
-        setText(&made, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine((this->*dataSet)(&made, user.chara1, i));
+        RowParts parts;
+        container->addChild(prefix + std::to_string(i), [&](engine::Node& node) { parts = row(node, i); });
+        nameRow(parts, user, i);
+        startRoutine((this->*dataSet)(parts, user.chara1, i));
     };
     for (int i = 0; i < appfriendsCount; ++i)
         build(AppFriendContainer.get(), appRow, "friendApp", i, *mFriendData.appfriends[std::size_t(i)],
@@ -161,25 +161,25 @@ std::string Friends::nameLine(const Model::User& user, int k, bool inMessage) co
     return line;
 }
 
-engine::Handle<View::CharaBehaviour> Friends::rowView(engine::Node* row) {
-    engine::Node* spot = Parts::part(row, "chara_waku/chara/CharaImg");
-    return spot ? spot->get<View::CharaBehaviour>() : nullptr;
+void Friends::nameRow(const RowParts& row, const Model::User& user, int i) const {
+    if (row.name) row.name->setText("");
+    if (row.names) row.names->setText(nameLine(user, i + 1, false));
 }
 
-engine::Routine<> Friends::cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbApp.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbAppDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbApp.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
-engine::Routine<> Friends::cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbRUX2.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbRUX2DataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRUX2.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
-engine::Routine<> Friends::cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbRenraku.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbRenrakuDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbRenraku.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
-engine::Routine<> Friends::cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i) {
-    return cbDataSet(cbSearch.at(std::size_t(i)) = rowView(row), std::move(chara));
+engine::Routine<> Friends::cbSearchDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i) {
+    return cbDataSet(cbSearch.at(std::size_t(i)) = row.view, std::move(chara));
 }
 
 engine::Routine<> Friends::cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara) {
@@ -261,13 +261,13 @@ void Friends::SearchDataSet() {
     const int count = std::min(int(mFriendSearchData->size()), SEARCH_MAX);
     for (int i = 0; i < count; ++i) {
         const Model::User& user = *(*mFriendSearchData)[std::size_t(i)];
+        RowParts parts;
         engine::Node& row = SearchContainer->addChild("friendSearch" + std::to_string(i),
-                                                      [&](engine::Node& node) { searchRow(node, i); });
+                                                      [&](engine::Node& node) { parts = searchRow(node, i); });
         row.setLocalPosition({0, 150 - 240.f * float(i), 0});
-        setText(&row, "IDbase/ID", user.code.value_or(""));
-        setText(&row, "name_daishi/Text", "");
-        setText(&row, "name_daishi/Text (2)", nameLine(user, i + 1, false));
-        startRoutine(cbSearchDataSet(&row, user.chara1, i));
+        if (parts.code) parts.code->setText(user.code.value_or(""));
+        nameRow(parts, user, i);
+        startRoutine(cbSearchDataSet(parts, user.chara1, i));
     }
     SearchNumber = count;
 }
@@ -295,8 +295,8 @@ void Friends::BtnSearchBackClick() {
 void Friends::NotFoundOpen() {
     if (!EventKakunin) return;
     EventKakunin->setActive(true);
-    setActive(EventKakunin.get(), "Button_blue_tojiru", true);
-    setActive(EventKakunin.get(), "Text (2)", true);
+    Parts::setShown(kakunin.close, true);
+    if (kakunin.notFound) kakunin.notFound->node().setActive(true);
 }
 
 void Friends::KakuninOpen(YesNoModeTable mode, const std::string& message, bool refusal) {
@@ -304,12 +304,13 @@ void Friends::KakuninOpen(YesNoModeTable mode, const std::string& message, bool 
     YesNoModeFlag = mode;
     if (!EventKakunin) return;
     EventKakunin->setActive(true);
-    setText(EventKakunin.get(), "Text_Arial", "");
-    setActive(EventKakunin.get(), "Text_Arial", true);
-    setActive(EventKakunin.get(), "Text (1)", true);
-    setText(EventKakunin.get(), "Text (1)", message);
-    setActive(EventKakunin.get(), refusal ? "Button_red_okay" : "Button_red_hai", true);
-    setActive(EventKakunin.get(), refusal ? "Button_blue_iie2" : "Button_blue_iie", true);
+    for (const auto& [text, words] : {std::pair{kakunin.lead, std::string()}, {kakunin.message, message}}) {
+        if (!text) continue;
+        text->setText(words);
+        text->node().setActive(true);
+    }
+    Parts::setShown(refusal ? kakunin.okay : kakunin.yes, true);
+    Parts::setShown(refusal ? kakunin.back : kakunin.no, true);
 }
 
 void Friends::BtnSearchReq(int index) {
@@ -381,32 +382,36 @@ void Friends::BtnKakuninNoClick() {
 
 void Friends::KakuninModeOff() {
     if (!EventKakunin) return;
-    for (const char* part : {"Button_blue_modoru", "Button_blue_tojiru", "Text_Arial", "Text (1)", "Text (2)",
-                             "Text (3)", "Button_red_hai", "Button_blue_iie", "Button_red_okay", "Button_blue_iie2"})
-        setActive(EventKakunin.get(), part, false);
+    for (const auto& text : {kakunin.lead, kakunin.message, kakunin.notFound, kakunin.spare})
+        if (text) text->node().setActive(false);
+    for (const auto& part : {kakunin.modoru, kakunin.close, kakunin.yes, kakunin.no, kakunin.okay, kakunin.back})
+        Parts::setShown(part, false);
     EventKakunin->setActive(false);
 }
 
 // ---- Results.
 
-void Friends::ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text) {
+void Friends::ResultOpen(std::optional<int> header, bool lead, const engine::Handle<engine::Text>& part,
+                         const std::string& text) {
     if (!EventResult) return;
     EventResult->setActive(true);
-    for (const char* part : parts) setActive(EventResult.get(), part, true);
-    setText(EventResult.get(), "Text_Arial", "");
-    setText(EventResult.get(), textPart, text);
+    if (header) Parts::setShown(result.headers[std::size_t(*header)], true);
+    if (result.lead) {
+        if (lead) result.lead->node().setActive(true);
+        result.lead->setText("");
+    }
+    if (!part) return;
+    part->node().setActive(true);
+    part->setText(text);
 }
 
 bool Friends::FriendReqErrorDisp(int code, const Model::User& user, int k) {
     switch (code) {
-        case 1:
-            ResultOpen({"3_touroku dekimasen", "Text 3-1"}, "Text 3-1", MsgDataTable_8 + MsgDataTable_8_1);
-            return true;
+        case 1: ResultOpen(3, false, result.text31, MsgDataTable_8 + MsgDataTable_8_1); return true;
         case 2:
-            ResultOpen({"3_touroku dekimasen", "Text_Arial", "Text 3-2"}, "Text 3-2",
-                       MsgDataTable_9 + nameLine(user, k, true) + MsgDataTable_9_1);
+            ResultOpen(3, true, result.text32, MsgDataTable_9 + nameLine(user, k, true) + MsgDataTable_9_1);
             return true;
-        case 3: ResultOpen({"Text 0"}, "Text 0", MsgDataTable_10); return true;
+        case 3: ResultOpen(std::nullopt, false, result.text0, MsgDataTable_10); return true;
         default: return false;
     }
 }
@@ -448,7 +453,7 @@ void Friends::mReplyFriend(bool success, const engine::Value& data) {
     }
     const int code = data.valueOr<int>(-1);
     if (code == 3) {
-        ResultOpen({"Text 0"}, "Text 0", MsgDataTable_10);
+        ResultOpen(std::nullopt, false, result.text0, MsgDataTable_10);
         mFriendData.applys.erase(mFriendData.applys.begin() + FriendYNNumber);
         NoteDataSet();
         KakuninModeOff();
@@ -461,15 +466,13 @@ void Friends::FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& us
     const std::string names = nameLine(user, k, true);
     switch (granted) {
         case YesNoModeTable::APPLY_FRIEND:
-            ResultOpen({"1_shinsei shimashita", "Text_Arial", "Text 1"}, "Text 1",
-                       MsgDataTable_4 + names + MsgDataTable_4_1);
+            ResultOpen(1, true, result.text1, MsgDataTable_4 + names + MsgDataTable_4_1);
             break;
         case YesNoModeTable::REPLY_FRIEND_YES:
-            ResultOpen({"2_tomodachini narimashita", "Text_Arial", "Text 2"}, "Text 2",
-                       MsgDataTable_11 + names + MsgDataTable_11_1);
+            ResultOpen(2, true, result.text2, MsgDataTable_11 + names + MsgDataTable_11_1);
             break;
         case YesNoModeTable::REPLY_FRIEND_NO:
-            ResultOpen({"Text_Arial", "Text 4"}, "Text 4", MsgDataTable_12 + names + MsgDataTable_12_1);
+            ResultOpen(std::nullopt, true, result.text4, MsgDataTable_12 + names + MsgDataTable_12_1);
             break;
         case YesNoModeTable::DELETE_FRIEND:
         case YesNoModeTable::NONE: break;
@@ -479,10 +482,10 @@ void Friends::FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& us
 void Friends::BtnResultBackClick() {
     playSe(17);
     if (!EventResult) return;
-    for (const char* part :
-         {"0_touroku zumi", "1_shinsei shimashita", "2_tomodachini narimashita", "3_touroku dekimasen", "Text_Arial",
-          "Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2", "Text 4"})
-        setActive(EventResult.get(), part, false);
+    for (const auto& header : result.headers) Parts::setShown(header, false);
+    for (const auto& text :
+         {result.lead, result.text0, result.text1, result.text2, result.text31, result.text32, result.text4})
+        if (text) text->node().setActive(false);
     EventResult->setActive(false);
 }
 

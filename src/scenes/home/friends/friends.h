@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
@@ -35,8 +36,19 @@ public:
 
     static constexpr int APPFRIENDS_MAX = 10, TOYFRIENDS_MAX = 20, RENRAKU_MAX = 50, SEARCH_MAX = 50;
 
-    /// A row template: builds one row under the node it is given; the row's buttons call back with its index.
-    using RowTemplate = std::function<void(engine::Node& row, int index)>;
+    /// One row as built: its two name lines, the found user's code (search rows only) and its character's view.
+    struct RowParts {
+        engine::Handle<engine::Text> name, names, code;
+        engine::Handle<View::CharaBehaviour> view;
+    };
+    /// A row template: builds one row under the node it is given, and hands back its parts; the row's buttons call
+    /// back with its index.
+    using RowTemplate = std::function<RowParts(engine::Node& row, int index)>;
+    /// A notebook's counts on its first two tabs and the heart on its requests' tab.
+    struct NoteParts {
+        std::array<engine::Handle<engine::Text>, 2> counts;
+        engine::Handle<engine::Text> heart;
+    };
 
     // Wiring, set by the layout.
     engine::Handle<engine::Node> AppFriendContainer, ToyFriendContainer, ApplyContainer, SearchContainer;
@@ -49,6 +61,23 @@ public:
     engine::Handle<engine::Node> SearchLock;
     engine::Handle<engine::InputField> msearchin;
     RowTemplate appRow, toyRow, applyRow, searchRow;
+    /// The three notebooks' tabs, in the order app friends, toy friends, requests.
+    std::array<NoteParts, 3> notes;
+    /// The menu's "renraku_ari" mark.
+    engine::Handle<engine::Node> requestsMark;
+    /// The confirmation's parts: its texts ("Text_Arial", "Text (1)", the not-found "Text (2)", the spare "Text (3)")
+    /// and its buttons ("Button_red_hai", "Button_blue_iie", "Button_red_okay", "Button_blue_iie2",
+    /// "Button_blue_tojiru", "Button_blue_modoru").
+    struct KakuninParts {
+        engine::Handle<engine::Text> lead, message, notFound, spare;
+        engine::Handle<engine::Node> yes, no, okay, back, close, modoru;
+    } kakunin;
+    /// The result panel's parts: its four headers ("0_touroku zumi" to "3_touroku dekimasen"), its lead
+    /// "Text_Arial" and its texts "Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2" and "Text 4".
+    struct ResultParts {
+        std::array<engine::Handle<engine::Node>, 4> headers;
+        engine::Handle<engine::Text> lead, text0, text1, text2, text31, text32, text4;
+    } result;
     /// The tab counts show this picture for each count from 0 to 20.
     std::vector<std::string> ImgNumber;
     /// 0: requests are waiting; 1: none.
@@ -123,8 +152,10 @@ private:
     void KakuninOpen(YesNoModeTable mode, const std::string& message, bool refusal);
     void KakuninModeOff();
     void NotFoundOpen();
-    /// Opens the result panel with its parts and puts `text` into the first of them that is a text.
-    void ResultOpen(std::initializer_list<const char*> parts, const char* textPart, const std::string& text);
+    /// Opens the result panel with its header `header` (when one), its lead line (empty) when `lead`, and `text` in
+    /// the text `part`.
+    void ResultOpen(std::optional<int> header, bool lead, const engine::Handle<engine::Text>& part,
+                    const std::string& text);
     /// The result of a request that the server granted: a friend request sent, or a request accepted or refused.
     void FriendReqSuccessDisp(YesNoModeTable granted, const Model::User& user, int k);
     /// The three messages that the server's refusals of both commands share; false for a code they do not cover.
@@ -132,11 +163,12 @@ private:
     /// Lets the search be pressed only on a whole code, each frame while the search panel is open.
     engine::Routine<> FriendSearchBtn();
     /// Each list's row `i` keeps its character view in the list's views, and draws the character in it.
-    engine::Routine<> cbAppDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
-    engine::Routine<> cbRUX2DataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
-    engine::Routine<> cbRenrakuDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
-    engine::Routine<> cbSearchDataSet(engine::Node* row, Model::NuvCharaPtr chara, int i);
-    static engine::Handle<View::CharaBehaviour> rowView(engine::Node* row);
+    engine::Routine<> cbAppDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbRUX2DataSet(const RowParts& row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbRenrakuDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i);
+    engine::Routine<> cbSearchDataSet(const RowParts& row, Model::NuvCharaPtr chara, int i);
+    /// Writes a row's name lines: the first empty, the second the user's characters with their place `i` + 1.
+    void nameRow(const RowParts& row, const Model::User& user, int i) const;
     /// Draws a row's character once its pictures have come, then lets it idle.
     engine::Routine<> cbDataSet(engine::Handle<View::CharaBehaviour> view, Model::NuvCharaPtr chara);
     void send(const char* label, engine::Values parameter, void (Friends::*listener)(bool, const engine::Value&));

@@ -13,18 +13,21 @@ namespace {
 using namespace theme;
 using Tab = Friends::friendTabTable;
 
-/// Room for a row's character: a round frame holding the character's picture.
-void charaFrame(Node& row, Vec2 at, float size) {
+/// Room for a row's character: a round frame holding the character's picture; its view.
+View::CharaBehaviour& charaFrame(Node& row, Vec2 at, float size) {
     Node& frame = panel(row, "chara_waku", {.at = at, .size = {size, size}, .anchor = anchor::left, .tone = Tone::Sky});
     Node& chara = group(frame, "chara", {0, 6}, {size - 30, size - 30});
     // Part pictures in whole multiples of 44 units stay crisp.
-    View::makeCharaView(chara, "CharaImg", {.image = true, .size = size > 200 ? 176.f : 132.f});
+    return View::makeCharaView(chara, "CharaImg", {.image = true, .size = size > 200 ? 176.f : 132.f});
 }
 
-void names(Node& row, Vec2 at, Vec2 size) {
+/// The row's name lines and its character, as the controller fills them.
+Friends::RowParts names(Node& row, Vec2 at, Vec2 size, View::CharaBehaviour& view) {
     Node& plate = group(row, "name_daishi", at, size, anchor::left);
-    label(plate, "Text", {.size = size, .textSize = 30});
-    label(plate, "Text (2)", {.size = size, .textSize = 38, .align = engine::Align::Start});
+    return {.name = label(plate, "Text", {.size = size, .textSize = 30}),
+            .names = label(plate, "Text (2)", {.size = size, .textSize = 38, .align = engine::Align::Start}),
+            .code = {},
+            .view = view};
 }
 
 /// A notebook's list: a grid of cards with `columns` columns, or a column of rows when 0. The controller sizes the
@@ -70,17 +73,19 @@ Node& notebook(Node& root, Friends& friends, const char* name, Tab self, Handle<
                                         .textSize = 32},
                                        [&friends, self, to = tab.tab] { friends.BtnNoteTabClick(self, to); });
         button.node().get<RectTransform>()->pivot = {0.5f, 0.5f};
+        Friends::NoteParts& note = friends.notes[std::size_t(self == Tab::NoteApp ? 0 : self == Tab::NoteRUX2 ? 1 : 2)];
         if (tab.tab == Tab::NoteRenraku) {
-            label(button.node(), "heart",
-                  {.at = {10, 16},
-                   .size = {70, 70},
-                   .text = "",
-                   .textSize = 44,
-                   .bold = false,
-                   .anchor = anchor::topRight});
+            note.heart = label(button.node(), "heart",
+                               {.at = {10, 16},
+                                .size = {70, 70},
+                                .text = "",
+                                .textSize = 44,
+                                .bold = false,
+                                .anchor = anchor::topRight});
         } else {
-            badge(button.node(), "05",
-                  {.at = {14, 20}, .size = {86, 66}, .text = "0", .anchor = anchor::topRight, .textSize = 32});
+            note.counts[tab.tab == Tab::NoteApp ? 0 : 1] =
+                badge(button.node(), "05",
+                      {.at = {14, 20}, .size = {86, 66}, .text = "0", .anchor = anchor::topRight, .textSize = 32});
         }
         x += 470;
     }
@@ -115,8 +120,11 @@ void menu(Node& root, Friends& friends) {
     badge(lock, "Badge", {.at = {0, 30}, .size = {440, 90}, .text = "Ask a grown-up", .icon = "🔒", .textSize = 34});
     lock.setActive(false);
     friends.SearchLock = lock;
-    badge(menu, "renraku_ari",
-          {.at = {-290, 180}, .size = {420, 84}, .text = "New requests!", .icon = "💗", .textSize = 34});
+    friends.requestsMark =
+        *badge(menu, "renraku_ari",
+               {.at = {-290, 180}, .size = {420, 84}, .text = "New requests!", .icon = "💗", .textSize = 34})
+             .node()
+             .parent();
     mascot(menu, "Mascot", {.at = {60, 30}, .height = 230, .anchor = anchor::bottomLeft});
     label(menu, "Hint",
           {.at = {0, 90},
@@ -165,11 +173,10 @@ void search(Node& root, Friends& friends) {
 
 // ---- Row templates.
 
-void appRow(Node& row, int index, Friends& friends) {
+Friends::RowParts appRow(Node& row, int index, Friends& friends) {
     row.add<RectTransform>();
     panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
-    charaFrame(row, {24, 40}, 220);
-    names(row, {270, 40}, {400, 160});
+    const Friends::RowParts parts = names(row, {270, 40}, {400, 160}, charaFrame(row, {24, 40}, 220));
     theme::button(row, "Button_sakujo",
                   {.at = {0, 26},
                    .size = {280, 92},
@@ -179,20 +186,19 @@ void appRow(Node& row, int index, Friends& friends) {
                    .anchor = anchor::bottom,
                    .textSize = 32},
                   [&friends, index] { friends.BtnSakujoReq(index); });
+    return parts;
 }
 
-void toyRow(Node& row, int) {
+Friends::RowParts toyRow(Node& row, int) {
     row.add<RectTransform>();
     panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
-    charaFrame(row, {24, 0}, 190);
-    names(row, {240, 0}, {420, 180});
+    return names(row, {240, 0}, {420, 180}, charaFrame(row, {24, 0}, 190));
 }
 
-void applyRow(Node& row, int index, Friends& friends) {
+Friends::RowParts applyRow(Node& row, int index, Friends& friends) {
     row.add<RectTransform>().setAnchored(anchor::top, {1400, 220});
     panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
-    charaFrame(row, {24, 0}, 190);
-    names(row, {240, 0}, {500, 180});
+    const Friends::RowParts parts = names(row, {240, 0}, {500, 180}, charaFrame(row, {24, 0}, 190));
     theme::button(row, "Button_red",
                   {.at = {-300, 0},
                    .size = {250, 100},
@@ -205,17 +211,18 @@ void applyRow(Node& row, int index, Friends& friends) {
         row, "Button_blue",
         {.at = {-30, 0}, .size = {250, 100}, .text = "No", .icon = "✖️", .tone = Tone::Cancel, .anchor = anchor::right},
         [&friends, index] { friends.BtnFriendNOReq(index); });
+    return parts;
 }
 
-void searchRow(Node& row, int index, Friends& friends) {
+Friends::RowParts searchRow(Node& row, int index, Friends& friends) {
     row.add<RectTransform>().setAnchored(anchor::top, {1400, 220});
     panel(row, "Card", {.size = {0, 0}}).get<RectTransform>()->setStretched();
-    charaFrame(row, {24, 0}, 190);
-    names(row, {240, -20}, {500, 140});
-    badge(row, "IDbase",
-          {.at = {240, 60}, .size = {330, 70}, .text = "", .icon = "🔖", .anchor = anchor::left, .textSize = 32})
-        .node()
-        .setName("ID");
+    Friends::RowParts parts = names(row, {240, -20}, {500, 140}, charaFrame(row, {24, 0}, 190));
+    engine::Text& code =
+        badge(row, "IDbase",
+              {.at = {240, 60}, .size = {330, 70}, .text = "", .icon = "🔖", .anchor = anchor::left, .textSize = 32});
+    code.node().setName("ID");
+    parts.code = code;
     theme::button(row, "Button_red",
                   {.at = {-30, 0},
                    .size = {380, 100},
@@ -224,6 +231,7 @@ void searchRow(Node& row, int index, Friends& friends) {
                    .tone = Tone::Primary,
                    .anchor = anchor::right},
                   [&friends, index] { friends.BtnSearchReq(index); });
+    return parts;
 }
 
 // ---- Panels.
@@ -231,28 +239,30 @@ void searchRow(Node& row, int index, Friends& friends) {
 void confirmation(Node& root, Friends& friends) {
     Node& window = dialog(root, "EventKakunin",
                           {.size = {1100, 600}, .at = {0, -70}, .title = "Friends", .tone = Tone::Mint, .veil = 0.55f});
-    label(window, "Text_Arial", {.at = {0, 150}, .size = {980, 50}, .textSize = 30});
-    label(window, "Text (1)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
-    label(window, "Text (2)",
-          {.at = {0, 40},
-           .size = {980, 260},
-           .text = "No one has that code.\nCheck the code and try again.",
-           .textSize = 40});
+    Friends::KakuninParts& parts = friends.kakunin;
+    parts.lead = label(window, "Text_Arial", {.at = {0, 150}, .size = {980, 50}, .textSize = 30});
+    parts.message = label(window, "Text (1)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
+    parts.notFound = label(window, "Text (2)",
+                           {.at = {0, 40},
+                            .size = {980, 260},
+                            .text = "No one has that code.\nCheck the code and try again.",
+                            .textSize = 40});
     auto yes = [&friends] { friends.BtnKakuninYesClick(); };
     auto no = [&friends] { friends.BtnKakuninNoClick(); };
-    theme::button(window, "Button_red_hai", {.at = {220, -190}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm},
-                  yes);
-    theme::button(window, "Button_blue_iie", {.at = {-220, -190}, .text = "No", .icon = "✖️", .tone = Tone::Cancel}, no);
-    theme::button(window, "Button_red_okay", {.at = {220, -190}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
-                  yes);
-    theme::button(window, "Button_blue_iie2", {.at = {-220, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
-                  no);
-    theme::button(window, "Button_blue_tojiru", {.at = {0, -190}, .text = "Close", .icon = "✖️", .tone = Tone::Cancel},
-                  [&friends] { friends.BtnKakuninTojiruClick(); });
+    const auto button = [&window](const char* name, const ButtonLook& look, std::function<void()> click) {
+        return engine::Handle<Node>(theme::button(window, name, look, std::move(click)).node());
+    };
+    parts.yes = button("Button_red_hai", {.at = {220, -190}, .text = "Yes", .icon = "✔️", .tone = Tone::Confirm}, yes);
+    parts.no = button("Button_blue_iie", {.at = {-220, -190}, .text = "No", .icon = "✖️", .tone = Tone::Cancel}, no);
+    parts.okay = button("Button_red_okay", {.at = {220, -190}, .text = "OK", .icon = "👌", .tone = Tone::Confirm}, yes);
+    parts.back =
+        button("Button_blue_iie2", {.at = {-220, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel}, no);
+    parts.close = button("Button_blue_tojiru", {.at = {0, -190}, .text = "Close", .icon = "✖️", .tone = Tone::Cancel},
+                         [&friends] { friends.BtnKakuninTojiruClick(); });
     // Parts the panel keeps for messages it does not show today; closing it hides them all the same.
-    label(window, "Text (3)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
-    theme::button(window, "Button_blue_modoru", {.at = {0, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
-                  [&friends] { friends.BtnKakuninBackClick(); });
+    parts.spare = label(window, "Text (3)", {.at = {0, 40}, .size = {980, 260}, .textSize = 40});
+    parts.modoru = button("Button_blue_modoru", {.at = {0, -190}, .text = "Back", .icon = "↩️", .tone = Tone::Cancel},
+                          [&friends] { friends.BtnKakuninBackClick(); });
     for (Node& part : window.children())
         if (part.name() != "Title") part.setActive(false);
     Node& holder = *window.parent();
@@ -267,24 +277,33 @@ void result(Node& root, Friends& friends) {
         const char* text;
         const char* icon;
     };
-    for (const Header& header :
-         {Header{"0_touroku zumi", "Already friends", "🤝"}, Header{"1_shinsei shimashita", "Request sent!", "💌"},
-          Header{"2_tomodachini narimashita", "New friends!", "🎉"},
-          Header{"3_touroku dekimasen", "Cannot register", "😢"}}) {
-        badge(window, header.node,
-              {.at = {0, 30},
-               .size = {560, 100},
-               .text = header.text,
-               .icon = header.icon,
-               .anchor = anchor::top,
-               .textSize = 42})
-            .node()
-            .get<RectTransform>()
-            ->pivot = {0.5f, 0.5f};
+    const Header headers[] = {{"0_touroku zumi", "Already friends", "🤝"},
+                              {"1_shinsei shimashita", "Request sent!", "💌"},
+                              {"2_tomodachini narimashita", "New friends!", "🎉"},
+                              {"3_touroku dekimasen", "Cannot register", "😢"}};
+    Friends::ResultParts& parts = friends.result;
+    for (std::size_t i = 0; i < std::size(headers); ++i) {
+        const Header& header = headers[i];
+        Node& words = theme::badge(window, header.node,
+                                   {.at = {0, 30},
+                                    .size = {560, 100},
+                                    .text = header.text,
+                                    .icon = header.icon,
+                                    .anchor = anchor::top,
+                                    .textSize = 42})
+                          .node();
+        words.get<RectTransform>()->pivot = {0.5f, 0.5f};
+        // The badge's words sit in the part the panel shows and hides.
+        parts.headers[i] = words.parent();
     }
-    label(window, "Text_Arial", {.at = {0, 170}, .size = {980, 50}, .textSize = 30});
-    for (const char* text : {"Text 0", "Text 1", "Text 2", "Text 3-1", "Text 3-2", "Text 4"})
-        label(window, text, {.at = {0, 30}, .size = {1000, 300}, .textSize = 38});
+    parts.lead = label(window, "Text_Arial", {.at = {0, 170}, .size = {980, 50}, .textSize = 30});
+    for (auto [name, text] : {std::pair{"Text 0", &parts.text0},
+                              {"Text 1", &parts.text1},
+                              {"Text 2", &parts.text2},
+                              {"Text 3-1", &parts.text31},
+                              {"Text 3-2", &parts.text32},
+                              {"Text 4", &parts.text4}})
+        *text = label(window, name, {.at = {0, 30}, .size = {1000, 300}, .textSize = 38});
     for (Node& part : window.children()) part.setActive(false);
     theme::button(window, "BtnResultBack", {.at = {0, -200}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
                   [&friends] { friends.BtnResultBackClick(); });
@@ -310,10 +329,10 @@ void buildFriendsScene(engine::Scene& scene) {
     confirmation(root, friends);
     result(root, friends);
 
-    friends.appRow = [&friends](Node& row, int index) { appRow(row, index, friends); };
+    friends.appRow = [&friends](Node& row, int index) { return appRow(row, index, friends); };
     friends.toyRow = toyRow;
-    friends.applyRow = [&friends](Node& row, int index) { applyRow(row, index, friends); };
-    friends.searchRow = [&friends](Node& row, int index) { searchRow(row, index, friends); };
+    friends.applyRow = [&friends](Node& row, int index) { return applyRow(row, index, friends); };
+    friends.searchRow = [&friends](Node& row, int index) { return searchRow(row, index, friends); };
 }
 
 }  // namespace Rux2App::Friends

@@ -15,10 +15,7 @@
 namespace Rux2App::ItemBox {
 namespace {
 
-using Parts::part;
 using Parts::playSe;
-using Parts::setActive;
-using Parts::setText;
 
 constexpr Vec3 shownAt{0, 4, 0}, parkedAt{0, 5000, 0};
 constexpr int steps[] = {1000, 100, 10, 1};
@@ -26,21 +23,12 @@ constexpr int steps[] = {1000, 100, 10, 1};
 const Color SuujiBlack = theme::palette::ink;
 const Color SuujiRed = Color::hex(0xe0364f);
 
-template <class Widget>
-Widget* widget(Node* root, std::string_view path) {
-    Node* node = part(root, path);
-    return node ? node->get<Widget>() : nullptr;
-}
-
 /// One digit of a count: shown or hidden, in black or red.
-void digit(Node* root, std::string_view path, int value, bool shown, Color color) {
-    Node* node = part(root, path);
-    if (!node) return;
-    node->setActive(shown);
-    if (auto* text = node->getInChildren<Text>(true)) {
-        text->setText(std::to_string(value));
-        text->color = color;
-    }
+void digit(const Handle<Text>& text, int value, bool shown, Color color) {
+    if (!text) return;
+    text->node().setActive(shown);
+    text->setText(std::to_string(value));
+    text->color = color;
 }
 
 }  // namespace
@@ -89,24 +77,23 @@ void ItemBox::PresentItemBoxSet() {
     Parts::destroyChildren(ItemContainer.get());
     if (!ItemContainer || !WakuRUX2Prefab) return;
     for (int i = 0; i < itemCountNow; ++i) {
-        Node& tile = ItemContainer->addChild("Waku" + std::to_string(i), [&](Node& node) { WakuRUX2Prefab(node, i); });
-        if (auto* item = widget<ItemBehaviour>(&tile, "ItemView")) item->init(mPresentData.items[std::size_t(i)]);
+        ItemBehaviour* item = nullptr;
+        ItemContainer->addChild("Waku" + std::to_string(i), [&](Node& node) { item = &WakuRUX2Prefab(node, i); });
+        if (item) item->init(mPresentData.items[std::size_t(i)]);
     }
 }
 
 void ItemBox::countSet() {
-    Node* root = EventPresent.get();
     // Three digits hold up to 999; a larger box shows 999 in red, as does any count above 100.
     const int count = std::min(itemCountMax, 999);
     const Color color = itemCountMax > 100 ? SuujiRed : SuujiBlack;
-    digit(root, "item_kazu/100", count / 100, count >= 100, color);
-    digit(root, "item_kazu/10", count / 10 % 10, count >= 10, color);
-    digit(root, "item_kazu/1", count % 10, true, color);
+    digit(parts.count[0], count / 100, count >= 100, color);
+    digit(parts.count[1], count / 10 % 10, count >= 10, color);
+    digit(parts.count[2], count % 10, true, color);
 }
 
 void ItemBox::pointSet() {
-    for (Node* panel : {EventPresentPoint.get(), EventTushinPoint.get()})
-        if (auto* points = widget<NuvliBehaviour>(panel, "waku/NuvliView")) points->init(gPointMax);
+    if (parts.points) parts.points->init(gPointMax);
 }
 
 void ItemBox::setPointNow(int points) {
@@ -115,8 +102,7 @@ void ItemBox::setPointNow(int points) {
 }
 
 void ItemBox::pointSendSet() {
-    static constexpr const char* places[] = {"waku/01000", "waku/00100", "waku/00010", "waku/00001"};
-    for (int i = 0; i < 4; ++i) digit(EventTushinPoint.get(), places[i], gPointNow / steps[i] % 10, true, SuujiBlack);
+    for (std::size_t i = 0; i < 4; ++i) digit(parts.amount[i], gPointNow / steps[i] % 10, true, SuujiBlack);
 }
 
 void ItemBox::ViewSwitch(bool shown) {
@@ -184,7 +170,7 @@ void ItemBox::ButtonRetryClick() {
 
 void ItemBox::ButtonErrorTojiruClick() {
     Parts::setShown(EventDialogError, false);
-    setActive(EventDialogError.get(), "3", false);
+    Parts::setShown(parts.noToy, false);
 }
 
 // ---- Choosing.
@@ -195,20 +181,19 @@ void ItemBox::ButtonWakuClick(int num) {
     itemNumberNow = num;
     sendMode |= SEND_PRESENT;
     // The page comes to life first: a widget clears itself when it wakes.
-    showPage("waku/1");
-    if (auto* item = widget<ItemBehaviour>(EventDialogKakunin.get(), "waku/1/ItemView"))
-        item->init(mPresentData.items[std::size_t(num)]);
+    showPage(1);
+    if (parts.pagePresent) parts.pagePresent->init(mPresentData.items[std::size_t(num)]);
 }
 
 void ItemBox::ButtonTushinSendClick() {
     playSe(11);
     sendMode |= SEND_POINTS;
     pointKakuninSet();
-    showPage("waku/3");
+    showPage(3);
 }
 
 void ItemBox::pointKakuninSet() {
-    if (auto* points = widget<NuvliBehaviour>(EventDialogKakunin.get(), "waku/3/NuvliView")) points->init(gPointNow);
+    if (parts.pagePoints) parts.pagePoints->init(gPointNow);
 }
 
 void ItemBox::ButtonTushinSendAllClick() {
@@ -244,14 +229,14 @@ void ItemBox::ButtonTushinBackClick() {
     _btnTushinCheckFlag = false;
 }
 
-void ItemBox::showPage(const char* page) {
+void ItemBox::showPage(int page) {
     kakuninMenuOFF();
     Parts::setShown(EventDialogKakunin, true);
-    setActive(EventDialogKakunin.get(), page, true);
+    Parts::setShown(parts.pages[std::size_t(page - 1)], true);
 }
 
 void ItemBox::kakuninMenuOFF() {
-    for (const char* page : {"waku/1", "waku/2", "waku/3", "waku/4"}) setActive(EventDialogKakunin.get(), page, false);
+    for (const auto& page : parts.pages) Parts::setShown(page, false);
 }
 
 void ItemBox::ButtonKakuninYesClick() {
@@ -260,12 +245,12 @@ void ItemBox::ButtonKakuninYesClick() {
         case SEND_PRESENT:
             kakuninMenuOFF();
             sendMode |= ANSWERED;
-            if (gPointMax > 0) return showPage("waku/2");
+            if (gPointMax > 0) return showPage(2);
             return PresentSendJob();
         case SEND_POINTS:
             kakuninMenuOFF();
             sendMode |= ANSWERED;
-            return showPage("waku/4");
+            return showPage(4);
         case SEND_PRESENT | ANSWERED:
             kakuninMenuOFF();
             Parts::setShown(EventDialogKakunin, false);
@@ -304,7 +289,7 @@ void ItemBox::PresentSendJob() {
         return;
     }
     Parts::setShown(EventDialogError, true);
-    setActive(EventDialogError.get(), "3", true);
+    Parts::setShown(parts.noToy, true);
     clearmenu();
 }
 

@@ -11,9 +11,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
+#include "frame/view/widgets/reward_widgets.h"
 
 namespace Rux2App::ItemBox {
 
@@ -26,16 +28,28 @@ public:
     /// `sendMode` bits.
     static constexpr int SEND_PRESENT = 1, SEND_POINTS = 2, ANSWERED = 16;
 
-    /// Builds one present tile under the node given; a tap on it calls back with its index.
-    using TileTemplate = std::function<void(engine::Node& tile, int index)>;
+    /// Builds one present tile under the node given, and hands back the view of its item; a tap on it calls back with
+    /// its index.
+    using TileTemplate = std::function<Model::ItemBehaviour&(engine::Node& tile, int index)>;
 
     // Wiring, set by the layout.
     engine::Handle<engine::Node> EventItemBoxMenu, EventPresent, ItemContainer, EventPresentPoint, ButtonPointBack,
         EventTushinPoint, EventDialogKakunin, ToyKakunin, EventDialogError, EventTushinTime, EventTushinOk,
         EventTushinNot;
     engine::Handle<engine::Node> ButtonTushinSend, ButtonTushinSendAll;
-    /// Each tile shows its item in an `ItemBehaviour` on its part "ItemView".
     TileTemplate WakuRUX2Prefab;
+    /// What the panels hold that the box fills in: the count's digits (hundreds, tens, ones), the amount's digits
+    /// (thousands down to ones), the points there are, the confirmation's four pages with the present and the points
+    /// on them, and the error's page for a phone without a toy.
+    struct BoxParts {
+        std::array<engine::Handle<engine::Text>, 3> count;
+        std::array<engine::Handle<engine::Text>, 4> amount;
+        engine::Handle<Model::NuvliBehaviour> points;
+        std::array<engine::Handle<engine::Node>, 4> pages;
+        engine::Handle<Model::ItemBehaviour> pagePresent;
+        engine::Handle<Model::NuvliBehaviour> pagePoints;
+        engine::Handle<engine::Node> noToy;
+    } parts;
 
     void receive(const engine::Values& parameter) override;
     bool ready() const override { return mready; }
@@ -92,7 +106,8 @@ private:
     void pointSendSet();
     void countSet();
     void kakuninMenuOFF();
-    void showPage(const char* page);
+    /// Shows the confirmation with its page `page`, 1 to 4.
+    void showPage(int page);
     void PresentSendJob();
     void PresentSendJob2();
     void clearmenu();

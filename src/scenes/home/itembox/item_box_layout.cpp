@@ -25,13 +25,18 @@ Node& window(Node& root, const char* name, Vec2 size, const char* title, const c
     return holder;
 }
 
-/// A row of digits, each a text of its own, named by its place.
-void digits(Node& parent, Vec2 at, std::initializer_list<const char*> places, float size) {
-    float x = at.x - float(places.size() - 1) * size * 0.33f;
-    for (const char* place : places) {
-        label(parent, place, {.at = {x, at.y}, .size = {size * 0.66f, size * 1.2f}, .text = "0", .textSize = size});
+/// A row of digits, each a text of its own, named by its place; the texts, in that order.
+template <std::size_t N>
+std::array<engine::Handle<Text>, N> digits(Node& parent, Vec2 at, const std::array<const char*, N>& places,
+                                           float size) {
+    std::array<engine::Handle<Text>, N> made;
+    float x = at.x - float(N - 1) * size * 0.33f;
+    for (std::size_t i = 0; i < N; ++i) {
+        made[i] = label(parent, places[i],
+                        {.at = {x, at.y}, .size = {size * 0.66f, size * 1.2f}, .text = "0", .textSize = size});
         x += size * 0.66f;
     }
+    return made;
 }
 
 void menu(Node& root, ItemBox& box) {
@@ -65,7 +70,7 @@ void presents(Node& root, ItemBox& box) {
     Node& panel = *holder.findChild("waku");
     Node& count =
         *badge(panel, "item_kazu", {.at = {-60, -30}, .size = {220, 84}, .anchor = anchor::topRight}).node().parent();
-    digits(count, {0, 4}, {"100", "10", "1"}, 48);
+    box.parts.count = digits(count, {0, 4}, std::array{"100", "10", "1"}, 48);
     Node& tiles = list(panel, "Tiles", {.at = {0, -60}, .size = {1460, 640}});
     auto& grid = *tiles.get<LayoutGroup>();
     grid.kind = LayoutGroup::Kind::Grid;
@@ -79,10 +84,11 @@ void presents(Node& root, ItemBox& box) {
     roundButton(holder, "ButtonPresentBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft},
                 [&box] { box.ButtonPresentBackClick(); });
     box.EventPresent = holder;
-    box.WakuRUX2Prefab = [&box](Node& tile, int index) {
+    box.WakuRUX2Prefab = [&box](Node& tile, int index) -> Model::ItemBehaviour& {
         tile.add<RectTransform>();
-        Node& card = View::itemWidget(tile, "ItemView", {}).node();
-        card.add<Button>().onClick.add([&box, index] { box.ButtonWakuClick(index); });
+        Model::ItemBehaviour& item = View::itemWidget(tile, "ItemView", {});
+        item.node().add<Button>().onClick.add([&box, index] { box.ButtonWakuClick(index); });
+        return item;
     };
 }
 
@@ -91,7 +97,7 @@ void stepper(Node& root, ItemBox& box) {
     Node& panel = *holder.findChild("waku");
     label(panel, "Have",
           {.at = {-200, -95}, .size = {360, 70}, .text = "You have", .textSize = 38, .anchor = anchor::top});
-    View::pointWidget(panel, "NuvliView", {.at = {190, -95}, .anchor = anchor::top});
+    box.parts.points = View::pointWidget(panel, "NuvliView", {.at = {190, -95}, .anchor = anchor::top});
     box.EventPresentPoint = holder;
     box.ButtonPointBack =
         roundButton(holder, "ButtonPointBack", {.at = {40, -30}, .icon = "↩️", .anchor = anchor::topLeft}, [&box] {
@@ -106,7 +112,8 @@ void stepper(Node& root, ItemBox& box) {
     for (int i = 0; i < 4; ++i) {
         const float x = -330 + 220.f * float(i);
         theme::panel(waku, std::string("Plate") + places[i], {.at = {x, 10}, .size = {150, 130}});
-        label(waku, places[i], {.at = {x, 14}, .size = {130, 110}, .text = "0", .textSize = 80});
+        box.parts.amount[std::size_t(i)] =
+            label(waku, places[i], {.at = {x, 14}, .size = {130, 110}, .text = "0", .textSize = 80});
         roundButton(waku, "ButtonTushinUp" + std::to_string(i),
                     {.at = {x, 140}, .icon = "🔼", .size = 96, .tone = Tone::Mint},
                     [&box, i] { box.ButtonTushinUp(i); });
@@ -153,7 +160,7 @@ void confirmation(Node& root, ItemBox& box) {
     fill(present);
     label(present, "Text",
           {.at = {0, 255}, .size = {980, 60}, .text = "Send this present to your toy?", .textSize = 40});
-    View::itemWidget(present, "ItemView", {.at = {0, 20}});
+    box.parts.pagePresent = View::itemWidget(present, "ItemView", {.at = {0, 20}});
     Node& morePoints = group(waku, "2");
     fill(morePoints);
     label(morePoints, "Text", {.at = {0, 60}, .size = {980, 200}, .text = "Send some points with it?", .textSize = 44});
@@ -161,11 +168,12 @@ void confirmation(Node& root, ItemBox& box) {
     fill(points);
     label(points, "Text",
           {.at = {0, 170}, .size = {980, 60}, .text = "Send these points to your toy?", .textSize = 40});
-    View::pointWidget(points, "NuvliView", {.at = {0, 30}});
+    box.parts.pagePoints = View::pointWidget(points, "NuvliView", {.at = {0, 30}});
     Node& morePresent = group(waku, "4");
     fill(morePresent);
     label(morePresent, "Text",
           {.at = {0, 60}, .size = {980, 200}, .text = "Send a present with them?", .textSize = 44});
+    box.parts.pages = {present, morePoints, points, morePresent};
     for (Node& page : waku.children()) page.setActive(false);
     theme::button(panel, "ButtonKakuninNo", {.at = {-230, -250}, .text = "No", .icon = "✖️", .tone = Tone::Cancel},
                   [&box] { box.ButtonKakuninNoClick(); });
@@ -198,6 +206,7 @@ void results(Node& root, ItemBox& box) {
     label(noToy, "Text",
           {.at = {0, 50}, .size = {900, 240}, .text = "Link your toy first,\nthen send it presents.", .textSize = 40});
     noToy.setActive(false);
+    box.parts.noToy = noToy;
     theme::button(error, "ButtonErrorTojiru", {.at = {0, -180}, .text = "OK", .icon = "👌", .tone = Tone::Confirm},
                   [&box] { box.ButtonErrorTojiruClick(); });
     box.EventDialogError = *error.parent();

@@ -87,19 +87,24 @@ void placeCard(Node& panel, UserInfoElement& info) {
 void likeCard(Node& panel, UserInfoElement& info) {
     Node& like = group(panel, "IineObj");
     fill(like);
-    picture(like, "seibetsu", "profile/sex_boy", {-172, -185}, {60, 60});
+    info.like.sex = picture(like, "seibetsu", "profile/sex_boy", {-172, -185}, {60, 60}).get<engine::Image>();
     info.sexImage = {shippedSprite("profile/sex_boy"), shippedSprite("profile/sex_girl")};
 
     Node& card = section(like, "LikeCard", {430, -170}, {380, 220}, palette::pink);
     Node& off = group(card, "iine_off", {0, 45}, {340, 90});
     label(off, "Text", {.size = {340, 80}, .text = "💗 Likes", .textSize = 36});
     Node& on = group(card, "iine_button", {0, 45}, {300, 100});
-    button(on, "Button_iine", {.size = {300, 100}, .text = "Like!", .icon = "💖", .tone = Tone::Pink}, nullptr);
+    info.like.button =
+        button(on, "Button_iine", {.size = {300, 100}, .text = "Like!", .icon = "💖", .tone = Tone::Pink}, nullptr);
+    info.like.off = off;
+    info.like.on = on;
     on.setActive(false);
     icon(card, "LikeIcon", {.at = {-140, -55}, .glyph = "💗", .size = 44});
-    label(card, "9999", {.at = {-60, -55}, .size = {110, 60}, .text = "0", .textSize = 36, .align = Align::Start});
+    info.like.likes =
+        label(card, "9999", {.at = {-60, -55}, .size = {110, 60}, .text = "0", .textSize = 36, .align = Align::Start});
     icon(card, "TotalIcon", {.at = {30, -55}, .glyph = "🏅", .size = 44});
-    label(card, "99999", {.at = {115, -55}, .size = {130, 60}, .text = "0", .textSize = 36, .align = Align::Start});
+    info.like.likesTotal =
+        label(card, "99999", {.at = {115, -55}, .size = {130, 60}, .text = "0", .textSize = 36, .align = Align::Start});
     info.IineObj = like;
 }
 

@@ -6,7 +6,6 @@
 #include "frame/call_label.h"
 #include "frame/view/ui/ui_window.h"
 #include "scenes/home/profile/chara_show.h"
-#include "scenes/home/profile/find_below.h"
 #include "scenes/scene_parts.h"
 #include "scenes/town/profile/town_scene_core.h"
 
@@ -24,11 +23,6 @@ constexpr float kEggNameShift = 40;
 
 void setActive(const Handle<Node>& node, bool active) {
     if (node) node->setActive(active);
-}
-
-void setText(Node* parent, const char* path, const std::string& text) {
-    if (Node* found = parent ? findBelow(*parent, path) : nullptr)
-        if (auto* shown = found->get<Text>()) shown->setText(text);
 }
 
 }  // namespace
@@ -81,32 +75,28 @@ void UserInfoElement::SetupProfile(const UserPtr& user) {
     if (UserNameText) UserNameText->setText(user->ukind == UserKind::MYSELF ? "MY AVATAR" : "NUV ORB USER");
     if (!IineObj) return;
     userData = user;
-    Node& like = *IineObj;
     const bool egg = user->chara1 && user->chara1->IsNuvego();
     if (NuvNameText) {
         Node& names = NuvNameText->node();
         if (!nameHome_) nameHome_ = names.localPosition();
         names.setLocalPosition(*nameHome_ + Vec3(egg ? kEggNameShift : 0, 0, 0));
     }
-    if (Node* sex = findBelow(like, "seibetsu")) {
+    if (Image* sex = like.sex.get()) {
         // The sex comes with another user's data: a value we have no icon for hides the icon.
         const int value = user->chara1 ? user->chara1->sex : -1;
         const bool known = value >= 0 && value < int(sexImage.size()) && sexImage[std::size_t(value)];
-        sex->setActive(!egg && known);
-        if (known)
-            if (auto* image = sex->get<Image>()) image->sprite = sexImage[std::size_t(value)];
+        sex->node().setActive(!egg && known);
+        if (known) sex->sprite = sexImage[std::size_t(value)];
     }
-    setText(&like, "9999", std::to_string(user->like));
-    setText(&like, "99999", std::to_string(user->likeTotal));
+    if (like.likes) like.likes->setText(std::to_string(user->like));
+    if (like.likesTotal) like.likesTotal->setText(std::to_string(user->likeTotal));
     const bool live = ProfileMode == kTownMode && user->likeRemain != 0;
-    if (Node* off = findBelow(like, "iine_off")) off->setActive(!live);
-    if (Node* on = findBelow(like, "iine_button")) on->setActive(live);
-    if (live && !likeHooked_)
-        if (Node* button = findBelow(like, "iine_button/Button_iine"))
-            if (auto* tap = button->get<Button>()) {
-                tap->onClick.add(*this, [this] { IineButtonClick(); });
-                likeHooked_ = true;
-            }
+    setActive(like.off, !live);
+    setActive(like.on, live);
+    if (live && !likeHooked_ && like.button) {
+        like.button->onClick.add(*this, [this] { IineButtonClick(); });
+        likeHooked_ = true;
+    }
 }
 
 void UserInfoElement::SetupPrefecture(int num) {

@@ -8,6 +8,8 @@
 #include "engine/core/value.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/model/user.h"
 #include "frame/view/chara/chara_behaviour.h"
@@ -36,6 +38,13 @@ public:
     engine::Handle<Elements::PrefectureElement> PrefectureElementPrefab;
     /// The like part, with "seibetsu", "9999", "99999", "iine_off" and "iine_button/Button_iine"; may be empty.
     engine::Handle<engine::Node> IineObj;
+    /// What the like part holds: the sex icon, the likes and their total, the quiet stand-in and the live button.
+    struct LikeParts {
+        engine::Handle<engine::Image> sex;
+        engine::Handle<engine::Text> likes, likesTotal;
+        engine::Handle<engine::Node> off, on;
+        engine::Handle<engine::Button> button;
+    } like;
     /// By a character's sex value.
     std::vector<engine::SpritePtr> sexImage;
     std::string ProfileMode;

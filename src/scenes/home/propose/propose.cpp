@@ -30,10 +30,6 @@ using Kind = ProposeLines::Kind;
 
 namespace {
 
-constexpr std::array<const char*, 2> fukidashiRightTable{"fukidashi_right", "fukidashi_right_en"};
-constexpr std::array<const char*, 2> fukidashiLeftTable{"fukidashi_left", "fukidashi_left_en"};
-constexpr std::array<const char*, 2> fukidashiLeft2Table{"fukidashi_left2", "fukidashi_left2_en"};
-
 /// The row of lines a user's toy speaks: Japanese for a Japanese toy, English otherwise.
 int languageRow(const Lib::Model::User& user) {
     return user.toyFlag == 0 ? 1 : std::clamp(user.toyFlag - 1, 0, 1);
@@ -82,7 +78,7 @@ void Propose::ButtonModoruClick() {
     if (fProposeOff) return;
     fProposeOff = true;
     Parts::playSe(17);
-    if (Node* button = EventWait ? EventWait->find("Button_blue_modoru") : nullptr) button->setActive(false);
+    Parts::setShown(stage.back, false);
 }
 
 Routine<> Propose::mStart() {
@@ -113,26 +109,24 @@ Routine<> Propose::mainLoop() {
     mready = true;
     if (EventSky) EventSky->setActive(true);
     if (EventWait) EventWait->setActive(true);
-    Node* back = EventWait ? EventWait->find("Button_blue_modoru") : nullptr;
 
     if (proposes) {
         fProposeResult = true;
         Parts::send(*this, Lib::Model::CallLabel::SEND_PROPOSE,
                     {Lib::Model::UserPtr(mUser1), mBrother1, mUser2, mBrother2});
-        if (Node* waiting = EventWait->find("fukidashi_left")) {
-            if (auto* text = waiting->find("text") ? waiting->find("text")->get<Text>() : nullptr)
-                text->setText("・・・");
-            waiting->setActive(true);
+        if (Balloon* waiting = balloon(fukidashiLeftTable[0])) {
+            if (waiting->text) waiting->text->setText("・・・");
+            Parts::setShown(waiting->node, true);
         }
         co_await WaitTimer(30);
-        if (Node* waiting = EventWait->find("fukidashi_left")) waiting->setActive(false);
+        if (Balloon* waiting = balloon(fukidashiLeftTable[0])) Parts::setShown(waiting->node, false);
     }
     if (fProposeOff) co_return end();
-    if (back) back->setActive(false);
+    Parts::setShown(stage.back, false);
     Parts::playBgm(16, true);
-    co_await NuvletRightIdou(EventWait->find("nuvego/charaR"));
+    co_await NuvletRightIdou(stage.charaR.get());
     if (mProposeResult)
-        co_await NuvletProposeSuccess(EventWait->find("nuvego/charaL"));
+        co_await NuvletProposeSuccess(stage.charaL.get());
     else
         co_await NuvletProposeMiss();
 
@@ -193,7 +187,7 @@ Routine<> Propose::NuvletProposeSuccess(Node* _obj) {
     hideBalloons(fukidashiLeft2Table);
     NuvletRandomGlad();
     co_await seconds(3);
-    co_await ProposeHeart(EventWait->find("heartloder"), 100, 1000);
+    co_await ProposeHeart(stage.heart.get(), 100, 1000);
 }
 
 Routine<> Propose::NuvletProposeMiss() {
@@ -211,7 +205,7 @@ Routine<> Propose::NuvletProposeMiss() {
         EventMiss->setActive(false);
     }
     co_await seconds(2);
-    co_await ProposeHeart(EventWait->find("heartloder_b"), -100, -1000);
+    co_await ProposeHeart(stage.heartBroken.get(), -100, -1000);
 }
 
 Routine<> Propose::ProposeHeart(Node* heart, float perFrame, float until) {
@@ -237,21 +231,25 @@ Routine<> Propose::NuvletWalkSEPlay(Lib::View::CharaBehaviour* _cb) {
 void Propose::speak(bool right, int table, const std::array<const char*, 2>& balloons) {
     const Lib::Model::UserPtr& user = right ? userR : userL;
     const int brother = right ? brotherR : brotherL;
-    if (!user || !user->chara1 || !EventWait) return;
+    if (!user || !user->chara1) return;
     const int row = languageRow(*user);
     const auto speaker = brother != 0 && user->chara2 ? user->chara2 : user->chara1;
     const Kind kind = table == 1 ? Kind::Proposal : table == 2 ? Kind::Acceptance : Kind::Refusal;
     const std::string line = ProposeLines::line(kind, user->chara1->sex == 0, row, Random::range(0, 4), speaker->wend);
-    Node* balloon = EventWait->find(balloons[std::size_t(row)]);
-    if (!balloon) return;
-    if (Node* text = balloon->find("text"))
-        if (auto* shown = text->get<Text>()) shown->setText(line);
-    balloon->setActive(true);
+    Balloon* said = balloon(balloons[std::size_t(row)]);
+    if (!said) return;
+    if (said->text) said->text->setText(line);
+    Parts::setShown(said->node, true);
 }
 
 void Propose::hideBalloons(const std::array<const char*, 2>& balloons) {
     for (const char* name : balloons)
-        if (Node* balloon = EventWait ? EventWait->find(name) : nullptr) balloon->setActive(false);
+        if (Balloon* each = balloon(name)) Parts::setShown(each->node, false);
+}
+
+Propose::Balloon* Propose::balloon(std::string_view name) {
+    const auto found = stage.balloons.find(name);
+    return found == stage.balloons.end() ? nullptr : &found->second;
 }
 
 void Propose::NuvletRandomGlad() {
@@ -261,10 +259,8 @@ void Propose::NuvletRandomGlad() {
 }
 
 void Propose::update() {
-    if (EventWait && CharaNuvego[0])
-        UI::UIFunction::NuvletImageMove(*EventWait, CharaNuvego[0]->node(), "nuvego/charaR/");
-    if (EventWait && CharaNuvego[1])
-        UI::UIFunction::NuvletImageMove(*EventWait, CharaNuvego[1]->node(), "nuvego/charaL/");
+    if (stage.charaR && CharaNuvego[0]) UI::UIFunction::NuvletImageMove(*stage.charaR, CharaNuvego[0]->node());
+    if (stage.charaL && CharaNuvego[1]) UI::UIFunction::NuvletImageMove(*stage.charaL, CharaNuvego[1]->node());
     if (mready) {
         CloudIdouLoop(0);
         CloudIdouLoop(1);
@@ -272,7 +268,7 @@ void Propose::update() {
 }
 
 void Propose::CloudIdouLoop(int _num) {
-    Node* cloud = EventSky ? EventSky->find(_num == 0 ? "cloud" : "cloud2") : nullptr;
+    Node* cloud = stage.clouds[std::size_t(_num)].get();
     if (!cloud) return;
     Vec3 at = cloud->localPosition();
     float& speed = xSpd[std::size_t(_num)];

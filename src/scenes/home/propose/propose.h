@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "engine/core/value.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "frame/game_event_handler.h"
 #include "frame/interfaces/message_handler.h"
 #include "frame/interfaces/scene_entry.h"
@@ -30,6 +33,25 @@ public:
     /// The proposer's figure (on the right) and the figure of the one asked (on the left).
     std::array<engine::Handle<Lib::View::CharaBehaviour>, 2> CharaNuvego;
     engine::Handle<engine::Node> EventRoot, EventSky, EventWait, EventMiss, CameraObj;
+    /// The balloons each kind of line goes into, by language row: the proposal, the refusal, the acceptance.
+    static constexpr std::array<const char*, 2> fukidashiRightTable{"fukidashi_right", "fukidashi_right_en"};
+    static constexpr std::array<const char*, 2> fukidashiLeftTable{"fukidashi_left", "fukidashi_left_en"};
+    static constexpr std::array<const char*, 2> fukidashiLeft2Table{"fukidashi_left2", "fukidashi_left2_en"};
+
+    /// A speech balloon on the stage and the text its line goes into.
+    struct Balloon {
+        engine::Handle<engine::Node> node;
+        engine::Handle<engine::Text> text;
+    };
+    /// What the stage and the sky hold, for the steps to move and show.
+    struct StageNodes {
+        /// The pictures the two figures are copied into, right and left.
+        engine::Handle<engine::Node> charaR, charaL;
+        engine::Handle<engine::Node> back, heart, heartBroken;
+        std::array<engine::Handle<engine::Node>, 2> clouds;
+        /// By the names the balloon tables give.
+        std::map<std::string, Balloon, std::less<>> balloons;
+    } stage;
 
     /// [type, accepted, user1, user1's character index, user2, user2's character index, camera depth].
     void receive(const engine::Values& parameter) override;
@@ -56,6 +78,7 @@ private:
     /// A line of the step's kind, said by one side into its balloon.
     void speak(bool right, int table, const std::array<const char*, 2>& balloons);
     void hideBalloons(const std::array<const char*, 2>& balloons);
+    Balloon* balloon(std::string_view name);
     void NuvletRandomGlad();
     void CloudIdouLoop(int _num);
     void end();

@@ -28,10 +28,11 @@ constexpr float kStage = 1.6f;
 enum class Tail { Left, Right };
 
 /// A speech balloon whose tail points down towards its speaker, with its line in "text".
-void balloon(Node& stage, const char* name, Vec2 at, Tail tail) {
+Propose::Balloon balloon(Node& stage, const char* name, Vec2 at, Tail tail) {
     Node& holder = picture(stage, name, tail == Tail::Left ? "speech_tail_left" : "speech_tail_right", at, {560, 250});
-    label(holder, "text", {.at = {0, 18}, .size = {480, 150}, .text = "", .textSize = 34});
+    Text& text = label(holder, "text", {.at = {0, 18}, .size = {480, 150}, .text = "", .textSize = 34});
     holder.setActive(false);
+    return {holder, text};
 }
 
 }  // namespace
@@ -53,8 +54,8 @@ void buildPropose(Scene& scene) {
 
     Node& sky = group(eventRoot, "EventSky");
     picture(sky, "Backdrop", "sky", {0, 0}, {2392, 1024});
-    picture(sky, "cloud", "cloud", {-500, 330}, {300, 138});
-    picture(sky, "cloud2", "cloud", {350, 250}, {240, 110});
+    propose.stage.clouds = {picture(sky, "cloud", "cloud", {-500, 330}, {300, 138}),
+                            picture(sky, "cloud2", "cloud", {350, 250}, {240, 110})};
     sky.setActive(false);
     propose.EventSky = sky;
 
@@ -72,17 +73,25 @@ void buildPropose(Scene& scene) {
     Node& figures = stage.addChild("nuvego");
     figures.setLocalScale({kStage, kStage, 1});
     figures.setLocalPosition({0, -190, 0});
-    Marriage::figureSlot(figures, "charaR", {300, -50}, kFigure);
-    Marriage::figureSlot(figures, "charaL", {-300, -50}, kFigure);
+    propose.stage.charaR = Marriage::figureSlot(figures, "charaR", {300, -50}, kFigure);
+    propose.stage.charaL = Marriage::figureSlot(figures, "charaL", {-300, -50}, kFigure);
     // Each balloon's tail points down at the head of the one who speaks: the one who asks speaks where it stopped,
     // the one asked answers a refusal from where it stands and an acceptance once it has come up close.
-    for (const char* name : {"fukidashi_right", "fukidashi_right_en"}) balloon(stage, name, {300, -10}, Tail::Left);
-    for (const char* name : {"fukidashi_left", "fukidashi_left_en"}) balloon(stage, name, {-340, -10}, Tail::Left);
-    for (const char* name : {"fukidashi_left2", "fukidashi_left2_en"}) balloon(stage, name, {-300, -10}, Tail::Right);
-    picture(stage, "heartloder", "heart", {0, 120}, {300, 274}).setActive(false);
-    picture(stage, "heartloder_b", "heart_broken", {0, 120}, {300, 274}).setActive(false);
-    roundButton(stage, "Button_blue_modoru", {.at = {80, -80}, .icon = "🔙", .anchor = anchor::topLeft},
-                [&propose] { propose.ButtonModoruClick(); });
+    auto& balloons = propose.stage.balloons;
+    for (const char* name : Propose::fukidashiRightTable) balloons[name] = balloon(stage, name, {300, -10}, Tail::Left);
+    for (const char* name : Propose::fukidashiLeftTable) balloons[name] = balloon(stage, name, {-340, -10}, Tail::Left);
+    for (const char* name : Propose::fukidashiLeft2Table)
+        balloons[name] = balloon(stage, name, {-300, -10}, Tail::Right);
+    Node& heart = picture(stage, "heartloder", "heart", {0, 120}, {300, 274});
+    Node& heartBroken = picture(stage, "heartloder_b", "heart_broken", {0, 120}, {300, 274});
+    heart.setActive(false);
+    heartBroken.setActive(false);
+    propose.stage.heart = heart;
+    propose.stage.heartBroken = heartBroken;
+    propose.stage.back =
+        roundButton(stage, "Button_blue_modoru", {.at = {80, -80}, .icon = "🔙", .anchor = anchor::topLeft},
+                    [&propose] { propose.ButtonModoruClick(); })
+            .node();
     stage.setActive(false);
     propose.EventWait = stage;
 
