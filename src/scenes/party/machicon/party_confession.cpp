@@ -206,77 +206,90 @@ void PartyShow::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
     startRoutine(MessageDispOff(4));
 }
 
-void PartyShow::KokuhakuTimeMain() {
-    const int n = kokuhakuManNumber;
-    const int m = manAt(kokuhakuManTable, n);
+Routine<> PartyShow::confessionStep(int to) {
+    kokuhakuTimeLoopCount = step(to);
+    co_await nextStep();
+}
+
+Routine<> PartyShow::confessionCount() {
+    co_await each([this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; });
+}
+
+Routine<> PartyShow::KokuhakuTimeMain() {
+    // Each step takes a frame; one that waits keeps its number until the wait is over.
+    kokuhakuTimeLoopCount = step(0);
+    kokuhakuManTable = {0, 1, 2, 3};
+    kokuhakuManNumber = 0;
+    kokuhakuOkFlag = false;
+    for (int i = 0; i < 4; ++i) kokuhakuManMessage[std::size_t(i)] = confessionLine(i);
+    while (kokuhakuManNumber < 4) {
+        co_await confessionStep(1);
+        const int n = kokuhakuManNumber;
+        // A man who stood up as a rival in an earlier turn has had his.
+        if (const int m = manAt(kokuhakuManTable, n); m != done) co_await confessionTurn(n, m);
+        co_await confessionStep(38);
+        kokuhakuManTable[std::size_t(n)] = done;
+        for (int r = 0; r < 3; ++r)
+            if (kokuhakuRivalNumber & rivalBits[r]) kokuhakuManTable[std::size_t(r + 1)] = done;
+        ++kokuhakuManNumber;
+    }
+
+    co_await confessionStep(39);
+    Parts::playBgm(partyMusic, true);
+    const char* which = kokuhakuOkFlag ? "yes" : "no";
+    if (EventLastResult) {
+        if (Node* shown = EventLastResult->find(which)) shown->setActive(true);
+        if (Node* panel = EventLastResult->find(std::string(which) + "/panel"))
+            panel->setLocalPosition({panel->localPosition().x, -1100, 0});
+    }
+    co_await confessionStep(40);
+    co_await each([this] {
+        Node* panel = EventLastResult ? EventLastResult->find(kokuhakuOkFlag ? "yes/panel" : "no/panel") : nullptr;
+        if (!panel) return true;
+        Vec3 at = panel->localPosition();
+        at.y = std::min(at.y + 15 * Time::delta * 60, 2300.f);
+        panel->setLocalPosition(at);
+        return at.y >= 2300;
+    });
+    co_await confessionStep(41);
+    if (EventLastResult)
+        if (Node* shown = EventLastResult->find(kokuhakuOkFlag ? "yes" : "no")) shown->setActive(false);
+    co_await confessionStep(42);
+    kokuhakuTimeEndFlag = true;
+    co_await nextStep();
+}
+
+Routine<> PartyShow::confessionTurn(int n, int m) {
+    const auto walked = [this] { return _KokuhakuAttackIdouFlag; };
+
+    // He walks out and calls her; she steps out to meet him.
+    startRoutine(KokuhakuAttackIdou(m, true, true));
+    co_await confessionStep(2);
+    co_await each(walked);
+    co_await confessionStep(3);
+    startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
+    Parts::stopBgm();
+    co_await confessionStep(4);
+    co_await each(walked);
+
+    // The later men who want her too jump up and stop him, one after another.
+    kokuhakuRivalNumber = KokuhakuRivalCheck();
     const int R = kokuhakuRivalNumber;
-    const auto next = [this](int to) { kokuhakuTimeLoopCount = step(to); };
-    const auto countDown = [this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; };
-    switch (int(kokuhakuTimeLoopCount)) {
-        case 0:
-            kokuhakuManTable = {0, 1, 2, 3};
-            kokuhakuManNumber = 0;
-            kokuhakuOkFlag = false;
-            for (int i = 0; i < 4; ++i) kokuhakuManMessage[std::size_t(i)] = confessionLine(i);
-            next(1);
-            break;
-        case 1:
-            if (m == done) return next(38);
-            startRoutine(KokuhakuAttackIdou(m, true, true));
-            next(2);
-            break;
-        case 2:
-            if (_KokuhakuAttackIdouFlag) next(3);
-            break;
-        case 3:
-            startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
-            Parts::stopBgm();
-            next(4);
-            break;
-        case 4:
-            if (!_KokuhakuAttackIdouFlag) break;
-            kokuhakuRivalNumber = KokuhakuRivalCheck();
-            if (kokuhakuRivalNumber == 0) return next(17);
-            startRoutine(NuvletRivalJump(n));
-            next(5);
-            break;
-        case 5:
-            if (R & 0x10) {
-                KokuhakuRivalWaitStop(1, true);
-                next(6);
-            } else {
-                next(9);
-            }
-            break;
-        case 6:
-        case 10:
-        case 14: {
-            const int rival = int(kokuhakuTimeLoopCount) == 6 ? 1 : int(kokuhakuTimeLoopCount) == 10 ? 2 : 3;
-            KokuhakuRivalWaitStop(rival, false);
-            if (KokuhakuWaitStopAnimeEnd()) next(int(kokuhakuTimeLoopCount) + 1);
-            break;
+    if (R != 0) {
+        startRoutine(NuvletRivalJump(n));
+        co_await confessionStep(5);
+        if (R & 0x10) {
+            KokuhakuRivalWaitStop(1, true);
+            co_await rivalStandsUp(1, 6);
         }
-        case 7:
-        case 11:
-        case 15: {
-            const int rival = int(kokuhakuTimeLoopCount) == 7 ? 1 : int(kokuhakuTimeLoopCount) == 11 ? 2 : 3;
-            startRoutine(KokuhakuAttackIdou(rival, true, false));
-            next(int(kokuhakuTimeLoopCount) + 1);
-            break;
-        }
-        case 8:
-        case 12:
-        case 16:
-            if (_KokuhakuAttackIdouFlag) next(int(kokuhakuTimeLoopCount) + 1);
-            break;
-        case 9:
-            if (!(R & 0x20)) return next(13);
+        co_await confessionStep(9);
+        if (R & 0x20) {
             KokuhakuRivalWaitStop(2, true);
             if (R & 0x10) startRoutine(NuvletRivalJump(1));
-            next(10);
-            break;
-        case 13: {
-            if (!(R & 0x40)) return next(17);
+            co_await rivalStandsUp(2, 10);
+        }
+        co_await confessionStep(13);
+        if (R & 0x40) {
             KokuhakuRivalWaitStop(3, true);
             const auto shocked = [this](int slot) {
                 const CharaBehaviour* view = viewOf(slot);
@@ -284,155 +297,108 @@ void PartyShow::KokuhakuTimeMain() {
             };
             if ((R & 0x10) && !shocked(1)) startRoutine(NuvletRivalJump(1));
             if ((R & 0x20) && !shocked(2)) startRoutine(NuvletRivalJump(2));
-            next(14);
-            break;
+            co_await rivalStandsUp(3, 14);
         }
-        case 17:
-            kokuhakuWaitTime = 60;
-            for (int man = 0; man < 4; ++man)
-                if (const CharaBehaviour* view = viewOf(man);
-                    view && view->nowlabel() == std::optional<std::string>("shock"))
-                    NuvletPatanChange(0, man);
-            next(18);
-            break;
-        case 18:
-            if (countDown()) next(19);
-            break;
-        case 19:
-            startRoutine(KokuhakuAttackIdou2(m));
-            next(20);
-            break;
-        case 20:
-            if (_KokuhakuAttackIdouFlag) next(R != 0 ? 21 : 30);
-            break;
-        case 21: next(R & 0x10 ? 22 : 24); break;
-        case 24: next(R & 0x20 ? 25 : 27); break;
-        case 27: next(R & 0x40 ? 28 : 30); break;
-        case 22:
-        case 25:
-        case 28:
-            startRoutine(KokuhakuAttackIdou2(int(kokuhakuTimeLoopCount) == 22   ? 1
-                                             : int(kokuhakuTimeLoopCount) == 25 ? 2
-                                                                                : 3));
-            next(int(kokuhakuTimeLoopCount) + 1);
-            break;
-        case 23:
-        case 26:
-        case 29:
-            if (_KokuhakuAttackIdouFlag)
-                next(int(kokuhakuTimeLoopCount) == 23 ? 24 : int(kokuhakuTimeLoopCount) == 26 ? 27 : 30);
-            break;
-        case 30:
-            kokuhakuWaitTime = 30;
-            next(31);
-            break;
-        case 31:
-            if (!countDown()) break;
-            LoveParamCheck();
-            if (loveParamManNumber < 0) return next(33);
-            kokuhakuWaitTime = 0;
-            startRoutine(KokuhakuHartIdou());
-            next(32);
-            break;
-        case 32:
-            if (kokuhakuWaitTime != 0) next(33);
-            break;
-        case 33: {
-            const int woman = currentWoman() + 4;
-            FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
-            if (stampFlag)
-                showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
-                                               : RandomStreams::party().pick(tables::refuseStamps));
-            else if (Node* comment = bubble(woman, "comment"))
-                comment->setActive(true);
-            if (loveParamManNumber < 0) {
-                NuvletAnimeSet(woman, MotionLabel::IDLE);
-            } else {
-                NuvletPatanChange(2, woman);
-                NuvletPatanChange(2, loveParamManNumber);
-            }
-            heartSize = 0;
-            kokuhakuWaitTime = 120;
-            next(34);
-            break;
-        }
-        case 34:
-            if (!countDown()) break;
-            LoveResultDisp(true);
-            if (Node* shown = bubble(currentWoman() + 4, stampFlag ? "stamp" : "comment")) shown->setActive(false);
-            next(35);
-            break;
-        case 35:
-            if (LoveResultDispHeart()) {
-                kokuhakuWaitTime = 120;
-                next(36);
-            }
-            break;
-        case 36:
-            if (!countDown()) break;
-            LoveResultDisp(false);
-            host(JikkyouMesTable::JikkyouMesDispOff);
-            CharaNuvegoFlipChange(currentWoman() + 4, false);
-            startRoutine(KokuhakuReturnIdou());
-            next(37);
-            break;
-        case 37: {
-            if (!_KokuhakuReturnIdouFlag) break;
-            const int woman = currentWoman() + 4;
-            CharaNuvegoFlipChange(woman, true);
-            if (loveParamManNumber >= 0) {
-                NuvletAnimeSet(woman, MotionLabel::GLAD1);
-                NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
-                kokuhakuOkFlag = true;
-                if (playerNumber == woman || playerNumber == loveParamManNumber) {
-                    playerResultFlag = true;
-                    mpartner = playerNumber == woman ? loveParamManNumber : woman;
-                    mpMember2 = mpdata.members[std::size_t(mpartner)];
-                    muser2 = mpMember2.user;
-                    mkind2 = mkindTable[std::size_t(mpartner)];
-                }
-            } else {
-                NuvletAnimeSet(woman, MotionLabel::IDLE);
-            }
-            next(38);
-            break;
-        }
-        case 38:
-            kokuhakuManTable[std::size_t(n)] = done;
-            for (int r = 0; r < 3; ++r)
-                if (R & rivalBits[r]) kokuhakuManTable[std::size_t(r + 1)] = done;
-            ++kokuhakuManNumber;
-            next(kokuhakuManNumber == 4 ? 39 : 1);
-            break;
-        case 39: {
-            Parts::playBgm(partyMusic, true);
-            const char* which = kokuhakuOkFlag ? "yes" : "no";
-            if (EventLastResult) {
-                if (Node* shown = EventLastResult->find(which)) shown->setActive(true);
-                if (Node* panel = EventLastResult->find(std::string(which) + "/panel"))
-                    panel->setLocalPosition({panel->localPosition().x, -1100, 0});
-            }
-            next(40);
-            break;
-        }
-        case 40: {
-            Node* panel = EventLastResult ? EventLastResult->find(kokuhakuOkFlag ? "yes/panel" : "no/panel") : nullptr;
-            if (!panel) return next(41);
-            Vec3 at = panel->localPosition();
-            at.y += 15 * Time::delta * 60;
-            if (at.y >= 2300) at.y = 2300;
-            panel->setLocalPosition(at);
-            if (at.y >= 2300) next(41);
-            break;
-        }
-        case 41:
-            if (EventLastResult)
-                if (Node* shown = EventLastResult->find(kokuhakuOkFlag ? "yes" : "no")) shown->setActive(false);
-            next(42);
-            break;
-        case 42: kokuhakuTimeEndFlag = true; break;
-        default: break;
     }
+    co_await confessionStep(17);
+    kokuhakuWaitTime = 60;
+    for (int man = 0; man < 4; ++man)
+        if (const CharaBehaviour* view = viewOf(man); view && view->nowlabel() == std::optional<std::string>("shock"))
+            NuvletPatanChange(0, man);
+    co_await confessionStep(18);
+    co_await confessionCount();
+
+    // Each of them says his confession, he first.
+    co_await confessionStep(19);
+    startRoutine(KokuhakuAttackIdou2(m));
+    co_await confessionStep(20);
+    co_await each(walked);
+    if (R != 0) {
+        co_await confessionStep(21);
+        for (int rival = 1; rival <= 3; ++rival) {
+            const int at = 22 + 3 * (rival - 1);
+            if (R & rivalBits[rival - 1]) {
+                co_await confessionStep(at);
+                startRoutine(KokuhakuAttackIdou2(rival));
+                co_await confessionStep(at + 1);
+                co_await each(walked);
+            }
+            if (rival < 3) co_await confessionStep(at + 2);
+        }
+    }
+    co_await confessionStep(30);
+    kokuhakuWaitTime = 30;
+    co_await confessionStep(31);
+    co_await confessionCount();
+
+    // Her choice: the heart flies to the one she takes.
+    LoveParamCheck();
+    if (loveParamManNumber >= 0) {
+        kokuhakuWaitTime = 0;
+        startRoutine(KokuhakuHartIdou());
+        co_await confessionStep(32);
+        co_await each([this] { return kokuhakuWaitTime != 0; });
+    }
+    co_await confessionStep(33);
+    const int woman = currentWoman() + 4;
+    FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
+    if (stampFlag)
+        showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
+                                       : RandomStreams::party().pick(tables::refuseStamps));
+    else if (Node* comment = bubble(woman, "comment"))
+        comment->setActive(true);
+    if (loveParamManNumber < 0) {
+        NuvletAnimeSet(woman, MotionLabel::IDLE);
+    } else {
+        NuvletPatanChange(2, woman);
+        NuvletPatanChange(2, loveParamManNumber);
+    }
+    heartSize = 0;
+    kokuhakuWaitTime = 120;
+    co_await confessionStep(34);
+    co_await confessionCount();
+    LoveResultDisp(true);
+    if (Node* shown = bubble(woman, stampFlag ? "stamp" : "comment")) shown->setActive(false);
+    co_await confessionStep(35);
+    co_await each([this] { return LoveResultDispHeart(); });
+    kokuhakuWaitTime = 120;
+    co_await confessionStep(36);
+    co_await confessionCount();
+
+    // Everyone goes back to the line-up, the couple side by side.
+    LoveResultDisp(false);
+    host(JikkyouMesTable::JikkyouMesDispOff);
+    CharaNuvegoFlipChange(woman, false);
+    startRoutine(KokuhakuReturnIdou());
+    co_await confessionStep(37);
+    co_await each([this] { return _KokuhakuReturnIdouFlag; });
+    CharaNuvegoFlipChange(woman, true);
+    if (loveParamManNumber < 0) {
+        NuvletAnimeSet(woman, MotionLabel::IDLE);
+        co_return;
+    }
+    NuvletAnimeSet(woman, MotionLabel::GLAD1);
+    NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
+    kokuhakuOkFlag = true;
+    if (playerNumber == woman || playerNumber == loveParamManNumber) {
+        playerResultFlag = true;
+        mpartner = playerNumber == woman ? loveParamManNumber : woman;
+        mpMember2 = mpdata.members[std::size_t(mpartner)];
+        muser2 = mpMember2.user;
+        mkind2 = mkindTable[std::size_t(mpartner)];
+    }
+}
+
+Routine<> PartyShow::rivalStandsUp(int rival, int first) {
+    co_await confessionStep(first);
+    co_await each([this, rival] {
+        KokuhakuRivalWaitStop(rival, false);
+        return KokuhakuWaitStopAnimeEnd();
+    });
+    co_await confessionStep(first + 1);
+    startRoutine(KokuhakuAttackIdou(rival, true, false));
+    co_await confessionStep(first + 2);
+    co_await each([this] { return _KokuhakuAttackIdouFlag; });
 }
 
 }  // namespace Rux2App::MachiCon

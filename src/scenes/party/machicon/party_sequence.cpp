@@ -1,5 +1,6 @@
-// The moments that every party's main sequence passes through, in the order a party meets them. Each party decides
-// when to take the next one: the ordinary party counts frames between them, the event party holds its whole step.
+// The moments that every party's main sequence passes through, in the order a party meets them, and the steps that
+// sequence them. Each party decides when to take the next one: the ordinary party counts frames between them, the
+// event party holds its whole step.
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -22,6 +23,63 @@ constexpr int countFrom = 10;
 
 }  // namespace
 
+// ---- Sequencing.
+
+void PartyShow::runSequence(Routine<> sequence, bool now) {
+    if (!sequencer) sequencer = &node().add<PartySequence>();
+    sequencer->stopAllRoutines();
+    sequencer->startRoutine(std::move(sequence));
+    // Started after the sequence, the floor and the host's face follow each of its frames before the staging routines
+    // move anyone.
+    sequencer->startRoutine([](PartyShow& show, bool at) -> Routine<> {
+        if (!at) co_await nextFrame();
+        for (;;) {
+            show.followFloor();
+            if (show.MesDisp) show.MesDisp->showFace();
+            co_await nextFrame();
+        }
+    }(*this, now));
+}
+
+Routine<> PartyShow::nextStep() {
+    co_await nextFrame();
+    co_await until([this] { return stepsThisFrame(); });
+}
+
+Routine<> PartyShow::to(int state) {
+    setJob(state);
+    co_await nextStep();
+}
+
+Routine<> PartyShow::each(std::function<bool()> step) {
+    co_await until([this, &step] { return stepsThisFrame() && step(); });
+}
+
+Routine<> PartyShow::play(Routine<> moment) {
+    co_await startRoutine(std::move(moment));
+    co_await until([this] { return stepsThisFrame(); });
+}
+
+Routine<> PartyShow::ending(EndSteps steps) {
+    if (mayMarry()) {
+        co_await to(steps.ask);
+        askMarriage();
+        co_await to(steps.answer);
+        co_await marriageAnswered();
+        if (playerResultFlag) {
+            co_await to(steps.announce);
+            showNode(EventEndMarriage, true);
+            co_await to(steps.rise);
+            co_await riseMarriage();
+        }
+    }
+    co_await to(steps.leave);
+    leave();
+    setJob(steps.gone);
+}
+
+// ---- The moments.
+
 void PartyShow::copyTwins() {
     for (std::size_t i = 0; i < 2; ++i)
         if (CharaFutagoImage[i] && CharaFutago[i])
@@ -39,7 +97,13 @@ void PartyShow::beginMatching(int eventId) {
     EventTitleLightDisp(true);
 }
 
-bool PartyShow::countDown() {
+Routine<> PartyShow::countDown() {
+    co_await each([this] { return countDownFrame(); });
+    if (Animator* title = animatorOf(EventTitle)) title->setBool("title", true);
+    host(JikkyouMesTable::JikkyouMesDispOff);
+}
+
+bool PartyShow::countDownFrame() {
     countTime1 += Time::delta;
     if (countTime1 >= 1) {
         countTime1 -= 1;
@@ -50,18 +114,16 @@ bool PartyShow::countDown() {
         if (auto* clock = EventTitleClock->get<Image>()) clock->fillAmount = countTime1;
     if (EventTitleText && countTime2 >= 0 && countTime2 < int(EventTitleSprite.size()))
         if (auto* digit = EventTitleText->get<Image>()) digit->sprite = EventTitleSprite[std::size_t(countTime2)];
-    if (countTime2 > 0) return false;
-    if (Animator* title = animatorOf(EventTitle)) title->setBool("title", true);
-    host(JikkyouMesTable::JikkyouMesDispOff);
-    return true;
+    return countTime2 <= 0;
 }
 
-bool PartyShow::raiseCurtainOnStage() {
-    EventTitleLightDisp(false);
-    if (!EventCurtainPositionChange(curtainSpeed)) return false;
+Routine<> PartyShow::raiseCurtainOnStage() {
+    co_await each([this] {
+        EventTitleLightDisp(false);
+        return EventCurtainPositionChange(curtainSpeed);
+    });
     showNode(EventTitle, false);
     posNumber = 0;
-    return true;
 }
 
 void PartyShow::FlameInMessageDisp() {
@@ -73,8 +135,8 @@ void PartyShow::FlameInMessageDisp() {
     startRoutine(MessageDispOff(3));
 }
 
-bool PartyShow::startRound() {
-    if (!EventCurtainPositionChange(-curtainSpeed)) return false;
+Routine<> PartyShow::startRound() {
+    co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
     showNode(EventPhase, true);
     showNode(EventPhasePTStar, true);
     if (EventPhaseCount && sceneNumber < int(EventPhaseSprite.size()))
@@ -85,7 +147,6 @@ bool PartyShow::startRound() {
     _eventAppealSetActiveFlag = false;
     EventAppealTableHeartClear();
     Parts::playBgm(consultMusic, true);
-    return true;
 }
 
 void PartyShow::turnStar() {
@@ -108,11 +169,9 @@ void PartyShow::dismissRound() {
     if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phaseend", true);
 }
 
-bool PartyShow::roundGone(int next) {
-    if (!animationDone(EventPhase)) return false;
+Routine<> PartyShow::roundGone() {
+    co_await each([this] { return animationDone(EventPhase); });
     showNode(EventPhase, false);
-    startRoutine(SoudanTextDisp(next));
-    return true;
 }
 
 void PartyShow::openConsultation() {
@@ -124,9 +183,11 @@ void PartyShow::openConsultation() {
     startRoutine(SoudanNuvegoFlameIn());
 }
 
-bool PartyShow::consultationIn() {
-    SoudanNuvegoCharaSet();
-    return animationDone(EventSoudan);
+Routine<> PartyShow::consultationIn() {
+    co_await each([this] {
+        SoudanNuvegoCharaSet();
+        return animationDone(EventSoudan);
+    });
 }
 
 void PartyShow::askConsultation() {
@@ -136,42 +197,40 @@ void PartyShow::askConsultation() {
     startRoutine(AppealTimeWait());
 }
 
-bool PartyShow::consultationAnswered() {
-    SoudanNuvegoCharaSet();
-    if (!buttonFlag) return false;
+Routine<> PartyShow::consultationAnswered() {
+    co_await each([this] {
+        SoudanNuvegoCharaSet();
+        return buttonFlag;
+    });
     if (Animator* window = animatorOf(EventSoudan)) window->setBool("waite", true);
     EventSoudanPartsDisp(false);
     if (MesDisp) MesDisp->SoudanMesDisp(SoudanMesTable::SoudanMesDispOff, "", 1);
     showNode(EventAppeal, true);
     _eventAppealSetActiveFlag = true;
-    return true;
 }
 
-bool PartyShow::consultationDown() {
-    if (!EventSoudanNuvego) return true;
-    Vec3 at = EventSoudanNuvego->localPosition();
-    at.y -= 20 * Time::delta * 60;
-    if (at.y > -300) {
+Routine<> PartyShow::consultationDown() {
+    co_await each([this] {
+        if (!EventSoudanNuvego) return true;
+        Vec3 at = EventSoudanNuvego->localPosition();
+        at.y = std::max(at.y - 20 * Time::delta * 60, -300.f);
         EventSoudanNuvego->setLocalPosition(at);
-        return false;
-    }
-    at.y = -300;
-    EventSoudanNuvego->setLocalPosition(at);
+        return at.y == -300;
+    });
+    if (!EventSoudanNuvego) co_return;
     if (Node* chara = EventSoudanNuvego->find("chara")) chara->setActive(false);
     AppealPositionChangeInit();
     NuvletFukidashiOff();
     host(JikkyouMesTable::JikkyouMesDispOff);
-    return true;
 }
 
-bool PartyShow::openFloor() {
-    if (!EventCurtainPositionChange(curtainSpeed)) return false;
+Routine<> PartyShow::openFloor() {
+    co_await each([this] { return EventCurtainPositionChange(curtainSpeed); });
     host(JikkyouMesTable::JikkyouMesDisp08);
     startRoutine(MessageDispOff(4));
     showMessageBubbles(true);
     TablePositionInit();
     Parts::playBgm(partyMusic, true);
-    return true;
 }
 
 void PartyShow::startFreeWalk() {
@@ -202,13 +261,12 @@ bool PartyShow::endFreeWalk() {
     return false;
 }
 
-bool PartyShow::closeFloor() {
-    if (!EventCurtainPositionChange(-curtainSpeed)) return false;
+Routine<> PartyShow::closeFloor() {
+    co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
     NuvletAnimeAllSetIDLE();
     showNode(EventAppeal, false);
     _eventAppealSetActiveFlag = false;
     EventAppealTableHeartClear();
-    return true;
 }
 
 void PartyShow::prepareConfession() {
@@ -218,32 +276,32 @@ void PartyShow::prepareConfession() {
     Parts::playBgm(confessMusic, true);
 }
 
-bool PartyShow::openConfession() {
-    if (!EventCurtainPositionChange(curtainSpeed)) return false;
+Routine<> PartyShow::openConfession() {
+    co_await each([this] { return EventCurtainPositionChange(curtainSpeed); });
     showNode(EventKokuhaku, false);
     host(JikkyouMesTable::JikkyouMesDisp10);
     kokuhakuTimeEndFlag = false;
     kokuhakuNuvegoSortFlag = false;
     startRoutine(kokuhakuNuvegoSort());
-    return true;
 }
 
-bool PartyShow::showEnd() {
-    if (!EventCurtainPositionChange(-curtainSpeed)) return false;
+Routine<> PartyShow::showEnd() {
+    co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
     host(JikkyouMesTable::JikkyouMesDisp15);
     showNode(EventEnd, true);
     if (Node* text = EventEnd ? EventEnd->find("text") : nullptr)
         if (auto* image = text->get<Image>()) image->color = image->color.withAlpha(0);
     kokuhakuNuvegoSortFlag = true;
-    return true;
 }
 
-bool PartyShow::fadeInEnd() {
-    Image* image = nullptr;
-    if (Node* text = EventEnd ? EventEnd->find("text") : nullptr) image = text->get<Image>();
-    const float alpha = image ? std::min(image->color.a + 0.02f, 1.f) : 1;
-    if (image) image->color = image->color.withAlpha(alpha);
-    return alpha >= 1;
+Routine<> PartyShow::fadeInEnd() {
+    co_await each([this] {
+        Image* image = nullptr;
+        if (Node* text = EventEnd ? EventEnd->find("text") : nullptr) image = text->get<Image>();
+        const float alpha = image ? std::min(image->color.a + 0.02f, 1.f) : 1;
+        if (image) image->color = image->color.withAlpha(alpha);
+        return alpha >= 1;
+    });
 }
 
 bool PartyShow::mayMarry() const {
@@ -259,21 +317,24 @@ void PartyShow::askMarriage() {
     eventKakuninFlag = false;
 }
 
-bool PartyShow::marriageAnswered() {
-    showCouple();
-    if (!eventKakuninFlag) return false;
+Routine<> PartyShow::marriageAnswered() {
+    co_await each([this] {
+        showCouple();
+        return eventKakuninFlag;
+    });
     showNode(EventKakunin, false);
     if (!playerResultFlag) showNode(EventEnd, false);
-    return true;
 }
 
-bool PartyShow::riseMarriage() {
-    Node* panel = EventEndMarriage ? EventEndMarriage->find("panel") : nullptr;
-    if (!panel) return true;
-    Vec3 at = panel->localPosition();
-    at.y = std::min(at.y + 15 * Time::delta * 60, 425.f);
-    panel->setLocalPosition(at);
-    return at.y >= 425;
+Routine<> PartyShow::riseMarriage() {
+    const Handle<Node> panel = EventEndMarriage ? EventEndMarriage->find("panel") : nullptr;
+    co_await each([&panel] {
+        if (!panel) return true;
+        Vec3 at = panel->localPosition();
+        at.y = std::min(at.y + 15 * Time::delta * 60, 425.f);
+        panel->setLocalPosition(at);
+        return at.y >= 425;
+    });
 }
 
 void PartyShow::leave() {

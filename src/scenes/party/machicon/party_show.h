@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,10 @@ enum class nuvletFukidashiType { CAKE = 0, HEART = 1, MESSAGE = 2, OFF = 3 };
 /// move them. A party scene's controller derives from it, runs its own main sequence over these steps, and changes
 /// what its variant says or shows through the hooks below.
 ///
-/// The routines report back only through the flags named with them, which the main sequence polls each frame.
+/// The owner of a party's main sequence: a component of its own, so that stopping the show's staging routines (a
+/// developer's skip) leaves the sequence where it stands.
+class PartySequence final : public engine::Component {};
+
 class PartyShow : public engine::Component, public IReceiver, public IDebugReceiver {
 public:
     static constexpr int memberCount = 8;
@@ -131,54 +135,84 @@ protected:
     engine::Animator* animatorOf(const engine::Handle<engine::Node>& node) const;
     bool animationDone(const engine::Handle<engine::Node>& node) const;
 
-    // ---- The moments of the main sequence, in order. Those that answer true are done; until then the step calls
-    // them again next frame.
+    // ---- Sequencing. A party's main sequence is one routine on the show's `PartySequence`; it names each step it
+    // enters (`setJob`) and waits on the moments below. A step's first frame is the one after it is entered, and a
+    // moment that lasts frames runs its first frame at once and ends in the frame it is done, so that every state
+    // lasts as many frames as it always has.
+    /// Starts `sequence` as the party's main sequence, in place of any before it, with the floor following it after
+    /// each of its frames; `now` puts the floor in place in this frame already.
+    void runSequence(engine::Routine<> sequence, bool now);
+    /// Whether the main sequence takes a step in this frame.
+    virtual bool stepsThisFrame() const { return true; }
+    /// Puts the members where the sequence left them, once a frame after it.
+    virtual void followFloor() = 0;
+    /// Waits for the next frame that steps.
+    engine::Routine<> nextStep();
+    /// Moves the main sequence on to `state`; its first step comes in the next frame that steps.
+    engine::Routine<> to(int state);
+    /// Runs `step` in each frame that steps, this one first, until it answers true.
+    engine::Routine<> each(std::function<bool()> step);
+    /// Plays `moment` as a routine of its own and waits for it to end. It ends after the sequence's turn in the
+    /// frame, so the sequence goes on in the next frame that steps.
+    engine::Routine<> play(engine::Routine<> moment);
+    /// The party's names for the steps of its way out.
+    struct EndSteps {
+        int ask, answer, announce, rise, leave, gone;
+    };
+    /// The marriage question when the couple may marry, its announcement after a yes, and the way out.
+    engine::Routine<> ending(EndSteps steps);
+
+    // ---- The moments of the main sequence, in order.
     /// Paints the two twins into their buttons of the chooser.
     void copyTwins();
     /// Asks for the room and starts the countdown over the title.
     void beginMatching(int eventId);
+    /// The countdown over the title, until it has reached 0.
+    engine::Routine<> countDown();
     /// One frame of the countdown; true once it has reached 0.
-    bool countDown();
-    /// The curtain rises on the empty stage; true once it is up.
-    bool raiseCurtainOnStage();
+    bool countDownFrame();
+    /// The curtain rises on the empty stage.
+    engine::Routine<> raiseCurtainOnStage();
     /// The host's line for the member walking in now.
     void FlameInMessageDisp();
     /// The curtain falls, and the round banner and this round's consultation target come.
-    bool startRound();
+    engine::Routine<> startRound();
     /// One frame of the star circling the round banner.
     void turnStar();
     void stampRound();
     void dismissRound();
-    /// Once the banner has left: the consultation's title fades in and out, then the sequence goes to `next`.
-    bool roundGone(int next);
+    /// Until the banner has left.
+    engine::Routine<> roundGone();
     void openConsultation();
-    bool consultationIn();
+    /// Until the consultation window is in.
+    engine::Routine<> consultationIn();
     /// The question, the two buttons and the answer's time limit.
     void askConsultation();
-    bool consultationAnswered();
+    /// Until the consultation is answered or its time is up.
+    engine::Routine<> consultationAnswered();
     /// The consultation's couple slides down out of sight, and the floor is made ready.
-    bool consultationDown();
+    engine::Routine<> consultationDown();
     /// The curtain rises on the floor.
-    bool openFloor();
+    engine::Routine<> openFloor();
     void startFreeWalk();
     /// One frame of the free walk.
     void walkFloor();
     /// The free walk is over; true when it was the second round's.
     bool endFreeWalk();
-    bool closeFloor();
+    engine::Routine<> closeFloor();
     void prepareConfession();
     /// The curtain rises on the confession round, and its line-up starts.
-    bool openConfession();
+    engine::Routine<> openConfession();
     /// The curtain falls and the end card comes.
-    bool showEnd();
-    /// One frame of the end card's fade; true once it shows fully.
-    bool fadeInEnd();
+    engine::Routine<> showEnd();
+    /// The end card fades in until it shows fully.
+    engine::Routine<> fadeInEnd();
     /// Whether the player was paired with a partner who may marry: both characters came from toys.
     bool mayMarry() const;
     void askMarriage();
-    /// Whether the marriage question was answered; a "not yet" takes the end card down.
-    bool marriageAnswered();
-    bool riseMarriage();
+    /// Until the marriage question is answered; a "not yet" takes the end card down.
+    engine::Routine<> marriageAnswered();
+    engine::Routine<> riseMarriage();
     /// Off to the wedding, the date or the town.
     void leave();
     void showMessageBubbles(bool shown);
@@ -214,7 +248,18 @@ protected:
     // ---- Confession round.
     void KokuhakuPositionInit();
     void KokuhakuTimeInit();
-    void KokuhakuTimeMain();
+    /// The confession round, man by man, naming each of its steps in `kokuhakuTimeLoopCount` as it passes; it ends
+    /// in the frame after the one that marks the round over, where the party has always seen it end.
+    engine::Routine<> KokuhakuTimeMain();
+    /// One man's turn: his call, the rivals who stop him, the confessions, her answer and the walk back; `n` is the
+    /// turn, `m` the man.
+    engine::Routine<> confessionTurn(int n, int m);
+    /// A rival's interruption panel, then his walk out of the line-up; `first` is the number of its first step.
+    engine::Routine<> rivalStandsUp(int rival, int first);
+    /// Moves the round on to step `to`, in the next frame that steps.
+    engine::Routine<> confessionStep(int to);
+    /// Counts `kokuhakuWaitTime` down a frame at a time to 0.
+    engine::Routine<> confessionCount();
     int KokuhakuRivalCheck() const;
     void KokuhakuRivalWaitStop(int num, bool flag);
     bool KokuhakuWaitStopAnimeEnd();
@@ -320,6 +365,9 @@ protected:
     int loveParamManNumber = -1;
     std::array<bool, 4> loveParamManCryFlag{};
     float heartSize = 0;
+
+    /// Where the main sequence runs.
+    engine::Handle<PartySequence> sequencer;
 
     // Routine signals.
     bool _nuvletWalkSEFlag = false;
