@@ -27,10 +27,6 @@ bool isMan(int slot) {
     return slot < firstWoman;
 }
 
-void setText(Node* node, const std::string& text) {
-    if (Text* shown = node ? node->get<Text>() : nullptr) shown->setText(text);
-}
-
 }  // namespace
 
 std::string userNicknameChange(const std::string& name) {
@@ -172,7 +168,7 @@ void MachiConEv99::developerKeys() {
 }
 
 void MachiConEv99::showCurtainHost(bool shown) {
-    if (Node* stand = EventCurtain ? EventCurtain->find("Host") : nullptr) stand->setActive(shown);
+    showNode(EventCurtainHost, shown);
 }
 
 void MachiConEv99::stopRoutines() {
@@ -387,8 +383,8 @@ void MachiConEv99::TargetRandomSet() {
 }
 
 void MachiConEv99::EventSoudanNameSet() {
-    if (EventSoudanAvaterNameNew) setText(EventSoudanAvaterNameNew->find("text"), shownName(targetNumber));
-    if (EventSoudanNuvegoNameNew) setText(EventSoudanNuvegoNameNew->find("text"), characterName(targetNumber));
+    if (EventSoudanAvaterNameText) EventSoudanAvaterNameText->setText(shownName(targetNumber));
+    if (EventSoudanNuvegoNameText) EventSoudanNuvegoNameText->setText(characterName(targetNumber));
 }
 
 void MachiConEv99::EventSoudanPartsDisp(bool flag) {
@@ -426,7 +422,7 @@ engine::Node* MachiConEv99::heartOf(int man, int woman, float& fullSize) const {
     // A heart with the guest in it is the event's own, and larger.
     const bool guest = guestSeat() == man || guestSeat() == woman;
     fullSize = guest ? 1.25f : 1;
-    return NuvegoEffect ? NuvegoEffect->find(guest ? "Heart99" : "Heart") : nullptr;
+    return (guest ? NuvegoHeart99 : NuvegoHeart).get();
 }
 
 }  // namespace Rux2App::MachiCon

@@ -34,6 +34,8 @@ public:
 
     /// The talk movie, shown between the introductions and the guest's walk-in.
     engine::Handle<engine::Node> EventTalk1;
+    /// The guest's own heart, which flies for a couple with the guest in it.
+    engine::Handle<engine::Node> NuvegoHeart99;
     /// The event's line-up: where each member stands after walking in.
     static constexpr std::array<engine::Vec3, memberCount> _openningNuvegoPositionTable{{{90, -200, 0},
                                                                                          {175, -180, 0},

@@ -44,7 +44,7 @@ Message& hostPanel(Node& canvas, MachiCon& show) {
     message.EventJikkyou2 = frame;
     message.EventJikkyouText = line;
     message.EventJikkyouText2 = shade;
-    message.EventJikkyouPindi1 = show.EventCurtain->find("Host/EventJikkyouPindi1");
+    message.EventJikkyouPindi1 = show.EventCurtainHostFigure;
     message.EventJikkyouPindi2 = face;
     message.EventJikkyouImage = art::hostFaces();
     show.MesDisp = message;

@@ -90,12 +90,10 @@ bool PartyShow::KokuhakuWaitStopAnimeEnd() {
         showNode(EventWaitStop, false);
         return true;
     }
-    if (EventWaitStop)
-        if (Node* image = EventWaitStop->find("Panel (1)/Image")) {
-            const Node* panel = EventWaitStop->find("Panel (1)");
-            const bool folded = panel && panel->localScale().x == 1.68f;
-            image->setLocalScale(folded ? Vec3{0, 0, 0} : Vec3{3.2f, 3.2f, 2});
-        }
+    if (Node* image = EventWaitStopImage.get()) {
+        const bool folded = EventWaitStopPanel && EventWaitStopPanel->localScale().x == 1.68f;
+        image->setLocalScale(folded ? Vec3{0, 0, 0} : Vec3{3.2f, 3.2f, 2});
+    }
     return false;
 }
 
@@ -131,31 +129,26 @@ void PartyShow::LoveParamCheck() {
 
 void PartyShow::LoveResultDisp(bool flag) {
     if (!EventResult) return;
-    Node* yes = EventResult->find("yes");
-    Node* no = EventResult->find("no");
     if (flag) {
-        if (Node* shown = loveParamFlag ? yes : no) shown->setActive(true);
+        showNode(EventResultSide[loveParamFlag ? 0 : 1], true);
         Parts::playJingle(loveParamFlag ? acceptJingle : refuseJingle);
         return;
     }
-    for (Node* shown : {yes, no})
-        if (shown) shown->setActive(false);
-    for (const char* heart : {"yes/heart", "no/heart"})
-        if (Node* node = EventResult->find(heart)) node->setLocalScale({0, 0, 0});
+    for (const Handle<Node>& side : EventResultSide) showNode(side, false);
+    for (const Handle<Node>& heart : EventResultHeart)
+        if (heart) heart->setLocalScale({0, 0, 0});
 }
 
 bool PartyShow::LoveResultDispHeart() {
     const float grown = heartSize + 0.1f;
     heartSize = std::min(grown, 4.f);
-    if (EventResult)
-        if (Node* heart = EventResult->find(loveParamFlag ? "yes/heart" : "no/heart"))
-            heart->setLocalScale({heartSize, heartSize, 1});
+    if (Node* heart = EventResultHeart[loveParamFlag ? 0 : 1].get()) heart->setLocalScale({heartSize, heartSize, 1});
     return grown >= 4;
 }
 
 void PartyShow::KokuhakuMessageDisp(int num, bool flag) {
     setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
-    if (Node* comment = bubble(num, "comment")) comment->setActive(flag);
+    if (Node* comment = bubbles(num).comment.get()) comment->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
         host(JikkyouMesTable::JikkyouMesDisp11);
@@ -166,7 +159,7 @@ void PartyShow::KokuhakuMessageDisp(int num, bool flag) {
 
 void PartyShow::KokuhakuMessageDispStamp(int num, bool flag) {
     showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
-    if (Node* stamp = bubble(num, "stamp")) stamp->setActive(flag);
+    if (Node* stamp = bubbles(num).stamp.get()) stamp->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
         host(JikkyouMesTable::JikkyouMesDisp11);
@@ -236,15 +229,12 @@ Routine<> PartyShow::KokuhakuTimeMain() {
 
     co_await confessionStep(39);
     Parts::playBgm(partyMusic, true);
-    const char* which = kokuhakuOkFlag ? "yes" : "no";
-    if (EventLastResult) {
-        if (Node* shown = EventLastResult->find(which)) shown->setActive(true);
-        if (Node* panel = EventLastResult->find(std::string(which) + "/panel"))
-            panel->setLocalPosition({panel->localPosition().x, -1100, 0});
-    }
+    const std::size_t said = kokuhakuOkFlag ? 0 : 1;
+    showNode(EventLastResultSide[said], true);
+    if (Node* panel = EventLastResultPanel[said].get()) panel->setLocalPosition({panel->localPosition().x, -1100, 0});
     co_await confessionStep(40);
-    co_await each([this] {
-        Node* panel = EventLastResult ? EventLastResult->find(kokuhakuOkFlag ? "yes/panel" : "no/panel") : nullptr;
+    co_await each([this, said] {
+        Node* panel = EventLastResultPanel[said].get();
         if (!panel) return true;
         Vec3 at = panel->localPosition();
         at.y = std::min(at.y + 15 * Time::delta * 60, 2300.f);
@@ -252,8 +242,7 @@ Routine<> PartyShow::KokuhakuTimeMain() {
         return at.y >= 2300;
     });
     co_await confessionStep(41);
-    if (EventLastResult)
-        if (Node* shown = EventLastResult->find(kokuhakuOkFlag ? "yes" : "no")) shown->setActive(false);
+    showNode(EventLastResultSide[said], false);
     co_await confessionStep(42);
     kokuhakuTimeEndFlag = true;
     co_await nextStep();
@@ -345,7 +334,7 @@ Routine<> PartyShow::confessionTurn(int n, int m) {
     if (stampFlag)
         showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
                                        : RandomStreams::party().pick(tables::refuseStamps));
-    else if (Node* comment = bubble(woman, "comment"))
+    else if (Node* comment = bubbles(woman).comment.get())
         comment->setActive(true);
     if (loveParamManNumber < 0) {
         NuvletAnimeSet(woman, MotionLabel::IDLE);
@@ -358,7 +347,7 @@ Routine<> PartyShow::confessionTurn(int n, int m) {
     co_await confessionStep(34);
     co_await confessionCount();
     LoveResultDisp(true);
-    if (Node* shown = bubble(woman, stampFlag ? "stamp" : "comment")) shown->setActive(false);
+    if (Node* shown = (stampFlag ? bubbles(woman).stamp : bubbles(woman).comment).get()) shown->setActive(false);
     co_await confessionStep(35);
     co_await each([this] { return LoveResultDispHeart(); });
     kokuhakuWaitTime = 120;

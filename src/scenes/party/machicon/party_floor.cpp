@@ -22,10 +22,6 @@ bool isMan(int slot) {
     return slot < firstWoman;
 }
 
-void setText(Node* node, const std::string& text) {
-    if (Text* shown = node ? node->get<Text>() : nullptr) shown->setText(text);
-}
-
 void setSortingOrder(Node* node, int order) {
     if (Canvas* canvas = node ? node->get<Canvas>() : nullptr) canvas->sortOrder = order;
 }
@@ -42,16 +38,15 @@ void PartyShow::TargetRandomSet() {
 }
 
 void PartyShow::EventSoudanNameSet() {
-    if (EventSoudanNuvegoNameNew)
-        setText(EventSoudanNuvegoNameNew->find("text"), cnameIndexAdd(charaName(targetNumber), targetNumber));
-    if (EventSoudanAvaterNameNew) setText(EventSoudanAvaterNameNew->find("text"), "");
+    if (EventSoudanNuvegoNameText)
+        EventSoudanNuvegoNameText->setText(cnameIndexAdd(charaName(targetNumber), targetNumber));
+    if (EventSoudanAvaterNameText) EventSoudanAvaterNameText->setText("");
 }
 
 void PartyShow::EventSoudanPartsDisp(bool flag) {
     for (const auto* part : {&EventSoudanYesNew, &EventSoudanNoNew, &EventSoudanNuvegoNameNew, &EventSoudanKumo})
         showNode(*part, flag);
-    if (EventSoudanNuvego)
-        if (Node* target = EventSoudanNuvego->find("target")) target->setActive(flag);
+    showNode(EventSoudanTarget, flag);
     showNode(EventSoudanAvaterNameNew, false);
 }
 
@@ -88,14 +83,13 @@ void PartyShow::AppealPositionChangeInit() {
         NuvletAnimeSet(i, MotionLabel::IDLE);
         setSortingOrder(CharaNuvlet[std::size_t(i)].get(), 1);
     }
-    if (EventAppeal)
-        for (int k = 1; k <= 4; ++k) setSortingOrder(EventAppeal->find("table" + std::to_string(k)), 0);
+    for (const Handle<Node>& table : EventAppealTable) setSortingOrder(table.get(), 0);
     appealTimeCounter = 0;
 }
 
 void PartyShow::TablePositionInit() {
     for (int k = 0; k < 4; ++k) {
-        Node* table = EventAppeal ? EventAppeal->find("table" + std::to_string(k + 1)) : nullptr;
+        const Node* table = EventAppealTable[std::size_t(k)].get();
         const Vec3 at = table ? table->localPosition() : Vec3{0, 0, 0};
         _tablePostionX[std::size_t(k)] = at.x;
         _tablePostionY[std::size_t(k)] = at.y + 35;
@@ -206,8 +200,7 @@ void PartyShow::NuvegoPairCheck(int num) {
         const int shorter = std::min(countTableChakusekiTime[n], countTableChakusekiTime[o]);
         if (shorter != 0) countTableChakusekiTime[n] = countTableChakusekiTime[o] = shorter;
     }
-    if (found && EventAppeal)
-        if (Node* heart = EventAppeal->find("table" + std::to_string(table + 1) + "/heart")) heart->setActive(true);
+    if (found) showNode(EventAppealTableHeart[std::size_t(table)], true);
 }
 
 void PartyShow::NuvegoCakeCheck(int num) {
@@ -219,9 +212,7 @@ void PartyShow::NuvegoCakeCheck(int num) {
 }
 
 void PartyShow::EventAppealTableHeartClear() {
-    if (!EventAppeal) return;
-    for (int k = 1; k <= 4; ++k)
-        if (Node* heart = EventAppeal->find("table" + std::to_string(k) + "/heart")) heart->setActive(false);
+    for (const Handle<Node>& heart : EventAppealTableHeart) showNode(heart, false);
 }
 
 void PartyShow::ApplealPositionChangeMain() {
@@ -281,8 +272,7 @@ void PartyShow::ApplealPositionChangeMain() {
             if (keys[j] >= keys[best]) best = j;
         keys[best] = -1000;
         Node* node = best < std::size_t(memberCount) ? CharaNuvlet[best].get()
-                     : EventAppeal ? EventAppeal->find("table" + std::to_string(best - memberCount + 1))
-                                   : nullptr;
+                                                     : EventAppealTable[best - std::size_t(memberCount)].get();
         setSortingOrder(node, order);
     }
     ++appealTimeCounter;
@@ -290,31 +280,28 @@ void PartyShow::ApplealPositionChangeMain() {
 
 // ---- Characters.
 
-Node* PartyShow::bubble(int num, const std::string& path) const {
-    if (num < 0 || num >= memberCount || !CharaNuvlet[std::size_t(num)]) return nullptr;
-    return CharaNuvlet[std::size_t(num)]->find("fukidashi/" + path);
+const PartyShow::Bubbles& PartyShow::bubbles(int num) const {
+    static const Bubbles none;
+    return num >= 0 && num < memberCount ? CharaBubbles[std::size_t(num)] : none;
 }
 
 void PartyShow::setBubbleText(int num, const std::string& text) const {
-    setText(bubble(num, "comment/text"), text);
+    if (Text* shown = bubbles(num).commentText.get()) shown->setText(text);
 }
 
 void PartyShow::showStamp(int num, int stamp) const {
-    if (Node* image = bubble(num, "stamp/Image"))
-        if (auto* picture = image->get<Image>(); picture && stamp >= 0 && stamp < int(StampImage.size()))
-            picture->sprite = StampImage[std::size_t(stamp)];
-    if (Node* node = bubble(num, "stamp")) node->setActive(true);
+    if (Image* picture = bubbles(num).stampImage.get(); picture && stamp >= 0 && stamp < int(StampImage.size()))
+        picture->sprite = StampImage[std::size_t(stamp)];
+    if (Node* node = bubbles(num).stamp.get()) node->setActive(true);
 }
 
 void PartyShow::NuvletFukidashiSet(int num, nuvletFukidashiType type) {
     if (int(type) < 0 || int(type) > 3) return;
-    const auto show = [&](const char* path, bool shown) {
-        if (Node* node = bubble(num, path)) node->setActive(shown);
-    };
-    show("cake", type == nuvletFukidashiType::CAKE);
-    show("heart", type == nuvletFukidashiType::HEART);
-    show("message", type == nuvletFukidashiType::MESSAGE);
-    show("stamp", false);
+    const Bubbles& shown = bubbles(num);
+    showNode(shown.cake, type == nuvletFukidashiType::CAKE);
+    showNode(shown.heart, type == nuvletFukidashiType::HEART);
+    showNode(shown.message, type == nuvletFukidashiType::MESSAGE);
+    showNode(shown.stamp, false);
 }
 
 void PartyShow::NuvletFukidashiOff() {
@@ -344,9 +331,8 @@ void PartyShow::FukidashiMessageSet() {
     if (!stampFlag) return;
     const int stamp = isMan(posNumber) ? RandomStreams::party().pick(tables::introStampsMan)
                                        : RandomStreams::party().pick(tables::introStampsWoman);
-    if (Node* image = bubble(posNumber, "stamp/Image"))
-        if (auto* picture = image->get<Image>(); picture && stamp < int(StampImage.size()))
-            picture->sprite = StampImage[std::size_t(stamp)];
+    if (Image* picture = bubbles(posNumber).stampImage.get(); picture && stamp < int(StampImage.size()))
+        picture->sprite = StampImage[std::size_t(stamp)];
 }
 
 }  // namespace Rux2App::MachiCon

@@ -62,20 +62,28 @@ Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Colo
 namespace {
 
 /// The bubbles over one character: three small pictures, a stamp and a line of words.
-void bubbles(Node& nuvlet) {
+PartyShow::Bubbles bubbles(Node& nuvlet) {
     Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 25});
-    const std::pair<const char*, const char*> small[] = {{"cake", "🍰"}, {"heart", "💗"}, {"message", "🎵"}};
-    for (const auto& [name, glyph] : small) {
+    PartyShow::Bubbles made;
+    const std::tuple<const char*, const char*, engine::Handle<Node>*> small[] = {
+        {"cake", "🍰", &made.cake}, {"heart", "💗", &made.heart}, {"message", "🎵", &made.message}};
+    for (const auto& [name, glyph, into] : small) {
         Node& node = plateWith(fukidashi, name, {0, 0}, {86, 86});
         icon(node, "Icon", {.glyph = glyph, .size = 50});
         node.setActive(false);
+        *into = node;
     }
     Node& stamp = plateWith(fukidashi, "stamp", {0, 10}, {120, 120});
-    picture(stamp, "Image", art::stamps()[0], {0, 0}, {100, 100});
+    made.stampImage = &picture(stamp, "Image", art::stamps()[0], {0, 0}, {100, 100});
     stamp.setActive(false);
+    made.stamp = stamp;
     Node& comment = plateWith(fukidashi, "comment", {0, 20}, {330, 112});
-    label(comment, "text", {.size = {300, 100}, .text = "", .textSize = 28}).setWrap(true);
+    engine::Text& text = label(comment, "text", {.size = {300, 100}, .text = "", .textSize = 28});
+    text.setWrap(true);
     comment.setActive(false);
+    made.comment = comment;
+    made.commentText = &text;
+    return made;
 }
 
 }  // namespace
@@ -92,6 +100,8 @@ void floor(Node& stage, PartyShow& show) {
         Node& heart = group(table, "heart", {0, 110}, {70, 66});
         heart.add<engine::Image>(art::heart()).raycastTarget = false;
         heart.setActive(false);
+        show.EventAppealTable[std::size_t(k)] = table;
+        show.EventAppealTableHeart[std::size_t(k)] = heart;
     }
     appeal.setActive(false);
     show.EventAppeal = appeal;
@@ -101,7 +111,7 @@ void floor(Node& stage, PartyShow& show) {
         ownCanvas(nuvlet, 1);
         CharaBehaviour& view = makeCharaView(nuvlet, "CharaNuvego", {.image = true, .size = charaSize});
         view.node().setLocalPosition({0, charaSize * 0.5f, 0});
-        bubbles(nuvlet);
+        show.CharaBubbles[std::size_t(i)] = bubbles(nuvlet);
         show.CharaNuvlet[std::size_t(i)] = nuvlet;
         show.CharaNuvego[std::size_t(i)] = view.node();
     }
@@ -112,14 +122,15 @@ void floor(Node& stage, PartyShow& show) {
     heart.add<engine::Image>(art::heart()).raycastTarget = false;
     heart.setActive(false);
     show.NuvegoEffect = effect;
+    show.NuvegoHeart = heart;
 }
 
 namespace {
 
 void countdown(Node& curtain, PartyShow& show, const std::string& name) {
     Node& title = group(curtain, "EventTitle", {0, 20}, {600, 600});
-    picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440});
-    picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440});
+    show.EventTitleLights = {&picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440}),
+                             &picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440})};
     constexpr float disc = 1000;
     Node& face = plateWith(title, "Face", {0, 0}, {360, 360}, palette::lilac, disc);
     engine::Image& clock = picture(face, "EventTitleClock", art::clockRing(), {0, 0}, {320, 320});
@@ -143,14 +154,14 @@ void banner(Node& curtain, PartyShow& show) {
     ribbon(phase, "Title", {.at = {0, 200}, .text = "Round", .icon = "🎀", .tone = Tone::Pink});
     Node& ring = plateWith(phase, "EventPhaseRing", {0, -20}, {240, 240}, palette::sun, 1000);
     engine::Image& count = picture(phase, "EventPhaseCount", art::roundDigits()[0], {0, -20}, {130, 130});
-    picture(phase, "EventPhasePTStar", art::star(), {0, 130}, {70, 70});
+    engine::Image& star = picture(phase, "EventPhasePTStar", art::star(), {0, 130}, {70, 70});
     ribbon(phase, "Caption", {.at = {0, -230}, .text = "Who do you like?", .tone = Tone::Cream});
     phase.add<engine::Animator>(motion::phase());
     phase.setActive(false);
     show.EventPhase = phase;
     show.EventPhaseRing = ring;
     show.EventPhaseCount = count.node();
-    show.EventPhasePTStar = phase.find("EventPhasePTStar");
+    show.EventPhasePTStar = star.node();
     show.EventPhaseSprite = art::roundDigits();
 }
 
@@ -163,6 +174,8 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
     stand.setLocalScale({5, 5, 1});
     Node& figure = group(stand, "EventJikkyouPindi1", {0, 0}, {1.2f, 1.2f});
     figure.add<engine::Image>(std::move(host)).raycastTarget = false;
+    show.EventCurtainHost = stand;
+    show.EventCurtainHostFigure = figure;
     countdown(curtainNode, show, name);
     banner(curtainNode, show);
 
@@ -185,6 +198,7 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
     see.node().add<FadeWith>(card);
     end.setActive(false);
     show.EventEnd = end;
+    show.EventEndText = &card;
     show.EventCurtain = curtainNode;
 }
 
@@ -204,6 +218,7 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
         .add<FadeWith>(ribbonFace);
     icon(caption, "Icon", {.at = {-330, 4}, .glyph = "💭", .size = 80}).node().add<FadeWith>(ribbonFace);
     caption.setActive(false);
+    show.EventSoudanCaption = caption;
 
     Node& window = group(soudan, "nuvlet", {0, -40}, {1000, 660});
     window.add<engine::Animator>(motion::soudan());
@@ -216,9 +231,10 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     questionText.setWrap(true);
     question = engine::Handle<engine::Text>(&questionText);
     Node& name = plateWith(panelNode, "EventSoudanNuvegoNameNew", {230, -170}, {380, 70}, palette::pink);
-    label(name, "text", {.size = {360, 60}, .text = "", .textSize = 30, .color = palette::white});
+    show.EventSoudanNuvegoNameText =
+        &label(name, "text", {.size = {360, 60}, .text = "", .textSize = 30, .color = palette::white});
     Node& avatarName = plateWith(panelNode, "EventSoudanAvaterNameNew", {230, -230}, {380, 60});
-    label(avatarName, "text", {.size = {360, 50}, .text = "", .textSize = 28});
+    show.EventSoudanAvaterNameText = &label(avatarName, "text", {.size = {360, 50}, .text = "", .textSize = 28});
     engine::Button& yes =
         button(panelNode, "EventSoudanYesNew",
                {.at = {-170, -270}, .size = {300, 100}, .text = "Yes", .icon = "💗", .tone = Tone::Confirm},
@@ -237,6 +253,8 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     icon(pair, "Between", {.at = {0, 20}, .glyph = "💞", .size = 70});
     Node& target = group(pair, "target", {230, 10}, {220, 220});
     makeCharaImage(target, 220, "", charaSize);
+    show.EventSoudanChara = chara;
+    show.EventSoudanTarget = target;
 
     for (Node* part : {&kumo, &name, &avatarName, &yes.node(), &no.node(), &target}) part->setActive(false);
     window.setActive(false);
@@ -259,6 +277,8 @@ void confessionPanels(Node& canvas, PartyShow& show) {
     burst.add<engine::Image>(art::burst()).raycastTarget = false;
     Node& rival = group(burst, "Image", {0, 10}, {44, 44});
     makeCharaImage(rival, 44, "", charaSize);
+    show.EventWaitStopPanel = burst;
+    show.EventWaitStopImage = rival;
     ribbon(burst, "Text", {.at = {0, -135}, .text = "Wait!", .icon = "❗", .tone = Tone::Peach});
     waitStop.add<engine::Animator>(motion::waitStop());
     waitStop.setActive(false);
@@ -271,6 +291,8 @@ void confessionPanels(Node& canvas, PartyShow& show) {
         heart.add<engine::Image>(art::heart(broken)).raycastTarget = false;
         heart.setLocalScale({0, 0, 0});
         side.setActive(false);
+        show.EventResultSide[broken ? 1 : 0] = side;
+        show.EventResultHeart[broken ? 1 : 0] = heart;
     }
     show.EventResult = result;
 
@@ -284,8 +306,11 @@ void confessionPanels(Node& canvas, PartyShow& show) {
         face.raycastTarget = false;
         label(panelNode, "Text",
               {.at = {40, 4}, .size = {900, 120}, .text = text, .textSize = 64, .color = palette::white});
-        icon(panelNode, "Icon", {.at = {-440, 4}, .glyph = std::string(name) == "yes" ? "🎉" : "🌧", .size = 90});
+        const bool yes = std::string(name) == "yes";
+        icon(panelNode, "Icon", {.at = {-440, 4}, .glyph = yes ? "🎉" : "🌧", .size = 90});
         side.setActive(false);
+        show.EventLastResultSide[yes ? 0 : 1] = side;
+        show.EventLastResultPanel[yes ? 0 : 1] = panelNode;
     }
     show.EventLastResult = last;
 
@@ -299,6 +324,7 @@ void confessionPanels(Node& canvas, PartyShow& show) {
     icon(panelNode, "Icon", {.at = {-380, 4}, .glyph = "💍", .size = 90});
     marriage.setActive(false);
     show.EventEndMarriage = marriage;
+    show.EventEndMarriagePanel = panelNode;
 }
 
 void dialogs(Node& canvas, PartyShow& show) {

@@ -218,7 +218,7 @@ Routine<> PartyShow::consultationDown() {
         return at.y == -300;
     });
     if (!EventSoudanNuvego) co_return;
-    if (Node* chara = EventSoudanNuvego->find("chara")) chara->setActive(false);
+    showNode(EventSoudanChara, false);
     AppealPositionChangeInit();
     NuvletFukidashiOff();
     host(JikkyouMesTable::JikkyouMesDispOff);
@@ -289,15 +289,13 @@ Routine<> PartyShow::showEnd() {
     co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
     host(JikkyouMesTable::JikkyouMesDisp15);
     showNode(EventEnd, true);
-    if (Node* text = EventEnd ? EventEnd->find("text") : nullptr)
-        if (auto* image = text->get<Image>()) image->color = image->color.withAlpha(0);
+    if (EventEndText) EventEndText->color = EventEndText->color.withAlpha(0);
     kokuhakuNuvegoSortFlag = true;
 }
 
 Routine<> PartyShow::fadeInEnd() {
     co_await each([this] {
-        Image* image = nullptr;
-        if (Node* text = EventEnd ? EventEnd->find("text") : nullptr) image = text->get<Image>();
+        Image* image = EventEndText.get();
         const float alpha = image ? std::min(image->color.a + 0.02f, 1.f) : 1;
         if (image) image->color = image->color.withAlpha(alpha);
         return alpha >= 1;
@@ -327,8 +325,8 @@ Routine<> PartyShow::marriageAnswered() {
 }
 
 Routine<> PartyShow::riseMarriage() {
-    const Handle<Node> panel = EventEndMarriage ? EventEndMarriage->find("panel") : nullptr;
-    co_await each([&panel] {
+    co_await each([this] {
+        Node* panel = EventEndMarriagePanel.get();
         if (!panel) return true;
         Vec3 at = panel->localPosition();
         at.y = std::min(at.y + 15 * Time::delta * 60, 425.f);
@@ -345,7 +343,7 @@ void PartyShow::leave() {
 
 void PartyShow::showMessageBubbles(bool shown) {
     for (int i = 0; i < memberCount; ++i)
-        if (Node* message = bubble(i, "message")) message->setActive(shown);
+        if (Node* message = bubbles(i).message.get()) message->setActive(shown);
 }
 
 void PartyShow::showCouple() {

@@ -108,10 +108,8 @@ bool PartyShow::EventCurtainPositionChange(float speed) {
 }
 
 void PartyShow::EventTitleLightDisp(bool flag) {
-    if (!EventTitle) return;
-    for (const char* light : {"Light1", "Light2"})
-        if (Node* node = EventTitle->find(light))
-            if (auto* image = node->get<Image>()) image->setEnabled(flag);
+    for (const Handle<Image>& light : EventTitleLights)
+        if (light) light->setEnabled(flag);
 }
 
 void PartyShow::NuvletAnimeAllSetIDLE() {

@@ -8,6 +8,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/math.h"
 #include "engine/draw/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -61,6 +63,34 @@ public:
     std::array<engine::Handle<engine::Node>, 2> EventFutagoButton, CharaFutago, CharaFutagoImage, CharaFutagoName;
     engine::Handle<engine::Node> NuvegoEffect, PrgCanvas;
     std::vector<engine::SpritePtr> StampImage;
+
+    // ---- What the show reaches below those objects, as the layout built it.
+    /// A character's bubbles on the floor.
+    struct Bubbles {
+        engine::Handle<engine::Node> cake, heart, message, stamp, comment;
+        engine::Handle<engine::Image> stampImage;
+        engine::Handle<engine::Text> commentText;
+    };
+    std::array<Bubbles, memberCount> CharaBubbles;
+    /// The countdown's two rings of lights.
+    std::array<engine::Handle<engine::Image>, 2> EventTitleLights;
+    /// The host standing on the curtain, and its figure.
+    engine::Handle<engine::Node> EventCurtainHost, EventCurtainHostFigure;
+    /// The consultation's names, its caption and the player's and the target's pictures.
+    engine::Handle<engine::Text> EventSoudanNuvegoNameText, EventSoudanAvaterNameText;
+    engine::Handle<engine::Node> EventSoudanCaption, EventSoudanChara, EventSoudanTarget;
+    /// The four tables of the floor, and the heart over each.
+    std::array<engine::Handle<engine::Node>, 4> EventAppealTable, EventAppealTableHeart;
+    /// The heart that flies between a couple.
+    engine::Handle<engine::Node> NuvegoHeart;
+    /// The interruption's burst and the rival's picture in it.
+    engine::Handle<engine::Node> EventWaitStopPanel, EventWaitStopImage;
+    /// A yes (0) and a no (1): the answer's side with its heart, and the round's last word with its panel.
+    std::array<engine::Handle<engine::Node>, 2> EventResultSide, EventResultHeart, EventLastResultSide,
+        EventLastResultPanel;
+    /// The end card's picture, and the marriage announcement's panel.
+    engine::Handle<engine::Image> EventEndText;
+    engine::Handle<engine::Node> EventEndMarriagePanel;
 
     // ---- Buttons.
     void ButtneYesClick();
@@ -241,7 +271,8 @@ protected:
     void NuvletAnimeSet(int num, const std::string& label);
     void NuvletAnimeSetGRIDandIDLE(int num, const std::string& label);
     void CharaNuvegoFlipChange(int num, bool flag);
-    engine::Node* bubble(int num, const std::string& path) const;
+    /// Member `num`'s bubbles; none for a slot out of range.
+    const Bubbles& bubbles(int num) const;
     void setBubbleText(int num, const std::string& text) const;
     void showStamp(int num, int stamp) const;
 

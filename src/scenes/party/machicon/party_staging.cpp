@@ -63,7 +63,7 @@ Routine<> PartyShow::OpenningNuvegoIdou() {
     co_await hop(p, 30, 250);
 
     FukidashiMessageSet();
-    Node* shown = bubble(p, stampFlag ? "stamp" : "comment");
+    Node* shown = (stampFlag ? bubbles(p).stamp : bubbles(p).comment).get();
     if (shown) shown->setActive(true);
     co_await seconds(2);
     if (shown) shown->setActive(false);
@@ -110,7 +110,7 @@ Routine<> PartyShow::MessageDispOff(float time) {
 }
 
 Routine<> PartyShow::SoudanTextDisp(int num) {
-    Node* caption = PrgCanvas ? PrgCanvas->find("soudan/txt_soudan") : nullptr;
+    Node* caption = EventSoudanCaption.get();
     Image* image = caption ? caption->get<Image>() : nullptr;
     if (caption) caption->setActive(true);
     float a = 0;
@@ -137,7 +137,7 @@ Routine<> PartyShow::SoudanNuvegoFlameIn() {
                                          0,   0,  0,  3,  3,  3,  3,  6,  6,  6,  9, 9, 12};
     if (!EventSoudanNuvego) co_return;
     Handle<Node> frame = EventSoudanNuvego;
-    if (Node* chara = frame->find("chara")) chara->setActive(true);
+    showNode(EventSoudanChara, true);
     Vec3 at = frame->localPosition();
     at.y = -400;
     frame->setLocalPosition(at);
@@ -176,10 +176,10 @@ Routine<> PartyShow::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
     Node* shown = nullptr;
     if (stampFlag) {
         showStamp(c, RandomStreams::party().pick(tables::callStamps));
-        shown = bubble(c, "stamp");
+        shown = bubbles(c).stamp.get();
     } else {
         FukidashiMessageSetKokuhaku(c, KokuhakuManToWomanTable[std::size_t(c)] + 4);
-        shown = bubble(c, "comment");
+        shown = bubbles(c).comment.get();
         if (shown) shown->setActive(true);
     }
     co_await seconds(2);
@@ -214,7 +214,7 @@ Routine<> PartyShow::NuvletRivalJump(int num) {
 
 Node* PartyShow::heartOf(int, int, float& fullSize) const {
     fullSize = 1;
-    return NuvegoEffect ? NuvegoEffect->find("Heart") : nullptr;
+    return NuvegoHeart.get();
 }
 
 Routine<> PartyShow::KokuhakuHartIdou() {
@@ -223,10 +223,10 @@ Routine<> PartyShow::KokuhakuHartIdou() {
     Node* said = nullptr;
     if (stampFlag) {
         showStamp(w, RandomStreams::party().pick(tables::callStamps));
-        said = bubble(w, "stamp");
+        said = bubbles(w).stamp.get();
     } else {
         FukidashiMessageSetKokuhakuWoman(w, m);
-        said = bubble(w, "comment");
+        said = bubbles(w).comment.get();
         if (said) said->setActive(true);
     }
     if (CharaBehaviour* view = viewOf(w)) view->gotoAndPlay(MotionLabel::SHY1, true);
