@@ -163,8 +163,8 @@ void maciconLayout(engine::Scene& scene) {
     controller.tables = tables;
     constexpr mascots::Mascot looks[] = {mascots::Mascot::Sprout, mascots::Mascot::Cub, mascots::Mascot::Bunny};
     for (std::size_t i = 0; i < 4; ++i) {
-        controller.ch_m[i] = figure(stage, "ch" + std::to_string(i + 1) + "_m", menNames[i], looks[i % 2], false,
-                                    controller.names[i]);
+        controller.ch_m[i] =
+            figure(stage, "ch" + std::to_string(i + 1) + "_m", menNames[i], looks[i % 2], false, controller.names[i]);
         controller.ch_w[i] = figure(stage, "ch" + std::to_string(i + 1) + "_w", womenNames[i], looks[2 - i % 2], true,
                                     controller.names[i + 4]);
     }
