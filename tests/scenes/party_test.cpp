@@ -19,7 +19,7 @@ TEST_F(PartyTest, APairedToyCoupleConfirmsAndGoesToTheWedding) {
     likes(0, 5);
     likes(5, 0);
     enter();
-    EXPECT_TRUE(showing(show()->EventTitle)) << "the countdown runs while the room fills";
+    EXPECT_TRUE(showing(show()->curtain.EventTitle)) << "the countdown runs while the room fills";
     shot("MachiCon-countdown");
     answer(true, "MachiCon-consultation");
     ASSERT_TRUE(reach(statusJobCount::machiconJobCount230));

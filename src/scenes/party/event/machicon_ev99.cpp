@@ -41,7 +41,7 @@ void MachiConEv99::receive(const Values& parameter) {
     Log::info("MachiCon receive");
     charaList = {};
     pchara = nullptr;
-    showNode(EventCurtain, true);
+    showNode(curtain.EventCurtain, true);
     mresultinit = false;
     muser1 = ManagerObject::player;
     mkind = 0;
@@ -157,7 +157,7 @@ void MachiConEv99::developerKeys() {
     switch (mjcount) {
         case MatchingCountDown:
             // The room may still be loading: the count only jumps to its end, and every routine goes on.
-            countTime2 = 0;
+            curtain.countTime2 = 0;
             return;
         case CharaEnterWait: _openningNuvegoIdouFlag = true; break;
         case Talk1Wait: mtalk1flag = true; break;
@@ -168,7 +168,7 @@ void MachiConEv99::developerKeys() {
 }
 
 void MachiConEv99::showCurtainHost(bool shown) {
-    showNode(EventCurtainHost, shown);
+    showNode(curtain.EventCurtainHost, shown);
 }
 
 void MachiConEv99::stopRoutines() {
@@ -202,7 +202,7 @@ Routine<> MachiConEv99::sequence() {
         // The player with twins says first which of them goes.
         buttonFutagoFlag = false;
         buttonFutagoNumber = 0;
-        EventTitleLightDisp(false);
+        curtain.EventTitleLightDisp(false);
         showCurtainHost(false);
         co_await to(FutagoWait);
         co_await each([this] {
@@ -258,16 +258,16 @@ Routine<> MachiConEv99::sequence() {
         startRoutine(FlagCountLoop(1));
         co_await to(SoundanAnim1);
         co_await each([this] {
-            turnStar();
+            curtain.turnStar();
             return mEndFlag;
         });
-        stampRound();
+        curtain.stampRound();
         co_await to(SoundanAnim2);
-        co_await each([this] { return animationDone(EventPhase); });
+        co_await each([this] { return animationDone(curtain.EventPhase); });
         co_await hold(SoundanAnim3, 2);
-        dismissRound();
+        curtain.dismissRound();
         co_await to(SoundanAnim4);
-        co_await roundGone();
+        co_await curtain.roundGone();
         mjcount = SoundanAnim5;
         co_await play(SoudanTextDisp(int(SoundanAnim6)));
         openConsultation();
@@ -310,7 +310,7 @@ Routine<> MachiConEv99::confessionOn() {
     co_await to(KokuhakuEnd);
     co_await showEnd();
     co_await to(machiconJobCount300);
-    co_await fadeInEnd();
+    co_await curtain.fadeInEnd();
     co_await hold(machiconJobCount310, 1);
     co_await ending({.ask = int(machiconJobCount320),
                      .answer = int(machiconJobCount330),

@@ -29,7 +29,7 @@ public:
     /// The seat of the event's guest.
     int guestSeat() const { return mpdata.coraboCharaIndex; }
     bool holding() const { return mWaitFlag; }
-    int countLeft() const { return countTime2; }
+    int countLeft() const { return curtain.countTime2; }
     bool roomLoaded() const { return mresultinit; }
 
     /// The talk movie, shown between the introductions and the guest's walk-in.

@@ -92,7 +92,7 @@ MessageEv99& hostPanel(Node& canvas, MachiConEv99& show) {
     message.EventJikkyou2 = frame;
     message.EventJikkyouText = line;
     message.EventJikkyouText2 = shade;
-    message.EventJikkyouPindi1 = show.EventCurtainHostFigure;
+    message.EventJikkyouPindi1 = show.curtain.EventCurtainHostFigure;
     message.EventJikkyouPindi2 = face;
     show.MesDisp = message;
     return message;
@@ -100,10 +100,10 @@ MessageEv99& hostPanel(Node& canvas, MachiConEv99& show) {
 
 /// The host standing large on the curtain, beside the countdown.
 Node& curtainHost(MachiConEv99& show) {
-    Node& stand = *show.EventCurtainHost;
+    Node& stand = *show.curtain.EventCurtainHost;
     stand.setLocalScale({1, 1, 1});
     stand.setLocalPosition({560, -250, 0});
-    Node& figure = *show.EventCurtainHostFigure;
+    Node& figure = *show.curtain.EventCurtainHostFigure;
     figure.get<engine::RectTransform>()->setAnchored({0.5f, 0.5f}, {420, 420});
     figure.add<engine::Animator>();
     return figure;
@@ -149,7 +149,7 @@ void machiconEv99Layout(engine::Scene& scene) {
 
     Node& curtainCanvas = layout::root(scene, "Canvas_curtain", 40, camera);
     layout::curtain(curtainCanvas, show, nullptr, "ぬぶキュン♥パーティー");
-    stage.add<CoveredBy>(*show.EventCurtain);
+    stage.add<CoveredBy>(*show.curtain.EventCurtain);
     Node& figure = curtainHost(show);
 
     // Above the host's corner, who has nothing to say while the movie plays.

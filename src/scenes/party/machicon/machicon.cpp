@@ -162,7 +162,7 @@ void MachiCon::achievements() {
     achievesMargeData = mpdata.achieves;
     achieveDeleteFlag = true;
     if (achievesMargeData.empty()) return;
-    showNode(EventEnd, false);
+    showNode(curtain.EventEnd, false);
     achieveDeleteFlag = false;
     const auto* camera = MainCamera ? MainCamera->get<Camera>() : nullptr;
     ManagerObject::view->add("Achieve_Clear", {achievesMargeData, int(camera ? camera->depth + 1 : 1)});
@@ -209,7 +209,7 @@ Routine<> MachiCon::sequence() {
         jobCount = machiconJobCount010;
         co_await each([this] {
             copyTwins();
-            EventTitleLightDisp(false);
+            curtain.EventTitleLightDisp(false);
             return buttonFutagoFlag;
         });
         showNode(EventFutago, false);
@@ -248,15 +248,15 @@ Routine<> MachiCon::sequence() {
         co_await to(machiconJobCount100);
         co_await startRound();
         co_await to(machiconJobCount110);
-        co_await countSecondsZero(1, [this] { turnStar(); });
-        stampRound();
+        co_await countSecondsZero(1, [this] { curtain.turnStar(); });
+        curtain.stampRound();
         co_await to(machiconJobCount120);
-        co_await each([this] { return animationDone(EventPhase); });
+        co_await each([this] { return animationDone(curtain.EventPhase); });
         co_await to(machiconJobCount130);
         co_await countFrames(60);
-        dismissRound();
+        curtain.dismissRound();
         co_await to(machiconJobCount140);
-        co_await roundGone();
+        co_await curtain.roundGone();
         jobCount = machiconJobCount150;
         co_await play(SoudanTextDisp(int(machiconJobCount160)));
         openConsultation();
@@ -299,7 +299,7 @@ Routine<> MachiCon::confessionOn() {
     co_await to(machiconJobCount290);
     co_await showEnd();
     co_await to(machiconJobCount300);
-    co_await fadeInEnd();
+    co_await curtain.fadeInEnd();
     co_await to(machiconJobCount310);
     co_await countFrames(30);
     achievements();

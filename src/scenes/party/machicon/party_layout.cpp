@@ -129,8 +129,8 @@ namespace {
 
 void countdown(Node& curtain, PartyShow& show, const std::string& name) {
     Node& title = group(curtain, "EventTitle", {0, 20}, {600, 600});
-    show.EventTitleLights = {&picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440}),
-                             &picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440})};
+    show.curtain.EventTitleLights = {&picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440}),
+                                     &picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440})};
     constexpr float disc = 1000;
     Node& face = plateWith(title, "Face", {0, 0}, {360, 360}, palette::lilac, disc);
     engine::Image& clock = picture(face, "EventTitleClock", art::clockRing(), {0, 0}, {320, 320});
@@ -143,10 +143,10 @@ void countdown(Node& curtain, PartyShow& show, const std::string& name) {
     ribbon(title, "Gathering", {.at = {0, -250}, .text = "Gathering the guests…", .tone = Tone::Cream});
     title.add<engine::Animator>(motion::title());
     title.setActive(false);
-    show.EventTitle = title;
-    show.EventTitleClock = clock.node();
-    show.EventTitleText = digit.node();
-    show.EventTitleSprite = art::countdownDigits();
+    show.curtain.EventTitle = title;
+    show.curtain.EventTitleClock = clock.node();
+    show.curtain.EventTitleText = digit.node();
+    show.curtain.EventTitleSprite = art::countdownDigits();
 }
 
 void banner(Node& curtain, PartyShow& show) {
@@ -158,11 +158,11 @@ void banner(Node& curtain, PartyShow& show) {
     ribbon(phase, "Caption", {.at = {0, -230}, .text = "Who do you like?", .tone = Tone::Cream});
     phase.add<engine::Animator>(motion::phase());
     phase.setActive(false);
-    show.EventPhase = phase;
-    show.EventPhaseRing = ring;
-    show.EventPhaseCount = count.node();
-    show.EventPhasePTStar = star.node();
-    show.EventPhaseSprite = art::roundDigits();
+    show.curtain.EventPhase = phase;
+    show.curtain.EventPhaseRing = ring;
+    show.curtain.EventPhaseCount = count.node();
+    show.curtain.EventPhasePTStar = star.node();
+    show.curtain.EventPhaseSprite = art::roundDigits();
 }
 
 }  // namespace
@@ -174,8 +174,8 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
     stand.setLocalScale({5, 5, 1});
     Node& figure = group(stand, "EventJikkyouPindi1", {0, 0}, {1.2f, 1.2f});
     figure.add<engine::Image>(std::move(host)).raycastTarget = false;
-    show.EventCurtainHost = stand;
-    show.EventCurtainHostFigure = figure;
+    show.curtain.EventCurtainHost = stand;
+    show.curtain.EventCurtainHostFigure = figure;
     countdown(curtainNode, show, name);
     banner(curtainNode, show);
 
@@ -183,7 +183,7 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
     picture(kokuhaku, "Heart", art::heart(), {0, 30}, {260, 244});
     ribbon(kokuhaku, "Title", {.at = {0, -150}, .text = "Confession time!", .icon = "💘", .tone = Tone::Pink});
     kokuhaku.setActive(false);
-    show.EventKokuhaku = kokuhaku;
+    show.curtain.EventKokuhaku = kokuhaku;
 
     Node& end = group(curtainNode, "EventEnd", {0, 20}, {900, 420});
     Node& text = group(end, "text", {0, 0}, {860, 300});
@@ -197,9 +197,9 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
         text, "SeeYou", {.at = {0, -50}, .size = {800, 70}, .text = "See you at the next party ♪", .textSize = 36});
     see.node().add<FadeWith>(card);
     end.setActive(false);
-    show.EventEnd = end;
-    show.EventEndText = &card;
-    show.EventCurtain = curtainNode;
+    show.curtain.EventEnd = end;
+    show.curtain.EventEndText = &card;
+    show.curtain.EventCurtain = curtainNode;
 }
 
 Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& question) {

@@ -18,8 +18,6 @@ namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int partyMusic = 11, consultMusic = 12, confessMusic = 13;
-constexpr float curtainSpeed = 15;
-constexpr int countFrom = 10;
 
 }  // namespace
 
@@ -89,40 +87,19 @@ void PartyShow::copyTwins() {
 void PartyShow::beginMatching(int eventId) {
     Parts::send(*this, "GetRoomInfo", {mkind1, eventId},
                 [this](bool success, const Value& data) { mgetroominf(success, data); });
-    countTime1 = 0;
-    countTime2 = countFrom;
     host(JikkyouMesTable::JikkyouMesDisp01);
-    showNode(EventTitle, true);
+    curtain.showTitle();
     for (Vec3& at : posNuvego) at = {tables::offstage, 0};
-    EventTitleLightDisp(true);
 }
 
 Routine<> PartyShow::countDown() {
-    co_await each([this] { return countDownFrame(); });
-    if (Animator* title = animatorOf(EventTitle)) title->setBool("title", true);
+    co_await curtain.countDown();
     host(JikkyouMesTable::JikkyouMesDispOff);
 }
 
-bool PartyShow::countDownFrame() {
-    countTime1 += Time::delta;
-    if (countTime1 >= 1) {
-        countTime1 -= 1;
-        // The board has no digit below 0: the count rests there until the step moves on.
-        if (countTime2 > 0) --countTime2;
-    }
-    if (EventTitleClock)
-        if (auto* clock = EventTitleClock->get<Image>()) clock->fillAmount = countTime1;
-    if (EventTitleText && countTime2 >= 0 && countTime2 < int(EventTitleSprite.size()))
-        if (auto* digit = EventTitleText->get<Image>()) digit->sprite = EventTitleSprite[std::size_t(countTime2)];
-    return countTime2 <= 0;
-}
-
 Routine<> PartyShow::raiseCurtainOnStage() {
-    co_await each([this] {
-        EventTitleLightDisp(false);
-        return EventCurtainPositionChange(curtainSpeed);
-    });
-    showNode(EventTitle, false);
+    co_await curtain.open([this] { curtain.EventTitleLightDisp(false); });
+    showNode(curtain.EventTitle, false);
     posNumber = 0;
 }
 
@@ -136,42 +113,14 @@ void PartyShow::FlameInMessageDisp() {
 }
 
 Routine<> PartyShow::startRound() {
-    co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
-    showNode(EventPhase, true);
-    showNode(EventPhasePTStar, true);
-    if (EventPhaseCount && sceneNumber < int(EventPhaseSprite.size()))
-        if (auto* count = EventPhaseCount->get<Image>()) count->sprite = EventPhaseSprite[std::size_t(sceneNumber)];
+    co_await curtain.close();
+    curtain.showRound(sceneNumber);
     TargetRandomSet();
     NuvletAnimeAllSetIDLE();
     showNode(EventAppeal, false);
     _eventAppealSetActiveFlag = false;
     EventAppealTableHeartClear();
     Parts::playBgm(consultMusic, true);
-}
-
-void PartyShow::turnStar() {
-    if (!EventPhasePTStar || !EventPhaseRing) return;
-    // The star circles the ring's middle, a full turn a second.
-    const Vec3 centre = EventPhaseRing->localPosition();
-    const Vec3 at = EventPhasePTStar->localPosition() - centre;
-    const float turn = glm::radians(360.f * Time::delta);
-    const Vec3 turned{at.x * std::cos(turn) - at.y * std::sin(turn), at.x * std::sin(turn) + at.y * std::cos(turn),
-                      at.z};
-    EventPhasePTStar->setLocalPosition(centre + turned);
-}
-
-void PartyShow::stampRound() {
-    showNode(EventPhasePTStar, false);
-    if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phase", true);
-}
-
-void PartyShow::dismissRound() {
-    if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phaseend", true);
-}
-
-Routine<> PartyShow::roundGone() {
-    co_await each([this] { return animationDone(EventPhase); });
-    showNode(EventPhase, false);
 }
 
 void PartyShow::openConsultation() {
@@ -225,7 +174,7 @@ Routine<> PartyShow::consultationDown() {
 }
 
 Routine<> PartyShow::openFloor() {
-    co_await each([this] { return EventCurtainPositionChange(curtainSpeed); });
+    co_await curtain.open();
     host(JikkyouMesTable::JikkyouMesDisp08);
     startRoutine(MessageDispOff(4));
     showMessageBubbles(true);
@@ -262,7 +211,7 @@ bool PartyShow::endFreeWalk() {
 }
 
 Routine<> PartyShow::closeFloor() {
-    co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
+    co_await curtain.close();
     NuvletAnimeAllSetIDLE();
     showNode(EventAppeal, false);
     _eventAppealSetActiveFlag = false;
@@ -270,15 +219,15 @@ Routine<> PartyShow::closeFloor() {
 }
 
 void PartyShow::prepareConfession() {
-    showNode(EventKokuhaku, true);
+    showNode(curtain.EventKokuhaku, true);
     KokuhakuPositionInit();
     KokuhakuTimeInit();
     Parts::playBgm(confessMusic, true);
 }
 
 Routine<> PartyShow::openConfession() {
-    co_await each([this] { return EventCurtainPositionChange(curtainSpeed); });
-    showNode(EventKokuhaku, false);
+    co_await curtain.open();
+    showNode(curtain.EventKokuhaku, false);
     host(JikkyouMesTable::JikkyouMesDisp10);
     kokuhakuTimeEndFlag = false;
     kokuhakuNuvegoSortFlag = false;
@@ -286,20 +235,10 @@ Routine<> PartyShow::openConfession() {
 }
 
 Routine<> PartyShow::showEnd() {
-    co_await each([this] { return EventCurtainPositionChange(-curtainSpeed); });
+    co_await curtain.close();
     host(JikkyouMesTable::JikkyouMesDisp15);
-    showNode(EventEnd, true);
-    if (EventEndText) EventEndText->color = EventEndText->color.withAlpha(0);
+    curtain.showEnd();
     kokuhakuNuvegoSortFlag = true;
-}
-
-Routine<> PartyShow::fadeInEnd() {
-    co_await each([this] {
-        Image* image = EventEndText.get();
-        const float alpha = image ? std::min(image->color.a + 0.02f, 1.f) : 1;
-        if (image) image->color = image->color.withAlpha(alpha);
-        return alpha >= 1;
-    });
 }
 
 bool PartyShow::mayMarry() const {
@@ -321,7 +260,7 @@ Routine<> PartyShow::marriageAnswered() {
         return eventKakuninFlag;
     });
     showNode(EventKakunin, false);
-    if (!playerResultFlag) showNode(EventEnd, false);
+    if (!playerResultFlag) showNode(curtain.EventEnd, false);
 }
 
 Routine<> PartyShow::riseMarriage() {
@@ -336,7 +275,7 @@ Routine<> PartyShow::riseMarriage() {
 }
 
 void PartyShow::leave() {
-    showNode(EventEnd, false);
+    showNode(curtain.EventEnd, false);
     auto [label, parameters] = handOff();
     ManagerObject::view->change(label, std::move(parameters));
 }

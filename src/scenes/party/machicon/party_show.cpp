@@ -96,22 +96,6 @@ void PartyShow::showNode(const Handle<Node>& node, bool shown) const {
     if (node) node->setActive(shown);
 }
 
-bool PartyShow::EventCurtainPositionChange(float speed) {
-    if (!EventCurtain) return true;
-    constexpr float open = 1220;
-    Vec3 at = EventCurtain->localPosition();
-    at.y += Time::delta * 60 * speed;
-    const bool done = speed > 0 ? at.y >= open : at.y <= 0;
-    if (done) at.y = speed > 0 ? open : 0;
-    EventCurtain->setLocalPosition(at);
-    return done;
-}
-
-void PartyShow::EventTitleLightDisp(bool flag) {
-    for (const Handle<Image>& light : EventTitleLights)
-        if (light) light->setEnabled(flag);
-}
-
 void PartyShow::NuvletAnimeAllSetIDLE() {
     for (int i = 0; i < memberCount; ++i)
         if (CharaBehaviour* view = viewOf(i)) view->gotoAndPlay(MotionLabel::IDLE, true);
@@ -120,15 +104,6 @@ void PartyShow::NuvletAnimeAllSetIDLE() {
 void PartyShow::applyFloor() {
     for (int i = 0; i < memberCount; ++i)
         if (CharaNuvlet[std::size_t(i)]) CharaNuvlet[std::size_t(i)]->setLocalPosition(posNuvego[std::size_t(i)]);
-}
-
-engine::Animator* PartyShow::animatorOf(const Handle<Node>& node) const {
-    return node ? node->get<Animator>() : nullptr;
-}
-
-bool PartyShow::animationDone(const Handle<Node>& node) const {
-    const Animator* animator = animatorOf(node);
-    return !animator || animator->normalizedTime(0) >= 1;
 }
 
 void PartyShow::host(JikkyouMesTable line) {

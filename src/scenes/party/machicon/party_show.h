@@ -20,6 +20,7 @@
 #include "frame/view/chara/chara_behaviour.h"
 #include "frame/view/chara/motion_label.h"
 #include "scenes/party/machicon/kokuhaku_count.h"
+#include "scenes/party/machicon/party_curtain.h"
 #include "scenes/party/machicon/party_host.h"
 
 namespace Rux2App::MachiCon {
@@ -37,6 +38,9 @@ enum class nuvletFukidashiType { CAKE = 0, HEART = 1, MESSAGE = 2, OFF = 3 };
 class PartySequence final : public engine::Component {};
 
 class PartyShow : public engine::Component, public IReceiver, public IDebugReceiver {
+    // The show's parts play their moments with its sequencing steps.
+    friend class PartyCurtain;
+
 public:
     static constexpr int memberCount = 8;
     static constexpr float APPEAL_LIMIT_TIME = 5;
@@ -44,19 +48,14 @@ public:
     // ---- Scene objects, set by the layout.
     engine::Handle<PartyHost> MesDisp;
     engine::Handle<engine::Node> MainCamera;
-    engine::Handle<engine::Node> EventCurtain;
-    engine::Handle<engine::Node> EventTitle, EventTitleClock, EventTitleText;
-    std::vector<engine::SpritePtr> EventTitleSprite;
     /// The character views; the sign of a view's x scale is its facing.
     std::array<engine::Handle<engine::Node>, memberCount> CharaNuvego;
     /// Each character's place on the floor, with its canvas (drawing order) and its "fukidashi" bubbles.
     std::array<engine::Handle<engine::Node>, memberCount> CharaNuvlet;
-    engine::Handle<engine::Node> EventPhase, EventPhaseRing, EventPhasePTStar, EventPhaseCount;
-    std::vector<engine::SpritePtr> EventPhaseSprite;
     engine::Handle<engine::Node> EventSoudan, EventSoudanNuvego, EventSoudanNuvegoNameNew, EventSoudanAvaterNameNew;
     engine::Handle<engine::Node> EventSoudanYesNew, EventSoudanNoNew, EventSoudanKumo;
-    engine::Handle<engine::Node> EventAppeal, EventKokuhaku, EventWaitStop, EventResult, EventLastResult;
-    engine::Handle<engine::Node> EventEnd, EventEndMarriage, EventKakunin;
+    engine::Handle<engine::Node> EventAppeal, EventWaitStop, EventResult, EventLastResult;
+    engine::Handle<engine::Node> EventEndMarriage, EventKakunin;
     /// The pictures of the player's character and its partner in the marriage confirmation.
     engine::Handle<engine::Node> EventKakuninCouple;
     engine::Handle<engine::Node> EventFutago;
@@ -72,10 +71,6 @@ public:
         engine::Handle<engine::Text> commentText;
     };
     std::array<Bubbles, memberCount> CharaBubbles;
-    /// The countdown's two rings of lights.
-    std::array<engine::Handle<engine::Image>, 2> EventTitleLights;
-    /// The host standing on the curtain, and its figure.
-    engine::Handle<engine::Node> EventCurtainHost, EventCurtainHostFigure;
     /// The consultation's names, its caption and the player's and the target's pictures.
     engine::Handle<engine::Text> EventSoudanNuvegoNameText, EventSoudanAvaterNameText;
     engine::Handle<engine::Node> EventSoudanCaption, EventSoudanChara, EventSoudanTarget;
@@ -88,9 +83,11 @@ public:
     /// A yes (0) and a no (1): the answer's side with its heart, and the round's last word with its panel.
     std::array<engine::Handle<engine::Node>, 2> EventResultSide, EventResultHeart, EventLastResultSide,
         EventLastResultPanel;
-    /// The end card's picture, and the marriage announcement's panel.
-    engine::Handle<engine::Image> EventEndText;
+    /// The marriage announcement's panel.
     engine::Handle<engine::Node> EventEndMarriagePanel;
+
+    // ---- The show's parts.
+    PartyCurtain curtain{*this};
 
     // ---- Buttons.
     void ButtneYesClick();
@@ -148,9 +145,6 @@ protected:
 
     // ---- Shared steps of the main sequences.
     void showNode(const engine::Handle<engine::Node>& node, bool shown) const;
-    /// One frame of the curtain; true once it is fully open (speed > 0) or closed.
-    bool EventCurtainPositionChange(float speed);
-    void EventTitleLightDisp(bool flag);
     void NuvletAnimeAllSetIDLE();
     /// Puts every member at its floor place, mirrors the view and keeps the bubbles unmirrored.
     void applyFloor();
@@ -162,8 +156,6 @@ protected:
     /// Where the party leaves for, and with what.
     std::pair<std::string, engine::Values> handOff() const;
     void forcekokuhaku(int t1, int a1, int t2, int a2);
-    engine::Animator* animatorOf(const engine::Handle<engine::Node>& node) const;
-    bool animationDone(const engine::Handle<engine::Node>& node) const;
 
     // ---- Sequencing. A party's main sequence is one routine on the show's `PartySequence`; it names each step it
     // enters (`setJob`) and waits on the moments below. A step's first frame is the one after it is entered, and a
@@ -199,20 +191,12 @@ protected:
     void beginMatching(int eventId);
     /// The countdown over the title, until it has reached 0.
     engine::Routine<> countDown();
-    /// One frame of the countdown; true once it has reached 0.
-    bool countDownFrame();
     /// The curtain rises on the empty stage.
     engine::Routine<> raiseCurtainOnStage();
     /// The host's line for the member walking in now.
     void FlameInMessageDisp();
     /// The curtain falls, and the round banner and this round's consultation target come.
     engine::Routine<> startRound();
-    /// One frame of the star circling the round banner.
-    void turnStar();
-    void stampRound();
-    void dismissRound();
-    /// Until the banner has left.
-    engine::Routine<> roundGone();
     void openConsultation();
     /// Until the consultation window is in.
     engine::Routine<> consultationIn();
@@ -235,8 +219,6 @@ protected:
     engine::Routine<> openConfession();
     /// The curtain falls and the end card comes.
     engine::Routine<> showEnd();
-    /// The end card fades in until it shows fully.
-    engine::Routine<> fadeInEnd();
     /// Whether the player was paired with a partner who may marry: both characters came from toys.
     bool mayMarry() const;
     void askMarriage();
@@ -359,9 +341,6 @@ protected:
     bool stampFlag = false;
     int posNumber = 0;
     std::array<engine::Vec3, memberCount> posNuvego{};
-    /// The countdown: the second running, and the seconds left.
-    float countTime1 = 0;
-    int countTime2 = 10;
 
     // Floor.
     int targetNumber = 0;
