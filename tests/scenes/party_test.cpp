@@ -149,7 +149,7 @@ TEST_F(PartyTest, RivalsInterruptAndOnlyTheChosenManIsAccepted) {
     likes(4, 3);
     enter();
     ASSERT_TRUE(reach(statusJobCount::machiconJobCount280));
-    ASSERT_TRUE(host.stepUntil([&] { return showing(show()->EventWaitStop); }, 60 * 60));
+    ASSERT_TRUE(host.stepUntil([&] { return showing(show()->confession.EventWaitStop); }, 60 * 60));
     host.step(20);
     shot("MachiCon-rival");
     ASSERT_TRUE(

@@ -305,7 +305,7 @@ Routine<> MachiConEv99::confessionOn() {
     co_await hold(KokuhakuStart, 2);
     co_await openConfession();
     co_await hold(KokuhakuWait, 1);
-    co_await KokuhakuTimeMain();
+    co_await confession.KokuhakuTimeMain();
 
     co_await to(KokuhakuEnd);
     co_await showEnd();

@@ -294,7 +294,7 @@ Routine<> MachiCon::confessionOn() {
     co_await openConfession();
     if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
     co_await to(machiconJobCount280);
-    co_await KokuhakuTimeMain();
+    co_await confession.KokuhakuTimeMain();
 
     co_await to(machiconJobCount290);
     co_await showEnd();

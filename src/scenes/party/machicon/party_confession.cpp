@@ -1,4 +1,5 @@
 // The confession round: the men step forward in slot order, rivals interrupt, the woman answers, a heart flies.
+#include "scenes/party/machicon/party_confession.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
@@ -7,6 +8,7 @@
 #include "frame/model/player.h"
 #include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
+
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
 #include "scenes/scene_parts.h"
@@ -36,18 +38,18 @@ Step step(int n) {
 
 }  // namespace
 
-void PartyShow::KokuhakuPositionInit() {
-    for (int i = 0; i < memberCount; ++i) {
-        CharaNuvegoFlipChange(i, i >= 4);
-        posNuvego[std::size_t(i)] = {tables::kokuhakuLineUp[std::size_t(i)], 0};
-        NuvletAnimeSet(i, MotionLabel::IDLE);
-        if (Node* node = CharaNuvlet[std::size_t(i)].get())
+void PartyConfession::KokuhakuPositionInit() {
+    for (int i = 0; i < PartyShow::memberCount; ++i) {
+        show_.CharaNuvegoFlipChange(i, i >= 4);
+        show_.posNuvego[std::size_t(i)] = {tables::kokuhakuLineUp[std::size_t(i)], 0};
+        show_.NuvletAnimeSet(i, MotionLabel::IDLE);
+        if (Node* node = show_.CharaNuvlet[std::size_t(i)].get())
             if (auto* canvas = node->get<Canvas>()) canvas->sortOrder = i % 4 + 1;
     }
 }
 
-void PartyShow::KokuhakuTimeInit() {
-    for (const PartyResultData::AnsData& ans : prdata.ansList) {
+void PartyConfession::KokuhakuTimeInit() {
+    for (const PartyResultData::AnsData& ans : show_.prdata.ansList) {
         const int woman = ans.targetIndex - 4;
         if (woman < 0 || woman > 3) continue;
         const auto place = [&](int man) {
@@ -60,11 +62,11 @@ void PartyShow::KokuhakuTimeInit() {
     kokuhakuTimeLoopCount = Step::kokuhakuCount000;
 }
 
-int PartyShow::currentWoman() const {
+int PartyConfession::currentWoman() const {
     return womanOf(KokuhakuManToWomanTable, manAt(kokuhakuManTable, kokuhakuManNumber));
 }
 
-int PartyShow::KokuhakuRivalCheck() const {
+int PartyConfession::KokuhakuRivalCheck() const {
     const auto& w = KokuhakuManToWomanTable;
     int mask = 0;
     for (int later = kokuhakuManNumber + 1; later < 4; ++later)
@@ -72,22 +74,22 @@ int PartyShow::KokuhakuRivalCheck() const {
     return mask;
 }
 
-void PartyShow::KokuhakuRivalWaitStop(int num, bool flag) {
+void PartyConfession::KokuhakuRivalWaitStop(int num, bool flag) {
     if (flag) {
         Parts::playSe(rivalSound);
-        showNode(EventWaitStop, true);
-        if (CharaBehaviour* view = viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
-        host(JikkyouMesTable::JikkyouMesDisp12);
+        show_.showNode(EventWaitStop, true);
+        if (CharaBehaviour* view = show_.viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
+        show_.host(JikkyouMesTable::JikkyouMesDisp12);
         kokuhakuWaitTime = 120;
     }
-    if (EventWaitStop && CharaNuvego[std::size_t(num)])
-        UI::UIFunction::NuvletImageMove(*EventWaitStop, *CharaNuvego[std::size_t(num)], "Panel (1)/Image/");
+    if (EventWaitStop && show_.CharaNuvego[std::size_t(num)])
+        UI::UIFunction::NuvletImageMove(*EventWaitStop, *show_.CharaNuvego[std::size_t(num)], "Panel (1)/Image/");
 }
 
-bool PartyShow::KokuhakuWaitStopAnimeEnd() {
+bool PartyConfession::KokuhakuWaitStopAnimeEnd() {
     if (animationDone(EventWaitStop)) {
-        host(JikkyouMesTable::JikkyouMesDispOff);
-        showNode(EventWaitStop, false);
+        show_.host(JikkyouMesTable::JikkyouMesDispOff);
+        show_.showNode(EventWaitStop, false);
         return true;
     }
     if (Node* image = EventWaitStopImage.get()) {
@@ -97,15 +99,15 @@ bool PartyShow::KokuhakuWaitStopAnimeEnd() {
     return false;
 }
 
-void PartyShow::NuvletPatanChange(int patanNum, int nuvegoNum) {
+void PartyConfession::NuvletPatanChange(int patanNum, int nuvegoNum) {
     static const std::vector<std::vector<const char*>> patterns = {
         {"glad2", "shy1", "shy3"}, {"shy1", "shy2"}, {"glad1", "glad2", "glad3"}, {"glad1", "glad2", "shy1", "shy2"}};
     if (patanNum < 0 || patanNum >= int(patterns.size())) return;
     const char* label = RandomStreams::party().pick(patterns[std::size_t(patanNum)]);
-    if (CharaBehaviour* view = viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
+    if (CharaBehaviour* view = show_.viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
 }
 
-void PartyShow::LoveParamCheck() {
+void PartyConfession::LoveParamCheck() {
     const int m = manAt(kokuhakuManTable, kokuhakuManNumber);
     const int w = womanOf(KokuhakuManToWomanTable, m);
     const int chosen = KokuhakuSeikouNumber[std::size_t(w)];
@@ -118,7 +120,7 @@ void PartyShow::LoveParamCheck() {
             NuvletPatanChange(2, man);
         } else {
             if (man == m) loveParamFlag = false;
-            if (CharaBehaviour* view = viewOf(man)) view->gotoAndPlay(MotionLabel::CRY, true);
+            if (CharaBehaviour* view = show_.viewOf(man)) view->gotoAndPlay(MotionLabel::CRY, true);
             loveParamManCryFlag[std::size_t(man)] = true;
         }
     };
@@ -127,94 +129,77 @@ void PartyShow::LoveParamCheck() {
         if (kokuhakuRivalNumber & rivalBits[r]) judge(r + 1);
 }
 
-void PartyShow::LoveResultDisp(bool flag) {
+void PartyConfession::LoveResultDisp(bool flag) {
     if (!EventResult) return;
     if (flag) {
-        showNode(EventResultSide[loveParamFlag ? 0 : 1], true);
+        show_.showNode(EventResultSide[loveParamFlag ? 0 : 1], true);
         Parts::playJingle(loveParamFlag ? acceptJingle : refuseJingle);
         return;
     }
-    for (const Handle<Node>& side : EventResultSide) showNode(side, false);
+    for (const Handle<Node>& side : EventResultSide) show_.showNode(side, false);
     for (const Handle<Node>& heart : EventResultHeart)
         if (heart) heart->setLocalScale({0, 0, 0});
 }
 
-bool PartyShow::LoveResultDispHeart() {
+bool PartyConfession::LoveResultDispHeart() {
     const float grown = heartSize + 0.1f;
     heartSize = std::min(grown, 4.f);
     if (Node* heart = EventResultHeart[loveParamFlag ? 0 : 1].get()) heart->setLocalScale({heartSize, heartSize, 1});
     return grown >= 4;
 }
 
-void PartyShow::KokuhakuMessageDisp(int num, bool flag) {
-    setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
-    if (Node* comment = bubbles(num).comment.get()) comment->setActive(flag);
+void PartyConfession::KokuhakuMessageDisp(int num, bool flag) {
+    show_.setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
+    if (Node* comment = show_.bubbles(num).comment.get()) comment->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
-        host(JikkyouMesTable::JikkyouMesDisp11);
+        show_.host(JikkyouMesTable::JikkyouMesDisp11);
     } else {
-        host(JikkyouMesTable::JikkyouMesDispOff);
+        show_.host(JikkyouMesTable::JikkyouMesDispOff);
     }
 }
 
-void PartyShow::KokuhakuMessageDispStamp(int num, bool flag) {
-    showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
-    if (Node* stamp = bubbles(num).stamp.get()) stamp->setActive(flag);
+void PartyConfession::KokuhakuMessageDispStamp(int num, bool flag) {
+    show_.showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
+    if (Node* stamp = show_.bubbles(num).stamp.get()) stamp->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
-        host(JikkyouMesTable::JikkyouMesDisp11);
+        show_.host(JikkyouMesTable::JikkyouMesDisp11);
     } else {
-        host(JikkyouMesTable::JikkyouMesDispOff);
+        show_.host(JikkyouMesTable::JikkyouMesDispOff);
     }
 }
 
-void PartyShow::FukidashiMessageSetKokuhaku(int num, int targetNum) {
-    setBubbleText(num, kokuhakuCall(targetNum));
+void PartyConfession::FukidashiMessageSetKokuhaku(int num, int targetNum) {
+    show_.setBubbleText(num, show_.kokuhakuCall(targetNum));
 }
 
-void PartyShow::FukidashiMessageSetKokuhakuWoman(int num, int targetNum) {
-    setBubbleText(num, kokuhakuCall(targetNum));
+void PartyConfession::FukidashiMessageSetKokuhakuWoman(int num, int targetNum) {
+    show_.setBubbleText(num, show_.kokuhakuCall(targetNum));
 }
 
-std::string PartyShow::kokuhakuCall(int targetNum) const {
-    return cnameIndexAdd(charaName(targetNum), targetNum) + " !";
+void PartyConfession::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
+    show_.setBubbleText(num + 4, show_.replyLine(num + 4, msgFlag));
+    show_.host(msgFlag ? JikkyouMesTable::JikkyouMesDisp13 : JikkyouMesTable::JikkyouMesDisp14);
+    show_.startRoutine(show_.MessageDispOff(4));
 }
 
-std::string PartyShow::confessionLine(int man) {
-    const NuvCharaPtr chara = charaOf(man);
-    const UserPtr& user = userOf(man);
-    return MesDisp ? MesDisp->KokuhakuMesDispMan(chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
-}
-
-std::string PartyShow::replyLine(int woman, bool accepted) {
-    const NuvCharaPtr chara = charaOf(woman);
-    const UserPtr& user = userOf(woman);
-    const auto kind = accepted ? KokuhakuMesTable::KokuhakuMesDispOK : KokuhakuMesTable::KokuhakuMesDispNo;
-    return MesDisp ? MesDisp->KokuhakuMesDisp(kind, chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
-}
-
-void PartyShow::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
-    setBubbleText(num + 4, replyLine(num + 4, msgFlag));
-    host(msgFlag ? JikkyouMesTable::JikkyouMesDisp13 : JikkyouMesTable::JikkyouMesDisp14);
-    startRoutine(MessageDispOff(4));
-}
-
-Routine<> PartyShow::confessionStep(int to) {
+Routine<> PartyConfession::confessionStep(int to) {
     kokuhakuTimeLoopCount = step(to);
-    co_await nextStep();
+    co_await show_.nextStep();
 }
 
-Routine<> PartyShow::confessionCount() {
-    co_await each([this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; });
+Routine<> PartyConfession::confessionCount() {
+    co_await show_.each([this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; });
 }
 
-Routine<> PartyShow::KokuhakuTimeMain() {
+Routine<> PartyConfession::KokuhakuTimeMain() {
     // Each step takes a frame; one that waits keeps its number until the wait is over.
     kokuhakuTimeLoopCount = step(0);
     kokuhakuManTable = {0, 1, 2, 3};
     kokuhakuManNumber = 0;
     kokuhakuOkFlag = false;
-    for (int i = 0; i < 4; ++i) kokuhakuManMessage[std::size_t(i)] = confessionLine(i);
+    for (int i = 0; i < 4; ++i) kokuhakuManMessage[std::size_t(i)] = show_.confessionLine(i);
     while (kokuhakuManNumber < 4) {
         co_await confessionStep(1);
         const int n = kokuhakuManNumber;
@@ -230,10 +215,10 @@ Routine<> PartyShow::KokuhakuTimeMain() {
     co_await confessionStep(39);
     Parts::playBgm(partyMusic, true);
     const std::size_t said = kokuhakuOkFlag ? 0 : 1;
-    showNode(EventLastResultSide[said], true);
+    show_.showNode(EventLastResultSide[said], true);
     if (Node* panel = EventLastResultPanel[said].get()) panel->setLocalPosition({panel->localPosition().x, -1100, 0});
     co_await confessionStep(40);
-    co_await each([this, said] {
+    co_await show_.each([this, said] {
         Node* panel = EventLastResultPanel[said].get();
         if (!panel) return true;
         Vec3 at = panel->localPosition();
@@ -242,30 +227,30 @@ Routine<> PartyShow::KokuhakuTimeMain() {
         return at.y >= 2300;
     });
     co_await confessionStep(41);
-    showNode(EventLastResultSide[said], false);
+    show_.showNode(EventLastResultSide[said], false);
     co_await confessionStep(42);
     kokuhakuTimeEndFlag = true;
-    co_await nextStep();
+    co_await show_.nextStep();
 }
 
-Routine<> PartyShow::confessionTurn(int n, int m) {
+Routine<> PartyConfession::confessionTurn(int n, int m) {
     const auto walked = [this] { return _KokuhakuAttackIdouFlag; };
 
     // He walks out and calls her; she steps out to meet him.
-    startRoutine(KokuhakuAttackIdou(m, true, true));
+    show_.startRoutine(KokuhakuAttackIdou(m, true, true));
     co_await confessionStep(2);
-    co_await each(walked);
+    co_await show_.each(walked);
     co_await confessionStep(3);
-    startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
+    show_.startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
     Parts::stopBgm();
     co_await confessionStep(4);
-    co_await each(walked);
+    co_await show_.each(walked);
 
     // The later men who want her too jump up and stop him, one after another.
     kokuhakuRivalNumber = KokuhakuRivalCheck();
     const int R = kokuhakuRivalNumber;
     if (R != 0) {
-        startRoutine(NuvletRivalJump(n));
+        show_.startRoutine(NuvletRivalJump(n));
         co_await confessionStep(5);
         if (R & 0x10) {
             KokuhakuRivalWaitStop(1, true);
@@ -274,43 +259,44 @@ Routine<> PartyShow::confessionTurn(int n, int m) {
         co_await confessionStep(9);
         if (R & 0x20) {
             KokuhakuRivalWaitStop(2, true);
-            if (R & 0x10) startRoutine(NuvletRivalJump(1));
+            if (R & 0x10) show_.startRoutine(NuvletRivalJump(1));
             co_await rivalStandsUp(2, 10);
         }
         co_await confessionStep(13);
         if (R & 0x40) {
             KokuhakuRivalWaitStop(3, true);
             const auto shocked = [this](int slot) {
-                const CharaBehaviour* view = viewOf(slot);
+                const CharaBehaviour* view = show_.viewOf(slot);
                 return view && view->nowlabel() == std::optional<std::string>("shock");
             };
-            if ((R & 0x10) && !shocked(1)) startRoutine(NuvletRivalJump(1));
-            if ((R & 0x20) && !shocked(2)) startRoutine(NuvletRivalJump(2));
+            if ((R & 0x10) && !shocked(1)) show_.startRoutine(NuvletRivalJump(1));
+            if ((R & 0x20) && !shocked(2)) show_.startRoutine(NuvletRivalJump(2));
             co_await rivalStandsUp(3, 14);
         }
     }
     co_await confessionStep(17);
     kokuhakuWaitTime = 60;
     for (int man = 0; man < 4; ++man)
-        if (const CharaBehaviour* view = viewOf(man); view && view->nowlabel() == std::optional<std::string>("shock"))
+        if (const CharaBehaviour* view = show_.viewOf(man);
+            view && view->nowlabel() == std::optional<std::string>("shock"))
             NuvletPatanChange(0, man);
     co_await confessionStep(18);
     co_await confessionCount();
 
     // Each of them says his confession, he first.
     co_await confessionStep(19);
-    startRoutine(KokuhakuAttackIdou2(m));
+    show_.startRoutine(KokuhakuAttackIdou2(m));
     co_await confessionStep(20);
-    co_await each(walked);
+    co_await show_.each(walked);
     if (R != 0) {
         co_await confessionStep(21);
         for (int rival = 1; rival <= 3; ++rival) {
             const int at = 22 + 3 * (rival - 1);
             if (R & rivalBits[rival - 1]) {
                 co_await confessionStep(at);
-                startRoutine(KokuhakuAttackIdou2(rival));
+                show_.startRoutine(KokuhakuAttackIdou2(rival));
                 co_await confessionStep(at + 1);
-                co_await each(walked);
+                co_await show_.each(walked);
             }
             if (rival < 3) co_await confessionStep(at + 2);
         }
@@ -324,20 +310,20 @@ Routine<> PartyShow::confessionTurn(int n, int m) {
     LoveParamCheck();
     if (loveParamManNumber >= 0) {
         kokuhakuWaitTime = 0;
-        startRoutine(KokuhakuHartIdou());
+        show_.startRoutine(KokuhakuHartIdou());
         co_await confessionStep(32);
-        co_await each([this] { return kokuhakuWaitTime != 0; });
+        co_await show_.each([this] { return kokuhakuWaitTime != 0; });
     }
     co_await confessionStep(33);
     const int woman = currentWoman() + 4;
     FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
-    if (stampFlag)
-        showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
-                                       : RandomStreams::party().pick(tables::refuseStamps));
-    else if (Node* comment = bubbles(woman).comment.get())
+    if (show_.stampFlag)
+        show_.showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
+                                             : RandomStreams::party().pick(tables::refuseStamps));
+    else if (Node* comment = show_.bubbles(woman).comment.get())
         comment->setActive(true);
     if (loveParamManNumber < 0) {
-        NuvletAnimeSet(woman, MotionLabel::IDLE);
+        show_.NuvletAnimeSet(woman, MotionLabel::IDLE);
     } else {
         NuvletPatanChange(2, woman);
         NuvletPatanChange(2, loveParamManNumber);
@@ -347,47 +333,48 @@ Routine<> PartyShow::confessionTurn(int n, int m) {
     co_await confessionStep(34);
     co_await confessionCount();
     LoveResultDisp(true);
-    if (Node* shown = (stampFlag ? bubbles(woman).stamp : bubbles(woman).comment).get()) shown->setActive(false);
+    if (Node* shown = (show_.stampFlag ? show_.bubbles(woman).stamp : show_.bubbles(woman).comment).get())
+        shown->setActive(false);
     co_await confessionStep(35);
-    co_await each([this] { return LoveResultDispHeart(); });
+    co_await show_.each([this] { return LoveResultDispHeart(); });
     kokuhakuWaitTime = 120;
     co_await confessionStep(36);
     co_await confessionCount();
 
     // Everyone goes back to the line-up, the couple side by side.
     LoveResultDisp(false);
-    host(JikkyouMesTable::JikkyouMesDispOff);
-    CharaNuvegoFlipChange(woman, false);
-    startRoutine(KokuhakuReturnIdou());
+    show_.host(JikkyouMesTable::JikkyouMesDispOff);
+    show_.CharaNuvegoFlipChange(woman, false);
+    show_.startRoutine(KokuhakuReturnIdou());
     co_await confessionStep(37);
-    co_await each([this] { return _KokuhakuReturnIdouFlag; });
-    CharaNuvegoFlipChange(woman, true);
+    co_await show_.each([this] { return _KokuhakuReturnIdouFlag; });
+    show_.CharaNuvegoFlipChange(woman, true);
     if (loveParamManNumber < 0) {
-        NuvletAnimeSet(woman, MotionLabel::IDLE);
+        show_.NuvletAnimeSet(woman, MotionLabel::IDLE);
         co_return;
     }
-    NuvletAnimeSet(woman, MotionLabel::GLAD1);
-    NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
+    show_.NuvletAnimeSet(woman, MotionLabel::GLAD1);
+    show_.NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
     kokuhakuOkFlag = true;
-    if (playerNumber == woman || playerNumber == loveParamManNumber) {
-        playerResultFlag = true;
-        mpartner = playerNumber == woman ? loveParamManNumber : woman;
-        mpMember2 = mpdata.members[std::size_t(mpartner)];
-        muser2 = mpMember2.user;
-        mkind2 = mkindTable[std::size_t(mpartner)];
+    if (show_.playerNumber == woman || show_.playerNumber == loveParamManNumber) {
+        show_.playerResultFlag = true;
+        show_.mpartner = show_.playerNumber == woman ? loveParamManNumber : woman;
+        show_.mpMember2 = show_.mpdata.members[std::size_t(show_.mpartner)];
+        show_.muser2 = show_.mpMember2.user;
+        show_.mkind2 = show_.mkindTable[std::size_t(show_.mpartner)];
     }
 }
 
-Routine<> PartyShow::rivalStandsUp(int rival, int first) {
+Routine<> PartyConfession::rivalStandsUp(int rival, int first) {
     co_await confessionStep(first);
-    co_await each([this, rival] {
+    co_await show_.each([this, rival] {
         KokuhakuRivalWaitStop(rival, false);
         return KokuhakuWaitStopAnimeEnd();
     });
     co_await confessionStep(first + 1);
-    startRoutine(KokuhakuAttackIdou(rival, true, false));
+    show_.startRoutine(KokuhakuAttackIdou(rival, true, false));
     co_await confessionStep(first + 2);
-    co_await each([this] { return _KokuhakuAttackIdouFlag; });
+    co_await show_.each([this] { return _KokuhakuAttackIdouFlag; });
 }
 
 }  // namespace Rux2App::MachiCon

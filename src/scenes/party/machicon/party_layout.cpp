@@ -277,12 +277,12 @@ void confessionPanels(Node& canvas, PartyShow& show) {
     burst.add<engine::Image>(art::burst()).raycastTarget = false;
     Node& rival = group(burst, "Image", {0, 10}, {44, 44});
     makeCharaImage(rival, 44, "", charaSize);
-    show.EventWaitStopPanel = burst;
-    show.EventWaitStopImage = rival;
+    show.confession.EventWaitStopPanel = burst;
+    show.confession.EventWaitStopImage = rival;
     ribbon(burst, "Text", {.at = {0, -135}, .text = "Wait!", .icon = "❗", .tone = Tone::Peach});
     waitStop.add<engine::Animator>(motion::waitStop());
     waitStop.setActive(false);
-    show.EventWaitStop = waitStop;
+    show.confession.EventWaitStop = waitStop;
 
     Node& result = group(canvas, "EventResult", {0, 150});
     for (const auto& [name, broken] : {std::pair{"yes", false}, {"no", true}}) {
@@ -291,10 +291,10 @@ void confessionPanels(Node& canvas, PartyShow& show) {
         heart.add<engine::Image>(art::heart(broken)).raycastTarget = false;
         heart.setLocalScale({0, 0, 0});
         side.setActive(false);
-        show.EventResultSide[broken ? 1 : 0] = side;
-        show.EventResultHeart[broken ? 1 : 0] = heart;
+        show.confession.EventResultSide[broken ? 1 : 0] = side;
+        show.confession.EventResultHeart[broken ? 1 : 0] = heart;
     }
-    show.EventResult = result;
+    show.confession.EventResult = result;
 
     Node& last = group(canvas, "EventLastResult");
     for (const auto& [name, text, tone] :
@@ -309,10 +309,10 @@ void confessionPanels(Node& canvas, PartyShow& show) {
         const bool yes = std::string(name) == "yes";
         icon(panelNode, "Icon", {.at = {-440, 4}, .glyph = yes ? "🎉" : "🌧", .size = 90});
         side.setActive(false);
-        show.EventLastResultSide[yes ? 0 : 1] = side;
-        show.EventLastResultPanel[yes ? 0 : 1] = panelNode;
+        show.confession.EventLastResultSide[yes ? 0 : 1] = side;
+        show.confession.EventLastResultPanel[yes ? 0 : 1] = panelNode;
     }
-    show.EventLastResult = last;
+    show.confession.EventLastResult = last;
 
     Node& marriage = group(canvas, "EventEndMarriage", {0, -300});
     Node& panelNode = group(marriage, "panel", {0, -500}, {940, 200});

@@ -220,8 +220,8 @@ Routine<> PartyShow::closeFloor() {
 
 void PartyShow::prepareConfession() {
     showNode(curtain.EventKokuhaku, true);
-    KokuhakuPositionInit();
-    KokuhakuTimeInit();
+    confession.KokuhakuPositionInit();
+    confession.KokuhakuTimeInit();
     Parts::playBgm(confessMusic, true);
 }
 
@@ -229,16 +229,16 @@ Routine<> PartyShow::openConfession() {
     co_await curtain.open();
     showNode(curtain.EventKokuhaku, false);
     host(JikkyouMesTable::JikkyouMesDisp10);
-    kokuhakuTimeEndFlag = false;
-    kokuhakuNuvegoSortFlag = false;
-    startRoutine(kokuhakuNuvegoSort());
+    confession.kokuhakuTimeEndFlag = false;
+    confession.kokuhakuNuvegoSortFlag = false;
+    startRoutine(confession.kokuhakuNuvegoSort());
 }
 
 Routine<> PartyShow::showEnd() {
     co_await curtain.close();
     host(JikkyouMesTable::JikkyouMesDisp15);
     curtain.showEnd();
-    kokuhakuNuvegoSortFlag = true;
+    confession.kokuhakuNuvegoSortFlag = true;
 }
 
 bool PartyShow::mayMarry() const {

@@ -53,6 +53,25 @@ std::string PartyShow::charaName(int slot) const {
     return chara && !chara->cname().empty() ? chara->cname() : "Nuvlet";
 }
 
+// ---- What a variant may say differently.
+
+std::string PartyShow::kokuhakuCall(int targetNum) const {
+    return cnameIndexAdd(charaName(targetNum), targetNum) + " !";
+}
+
+std::string PartyShow::confessionLine(int man) {
+    const NuvCharaPtr chara = charaOf(man);
+    const UserPtr& user = userOf(man);
+    return MesDisp ? MesDisp->KokuhakuMesDispMan(chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
+}
+
+std::string PartyShow::replyLine(int woman, bool accepted) {
+    const NuvCharaPtr chara = charaOf(woman);
+    const UserPtr& user = userOf(woman);
+    const auto kind = accepted ? KokuhakuMesTable::KokuhakuMesDispOK : KokuhakuMesTable::KokuhakuMesDispNo;
+    return MesDisp ? MesDisp->KokuhakuMesDisp(kind, chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
+}
+
 // ---- Buttons.
 
 void PartyShow::ButtneYesClick() {

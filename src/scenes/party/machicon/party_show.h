@@ -20,6 +20,7 @@
 #include "frame/view/chara/chara_behaviour.h"
 #include "frame/view/chara/motion_label.h"
 #include "scenes/party/machicon/kokuhaku_count.h"
+#include "scenes/party/machicon/party_confession.h"
 #include "scenes/party/machicon/party_curtain.h"
 #include "scenes/party/machicon/party_host.h"
 
@@ -40,6 +41,7 @@ class PartySequence final : public engine::Component {};
 class PartyShow : public engine::Component, public IReceiver, public IDebugReceiver {
     // The show's parts play their moments with its sequencing steps.
     friend class PartyCurtain;
+    friend class PartyConfession;
 
 public:
     static constexpr int memberCount = 8;
@@ -54,7 +56,7 @@ public:
     std::array<engine::Handle<engine::Node>, memberCount> CharaNuvlet;
     engine::Handle<engine::Node> EventSoudan, EventSoudanNuvego, EventSoudanNuvegoNameNew, EventSoudanAvaterNameNew;
     engine::Handle<engine::Node> EventSoudanYesNew, EventSoudanNoNew, EventSoudanKumo;
-    engine::Handle<engine::Node> EventAppeal, EventWaitStop, EventResult, EventLastResult;
+    engine::Handle<engine::Node> EventAppeal;
     engine::Handle<engine::Node> EventEndMarriage, EventKakunin;
     /// The pictures of the player's character and its partner in the marriage confirmation.
     engine::Handle<engine::Node> EventKakuninCouple;
@@ -78,16 +80,12 @@ public:
     std::array<engine::Handle<engine::Node>, 4> EventAppealTable, EventAppealTableHeart;
     /// The heart that flies between a couple.
     engine::Handle<engine::Node> NuvegoHeart;
-    /// The interruption's burst and the rival's picture in it.
-    engine::Handle<engine::Node> EventWaitStopPanel, EventWaitStopImage;
-    /// A yes (0) and a no (1): the answer's side with its heart, and the round's last word with its panel.
-    std::array<engine::Handle<engine::Node>, 2> EventResultSide, EventResultHeart, EventLastResultSide,
-        EventLastResultPanel;
     /// The marriage announcement's panel.
     engine::Handle<engine::Node> EventEndMarriagePanel;
 
     // ---- The show's parts.
     PartyCurtain curtain{*this};
+    PartyConfession confession{*this};
 
     // ---- Buttons.
     void ButtneYesClick();
@@ -107,7 +105,7 @@ public:
     bool paired() const { return playerResultFlag; }
     int partnerSlot() const { return mpartner; }
     engine::Vec3 floorPosition(int slot) const { return posNuvego[std::size_t(slot)]; }
-    statusKokuhakuCount confessionStep() const { return kokuhakuTimeLoopCount; }
+    statusKokuhakuCount confessionStep() const { return confession.kokuhakuTimeLoopCount; }
 
 protected:
     // ---- Hooks of the variants.
@@ -258,35 +256,6 @@ protected:
     void setBubbleText(int num, const std::string& text) const;
     void showStamp(int num, int stamp) const;
 
-    // ---- Confession round.
-    void KokuhakuPositionInit();
-    void KokuhakuTimeInit();
-    /// The confession round, man by man, naming each of its steps in `kokuhakuTimeLoopCount` as it passes; it ends
-    /// in the frame after the one that marks the round over, where the party has always seen it end.
-    engine::Routine<> KokuhakuTimeMain();
-    /// One man's turn: his call, the rivals who stop him, the confessions, her answer and the walk back; `n` is the
-    /// turn, `m` the man.
-    engine::Routine<> confessionTurn(int n, int m);
-    /// A rival's interruption panel, then his walk out of the line-up; `first` is the number of its first step.
-    engine::Routine<> rivalStandsUp(int rival, int first);
-    /// Moves the round on to step `to`, in the next frame that steps.
-    engine::Routine<> confessionStep(int to);
-    /// Counts `kokuhakuWaitTime` down a frame at a time to 0.
-    engine::Routine<> confessionCount();
-    int KokuhakuRivalCheck() const;
-    void KokuhakuRivalWaitStop(int num, bool flag);
-    bool KokuhakuWaitStopAnimeEnd();
-    void LoveParamCheck();
-    void LoveResultDisp(bool flag);
-    bool LoveResultDispHeart();
-    void NuvletPatanChange(int patanNum, int nuvegoNum);
-    void KokuhakuMessageDisp(int num, bool flag);
-    void KokuhakuMessageDispStamp(int num, bool flag);
-    void FukidashiMessageSetKokuhaku(int num, int targetNum);
-    void FukidashiMessageSetKokuhakuWoman(int num, int targetNum);
-    void FukidashiMessageKokuhakuReturn(int num, bool msgFlag);
-    int currentWoman() const;
-
     // ---- Staging routines.
     engine::Routine<> NuvletWalkSEPlay();
     engine::Routine<> OpenningNuvegoIdou();
@@ -295,16 +264,6 @@ protected:
     engine::Routine<> SoudanTextDisp(int num);
     engine::Routine<> SoudanNuvegoFlameIn();
     engine::Routine<> AppealTimeWait();
-    engine::Routine<> kokuhakuNuvegoSort();
-    engine::Routine<> KokuhakuAttackIdou(int _num, bool _sex, bool _mode);
-    engine::Routine<> KokuhakuAttackIdou2(int _num);
-    engine::Routine<> NuvletRivalJump(int num);
-    engine::Routine<> KokuhakuHartIdou();
-    engine::Routine<> KokuhakuHaertJump();
-    engine::Routine<> KokuhakuReturnIdou();
-    engine::Routine<> KokuhakuWomanReturn();
-    engine::Routine<> KokuhakuManGotoWoman();
-    engine::Routine<> KokuhakuManReturn();
     /// Steps member `num` straight toward `target` at `speed` units a second until the coordinate arrives
     /// (0 x, 1 y, 2 both).
     engine::Routine<> stepToward(int num, engine::Vec2 target, float speed, int until);
@@ -361,21 +320,6 @@ protected:
     int appealTimeCounter = 0;
     float applealWaitTime = 0;
 
-    // Confession.
-    statusKokuhakuCount kokuhakuTimeLoopCount = statusKokuhakuCount::kokuhakuCount000;
-    std::array<int, 4> KokuhakuManToWomanTable{0, 1, 2, 3};
-    std::array<int, 4> KokuhakuSeikouNumber{-1, -1, -1, -1};
-    std::array<int, 4> kokuhakuManTable{0, 1, 2, 3};
-    int kokuhakuManNumber = 0;
-    int kokuhakuRivalNumber = 0;
-    int kokuhakuWaitTime = 0;
-    bool kokuhakuOkFlag = false;
-    std::array<std::string, 4> kokuhakuManMessage;
-    bool loveParamFlag = true;
-    int loveParamManNumber = -1;
-    std::array<bool, 4> loveParamManCryFlag{};
-    float heartSize = 0;
-
     /// Where the main sequence runs.
     engine::Handle<PartySequence> sequencer;
 
@@ -383,9 +327,6 @@ protected:
     bool _nuvletWalkSEFlag = false;
     bool _eventAppealSetActiveFlag = false;
     bool _openningNuvegoIdouFlag = false;
-    bool _KokuhakuAttackIdouFlag = false, _KokuhakuReturnIdouFlag = false, _kokuhakuHeartJumpFlag = false;
-    bool _kokuhakuWomanReturnFlag = false, _kokuhakuManGotoWomanFlag = false, _kokuhakuManReturnFlag = false;
-    bool kokuhakuTimeEndFlag = true, kokuhakuNuvegoSortFlag = false;
 };
 
 }  // namespace Rux2App::MachiCon

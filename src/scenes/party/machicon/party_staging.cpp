@@ -12,7 +12,7 @@
 namespace Rux2App::MachiCon {
 namespace {
 
-constexpr int walkSound = 1, hopSound = 24, heartSound = 31;
+constexpr int walkSound = 1, hopSound = 24;
 enum Until { X = 0, Y = 1, Both = 2 };
 
 }  // namespace
@@ -100,10 +100,6 @@ Routine<> PartyShow::OpenningNuvegoSort() {
     return depthSort(&_openningNuvegoIdouFlag);
 }
 
-Routine<> PartyShow::kokuhakuNuvegoSort() {
-    return depthSort(&kokuhakuNuvegoSortFlag);
-}
-
 Routine<> PartyShow::MessageDispOff(float time) {
     co_await seconds(time);
     host(JikkyouMesTable::JikkyouMesDispOff);
@@ -161,194 +157,9 @@ Routine<> PartyShow::AppealTimeWait() {
     buttonFlag = true;
 }
 
-Routine<> PartyShow::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
-    const int c = _num;
-    Vec2 target = tables::kokuhakuLineUp[std::size_t(c)];
-    target.x += _sex ? -50 : 50;
-    _KokuhakuAttackIdouFlag = false;
-    NuvletAnimeSet(c, MotionLabel::WALK);
-    co_await stepToward(c, target, 100, X);
-    NuvletPatanChange(_sex ? 0 : 1, c);
-    if (!_mode) {
-        _KokuhakuAttackIdouFlag = true;
-        co_return;
-    }
-    Node* shown = nullptr;
-    if (stampFlag) {
-        showStamp(c, RandomStreams::party().pick(tables::callStamps));
-        shown = bubbles(c).stamp.get();
-    } else {
-        FukidashiMessageSetKokuhaku(c, KokuhakuManToWomanTable[std::size_t(c)] + 4);
-        shown = bubbles(c).comment.get();
-        if (shown) shown->setActive(true);
-    }
-    co_await seconds(2);
-    if (shown) shown->setActive(false);
-    _KokuhakuAttackIdouFlag = true;
-}
-
-Routine<> PartyShow::KokuhakuAttackIdou2(int _num) {
-    const int c = _num;
-    Vec2 target = tables::kokuhakuLineUp[std::size_t(c)];
-    target.x -= 100;
-    _KokuhakuAttackIdouFlag = false;
-    NuvletAnimeSet(c, MotionLabel::WALK);
-    co_await stepToward(c, target, 100, X);
-    if (stampFlag)
-        KokuhakuMessageDispStamp(c, true);
-    else
-        KokuhakuMessageDisp(c, true);
-    co_await seconds(2);
-    if (stampFlag)
-        KokuhakuMessageDispStamp(c, false);
-    else
-        KokuhakuMessageDisp(c, false);
-    _KokuhakuAttackIdouFlag = true;
-}
-
-Routine<> PartyShow::NuvletRivalJump(int num) {
-    if (CharaBehaviour* view = viewOf(num)) view->gotoAndPlay(MotionLabel::SHOCK, true);
-    co_await hop(num, 30, 250);
-    for (int i = 0; i < 2; ++i) co_await hop(num, 5, 25);
-}
-
 Node* PartyShow::heartOf(int, int, float& fullSize) const {
     fullSize = 1;
     return NuvegoHeart.get();
-}
-
-Routine<> PartyShow::KokuhakuHartIdou() {
-    const int w = currentWoman() + 4;
-    const int m = loveParamManNumber;
-    Node* said = nullptr;
-    if (stampFlag) {
-        showStamp(w, RandomStreams::party().pick(tables::callStamps));
-        said = bubbles(w).stamp.get();
-    } else {
-        FukidashiMessageSetKokuhakuWoman(w, m);
-        said = bubbles(w).comment.get();
-        if (said) said->setActive(true);
-    }
-    if (CharaBehaviour* view = viewOf(w)) view->gotoAndPlay(MotionLabel::SHY1, true);
-
-    float full = 1;
-    Handle<Node> heart = heartOf(m, w, full);
-    float s = 0;
-    const auto place = [&](Vec2 at) {
-        if (heart) heart->setLocalPosition({at.x, at.y, 0});
-    };
-    const auto scale = [&] {
-        if (heart) heart->setLocalScale({s, s, s});
-    };
-    if (heart) heart->setActive(true);
-    scale();
-    Vec2 at{posNuvego[std::size_t(w)].x, posNuvego[std::size_t(w)].y - 35};
-    place(at);
-    while (s != full) {
-        s = std::min(s + 0.04f * 60 * Time::delta, full);
-        scale();
-        co_await nextFrame();
-    }
-    Parts::playSe(heartSound);
-    for (;;) {
-        const Vec2 goal{posNuvego[std::size_t(m)].x, posNuvego[std::size_t(m)].y - 35};
-        at = moveTowards(at, goal, 200 * Time::delta);
-        place(at);
-        if (at.x >= posNuvego[std::size_t(m)].x) break;
-        co_await nextFrame();
-    }
-    Parts::playSe(hopSound);
-    startRoutine(KokuhakuHaertJump());
-    while (s != 0) {
-        s = std::max(s - 0.04f * 60 * Time::delta, 0.f);
-        scale();
-        co_await nextFrame();
-    }
-    if (heart) heart->setActive(false);
-    if (said) said->setActive(false);
-    co_await until([this] { return !_kokuhakuHeartJumpFlag; });
-
-    for (int who : {w, m})
-        if (CharaBehaviour* view = viewOf(who)) view->gotoAndPlay(MotionLabel::SHY4, true);
-    for (;;) {
-        const Vec2 woman = moveTowards(Vec2{posNuvego[std::size_t(w)]}, tables::coupleWoman, 200 * Time::delta);
-        const Vec2 man = moveTowards(Vec2{posNuvego[std::size_t(m)]}, tables::coupleMan, 200 * Time::delta);
-        posNuvego[std::size_t(w)] = {woman, 0};
-        posNuvego[std::size_t(m)] = {man, 0};
-        if (woman.x == tables::coupleWoman.x && man.x == tables::coupleMan.x) break;
-        co_await nextFrame();
-    }
-    kokuhakuWaitTime = 1;
-}
-
-Routine<> PartyShow::KokuhakuHaertJump() {
-    const int m = loveParamManNumber;
-    _kokuhakuHeartJumpFlag = true;
-    if (CharaBehaviour* view = viewOf(m)) view->gotoAndPlay(MotionLabel::GLAD1, true);
-    co_await hop(m, 30, 250);
-    _kokuhakuHeartJumpFlag = false;
-}
-
-Routine<> PartyShow::KokuhakuReturnIdou() {
-    _KokuhakuReturnIdouFlag = false;
-    startRoutine(KokuhakuWomanReturn());
-    startRoutine(KokuhakuManGotoWoman());
-    startRoutine(KokuhakuManReturn());
-    co_await until([this] { return _kokuhakuWomanReturnFlag && _kokuhakuManGotoWomanFlag && _kokuhakuManReturnFlag; });
-    _KokuhakuReturnIdouFlag = true;
-}
-
-Routine<> PartyShow::KokuhakuWomanReturn() {
-    _kokuhakuWomanReturnFlag = false;
-    const int w = currentWoman() + 4;
-    Vec2 target = tables::kokuhakuLineUp[std::size_t(w)];
-    if (loveParamFlag) target.x -= 100;
-    for (;;) {
-        NuvletAnimeSet(w, MotionLabel::WALK);
-        Vec3& at = posNuvego[std::size_t(w)];
-        const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
-        at = {next, 0};
-        if (next.x == target.x) break;
-        co_await nextFrame();
-    }
-    _kokuhakuWomanReturnFlag = true;
-}
-
-Routine<> PartyShow::KokuhakuManGotoWoman() {
-    _kokuhakuManGotoWomanFlag = false;
-    const int m = loveParamManNumber;
-    if (loveParamFlag && m >= 0) {
-        Vec2 target = tables::kokuhakuLineUp[std::size_t(currentWoman() + 4)];
-        target.x += 90 - 100;
-        for (;;) {
-            NuvletAnimeSet(m, MotionLabel::WALK);
-            Vec3& at = posNuvego[std::size_t(m)];
-            const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
-            at = {next, 0};
-            if (next.x == target.x) break;
-            co_await nextFrame();
-        }
-    }
-    _kokuhakuManGotoWomanFlag = true;
-}
-
-Routine<> PartyShow::KokuhakuManReturn() {
-    _kokuhakuManReturnFlag = false;
-    for (;;) {
-        bool all = true;
-        for (int j = 0; j < 4; ++j) {
-            if (!loveParamManCryFlag[std::size_t(j)]) continue;
-            const Vec2 target = tables::kokuhakuLineUp[std::size_t(j)];
-            Vec3& at = posNuvego[std::size_t(j)];
-            if (at.x == target.x) continue;
-            const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
-            at = {next, 0};
-            all = all && next.x == target.x;
-        }
-        if (all) break;
-        co_await nextFrame();
-    }
-    _kokuhakuManReturnFlag = true;
 }
 
 }  // namespace Rux2App::MachiCon
