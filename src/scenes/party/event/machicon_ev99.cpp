@@ -269,16 +269,16 @@ Routine<> MachiConEv99::sequence() {
         co_await to(SoundanAnim4);
         co_await curtain.roundGone();
         mjcount = SoundanAnim5;
-        co_await play(SoudanTextDisp(int(SoundanAnim6)));
-        openConsultation();
+        co_await play(consultation.SoudanTextDisp(int(SoundanAnim6)));
+        consultation.openConsultation();
         co_await to(SoundanAnim7);
-        co_await consultationIn();
+        co_await consultation.consultationIn();
         co_await to(SoundanView);
-        askConsultation();
+        consultation.askConsultation();
         co_await to(SoudanWait);
-        co_await consultationAnswered();
+        co_await consultation.consultationAnswered();
         co_await to(SoundanAnim9);
-        co_await consultationDown();
+        co_await consultation.consultationDown();
         co_await hold(SoundanEnd, 2);
         co_await openFloor();
         co_await hold(AppealTimeStart, 2);
@@ -377,19 +377,21 @@ void MachiConEv99::TargetRandomSet() {
         return;
     }
     // The guest is the one everybody came for: the player is asked about it in both rounds.
-    targetNumber = guest;
+    consultation.targetNumber = guest;
     const UserPtr& target = userOf(guest);
     maskdatas[std::size_t(sceneNumber)] = {guest, target ? target->id() : 0, 2};
 }
 
 void MachiConEv99::EventSoudanNameSet() {
-    if (EventSoudanAvaterNameText) EventSoudanAvaterNameText->setText(shownName(targetNumber));
-    if (EventSoudanNuvegoNameText) EventSoudanNuvegoNameText->setText(characterName(targetNumber));
+    if (consultation.EventSoudanAvaterNameText)
+        consultation.EventSoudanAvaterNameText->setText(shownName(consultation.targetNumber));
+    if (consultation.EventSoudanNuvegoNameText)
+        consultation.EventSoudanNuvegoNameText->setText(characterName(consultation.targetNumber));
 }
 
 void MachiConEv99::EventSoudanPartsDisp(bool flag) {
     PartyShow::EventSoudanPartsDisp(flag);
-    showNode(EventSoudanAvaterNameNew, flag);
+    showNode(consultation.EventSoudanAvaterNameNew, flag);
 }
 
 void MachiConEv99::FukidashiMessageSet() {

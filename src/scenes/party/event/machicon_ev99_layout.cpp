@@ -113,9 +113,10 @@ Node& curtainHost(MachiConEv99& show) {
 /// sits a little lower, clear of the host's line.
 void consultationNames(Node& window, const MachiConEv99& show) {
     window.setLocalPosition({0, -70, 0});
-    const std::pair<const engine::Handle<Node>*, Vec2> places[] = {{&show.EventSoudanAvaterNameNew, {300, 228}},
-                                                                   {&show.EventSoudanNuvegoNameNew, {300, 164}},
-                                                                   {&show.EventSoudanKumo, {-205, 196}}};
+    const std::pair<const engine::Handle<Node>*, Vec2> places[] = {
+        {&show.consultation.EventSoudanAvaterNameNew, {300, 228}},
+        {&show.consultation.EventSoudanNuvegoNameNew, {300, 164}},
+        {&show.consultation.EventSoudanKumo, {-205, 196}}};
     for (const auto& [part, at] : places)
         if (*part) (*part)->setLocalPosition({at.x, at.y, 0});
 }

@@ -31,47 +31,25 @@ void setSortingOrder(Node* node, int order) {
 // ---- Consultation.
 
 void PartyShow::TargetRandomSet() {
-    targetNumber =
+    consultation.targetNumber =
         isMan(playerNumber) ? RandomStreams::party().range(0, 3) + firstWoman : RandomStreams::party().range(0, 3);
-    const UserPtr& target = userOf(targetNumber);
-    maskdatas[std::size_t(sceneNumber)] = {targetNumber, target ? target->id() : 0, 2};
+    const UserPtr& target = userOf(consultation.targetNumber);
+    maskdatas[std::size_t(sceneNumber)] = {consultation.targetNumber, target ? target->id() : 0, 2};
 }
 
 void PartyShow::EventSoudanNameSet() {
-    if (EventSoudanNuvegoNameText)
-        EventSoudanNuvegoNameText->setText(cnameIndexAdd(charaName(targetNumber), targetNumber));
-    if (EventSoudanAvaterNameText) EventSoudanAvaterNameText->setText("");
+    if (consultation.EventSoudanNuvegoNameText)
+        consultation.EventSoudanNuvegoNameText->setText(
+            cnameIndexAdd(charaName(consultation.targetNumber), consultation.targetNumber));
+    if (consultation.EventSoudanAvaterNameText) consultation.EventSoudanAvaterNameText->setText("");
 }
 
 void PartyShow::EventSoudanPartsDisp(bool flag) {
-    for (const auto* part : {&EventSoudanYesNew, &EventSoudanNoNew, &EventSoudanNuvegoNameNew, &EventSoudanKumo})
+    for (const auto* part : {&consultation.EventSoudanYesNew, &consultation.EventSoudanNoNew,
+                             &consultation.EventSoudanNuvegoNameNew, &consultation.EventSoudanKumo})
         showNode(*part, flag);
-    showNode(EventSoudanTarget, flag);
-    showNode(EventSoudanAvaterNameNew, false);
-}
-
-void PartyShow::SoudanMessageDisp() {
-    if (!MesDisp) return;
-    const bool toyLinked = muser1 && muser1->utype == UserType::RUX2;
-    SoudanMesTable kind = isMan(playerNumber) ? SoudanMesTable::SoudanMesDispMan2 : SoudanMesTable::SoudanMesDispWoman2;
-    if (toyLinked) kind = isMan(playerNumber) ? SoudanMesTable::SoudanMesDispMan1 : SoudanMesTable::SoudanMesDispWoman1;
-    const NuvCharaPtr chara = charaOf(playerNumber);
-    MesDisp->SoudanMesDisp(kind, chara ? chara->wend : "", muser1 ? muser1->toyFlag - 1 : -1);
-}
-
-void PartyShow::SoudanNuvegoCharaSet() {
-    if (!EventSoudanNuvego) return;
-    const auto copy = [this](int slot, const char* into) {
-        if (CharaNuvego[std::size_t(slot)])
-            UI::UIFunction::NuvletImageMove(*EventSoudanNuvego, *CharaNuvego[std::size_t(slot)], into);
-    };
-    copy(playerNumber, "chara/");
-    copy(targetNumber, "target/");
-}
-
-void PartyShow::LoveManWomanNumberSet(int Num) {
-    const UserPtr& target = userOf(targetNumber);
-    maskdatas[std::size_t(std::min(sceneNumber, 2))] = {targetNumber, target ? target->id() : 0, Num == 10 ? 1 : 0};
+    showNode(consultation.EventSoudanTarget, flag);
+    showNode(consultation.EventSoudanAvaterNameNew, false);
 }
 
 // ---- The floor.

@@ -218,7 +218,7 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
         .add<FadeWith>(ribbonFace);
     icon(caption, "Icon", {.at = {-330, 4}, .glyph = "💭", .size = 80}).node().add<FadeWith>(ribbonFace);
     caption.setActive(false);
-    show.EventSoudanCaption = caption;
+    show.consultation.EventSoudanCaption = caption;
 
     Node& window = group(soudan, "nuvlet", {0, -40}, {1000, 660});
     window.add<engine::Animator>(motion::soudan());
@@ -231,10 +231,11 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     questionText.setWrap(true);
     question = engine::Handle<engine::Text>(&questionText);
     Node& name = plateWith(panelNode, "EventSoudanNuvegoNameNew", {230, -170}, {380, 70}, palette::pink);
-    show.EventSoudanNuvegoNameText =
+    show.consultation.EventSoudanNuvegoNameText =
         &label(name, "text", {.size = {360, 60}, .text = "", .textSize = 30, .color = palette::white});
     Node& avatarName = plateWith(panelNode, "EventSoudanAvaterNameNew", {230, -230}, {380, 60});
-    show.EventSoudanAvaterNameText = &label(avatarName, "text", {.size = {360, 50}, .text = "", .textSize = 28});
+    show.consultation.EventSoudanAvaterNameText =
+        &label(avatarName, "text", {.size = {360, 50}, .text = "", .textSize = 28});
     engine::Button& yes =
         button(panelNode, "EventSoudanYesNew",
                {.at = {-170, -270}, .size = {300, 100}, .text = "Yes", .icon = "💗", .tone = Tone::Confirm},
@@ -253,19 +254,19 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     icon(pair, "Between", {.at = {0, 20}, .glyph = "💞", .size = 70});
     Node& target = group(pair, "target", {230, 10}, {220, 220});
     makeCharaImage(target, 220, "", charaSize);
-    show.EventSoudanChara = chara;
-    show.EventSoudanTarget = target;
+    show.consultation.EventSoudanChara = chara;
+    show.consultation.EventSoudanTarget = target;
 
     for (Node* part : {&kumo, &name, &avatarName, &yes.node(), &no.node(), &target}) part->setActive(false);
     window.setActive(false);
-    show.PrgCanvas = prg;
-    show.EventSoudan = window;
-    show.EventSoudanNuvego = pair;
-    show.EventSoudanNuvegoNameNew = name;
-    show.EventSoudanAvaterNameNew = avatarName;
-    show.EventSoudanYesNew = yes.node();
-    show.EventSoudanNoNew = no.node();
-    show.EventSoudanKumo = kumo;
+    show.consultation.PrgCanvas = prg;
+    show.consultation.EventSoudan = window;
+    show.consultation.EventSoudanNuvego = pair;
+    show.consultation.EventSoudanNuvegoNameNew = name;
+    show.consultation.EventSoudanAvaterNameNew = avatarName;
+    show.consultation.EventSoudanYesNew = yes.node();
+    show.consultation.EventSoudanNoNew = no.node();
+    show.consultation.EventSoudanKumo = kumo;
     return window;
 }
 

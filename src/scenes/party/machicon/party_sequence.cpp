@@ -123,56 +123,6 @@ Routine<> PartyShow::startRound() {
     Parts::playBgm(consultMusic, true);
 }
 
-void PartyShow::openConsultation() {
-    showNode(EventSoudan, true);
-    EventSoudanNameSet();
-    EventSoudanPartsDisp(false);
-    NuvletAnimeAllSetIDLE();
-    host(JikkyouMesTable::JikkyouMesDispOff);
-    startRoutine(SoudanNuvegoFlameIn());
-}
-
-Routine<> PartyShow::consultationIn() {
-    co_await each([this] {
-        SoudanNuvegoCharaSet();
-        return animationDone(EventSoudan);
-    });
-}
-
-void PartyShow::askConsultation() {
-    SoudanMessageDisp();
-    EventSoudanPartsDisp(true);
-    host(JikkyouMesTable::JikkyouMesDisp07);
-    startRoutine(AppealTimeWait());
-}
-
-Routine<> PartyShow::consultationAnswered() {
-    co_await each([this] {
-        SoudanNuvegoCharaSet();
-        return buttonFlag;
-    });
-    if (Animator* window = animatorOf(EventSoudan)) window->setBool("waite", true);
-    EventSoudanPartsDisp(false);
-    if (MesDisp) MesDisp->SoudanMesDisp(SoudanMesTable::SoudanMesDispOff, "", 1);
-    showNode(EventAppeal, true);
-    _eventAppealSetActiveFlag = true;
-}
-
-Routine<> PartyShow::consultationDown() {
-    co_await each([this] {
-        if (!EventSoudanNuvego) return true;
-        Vec3 at = EventSoudanNuvego->localPosition();
-        at.y = std::max(at.y - 20 * Time::delta * 60, -300.f);
-        EventSoudanNuvego->setLocalPosition(at);
-        return at.y == -300;
-    });
-    if (!EventSoudanNuvego) co_return;
-    showNode(EventSoudanChara, false);
-    AppealPositionChangeInit();
-    NuvletFukidashiOff();
-    host(JikkyouMesTable::JikkyouMesDispOff);
-}
-
 Routine<> PartyShow::openFloor() {
     co_await curtain.open();
     host(JikkyouMesTable::JikkyouMesDisp08);
@@ -205,8 +155,8 @@ bool PartyShow::endFreeWalk() {
         if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(false);
         return true;
     }
-    buttonFlag = false;
-    showNode(EventSoudan, false);
+    consultation.buttonFlag = false;
+    showNode(consultation.EventSoudan, false);
     return false;
 }
 

@@ -76,14 +76,14 @@ std::string PartyShow::replyLine(int woman, bool accepted) {
 
 void PartyShow::ButtneYesClick() {
     Parts::playSe(okSound);
-    LoveManWomanNumberSet(10);
-    buttonFlag = true;
+    consultation.LoveManWomanNumberSet(10);
+    consultation.buttonFlag = true;
 }
 
 void PartyShow::ButtonNoClick() {
     Parts::playSe(noSound);
-    LoveManWomanNumberSet(-10);
-    buttonFlag = true;
+    consultation.LoveManWomanNumberSet(-10);
+    consultation.buttonFlag = true;
 }
 
 void PartyShow::ButtonFutagoChara1() {

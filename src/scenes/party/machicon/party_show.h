@@ -21,6 +21,7 @@
 #include "frame/view/chara/motion_label.h"
 #include "scenes/party/machicon/kokuhaku_count.h"
 #include "scenes/party/machicon/party_confession.h"
+#include "scenes/party/machicon/party_consultation.h"
 #include "scenes/party/machicon/party_curtain.h"
 #include "scenes/party/machicon/party_host.h"
 
@@ -42,6 +43,7 @@ class PartyShow : public engine::Component, public IReceiver, public IDebugRecei
     // The show's parts play their moments with its sequencing steps.
     friend class PartyCurtain;
     friend class PartyConfession;
+    friend class PartyConsultation;
 
 public:
     static constexpr int memberCount = 8;
@@ -54,15 +56,13 @@ public:
     std::array<engine::Handle<engine::Node>, memberCount> CharaNuvego;
     /// Each character's place on the floor, with its canvas (drawing order) and its "fukidashi" bubbles.
     std::array<engine::Handle<engine::Node>, memberCount> CharaNuvlet;
-    engine::Handle<engine::Node> EventSoudan, EventSoudanNuvego, EventSoudanNuvegoNameNew, EventSoudanAvaterNameNew;
-    engine::Handle<engine::Node> EventSoudanYesNew, EventSoudanNoNew, EventSoudanKumo;
     engine::Handle<engine::Node> EventAppeal;
     engine::Handle<engine::Node> EventEndMarriage, EventKakunin;
     /// The pictures of the player's character and its partner in the marriage confirmation.
     engine::Handle<engine::Node> EventKakuninCouple;
     engine::Handle<engine::Node> EventFutago;
     std::array<engine::Handle<engine::Node>, 2> EventFutagoButton, CharaFutago, CharaFutagoImage, CharaFutagoName;
-    engine::Handle<engine::Node> NuvegoEffect, PrgCanvas;
+    engine::Handle<engine::Node> NuvegoEffect;
     std::vector<engine::SpritePtr> StampImage;
 
     // ---- What the show reaches below those objects, as the layout built it.
@@ -73,9 +73,6 @@ public:
         engine::Handle<engine::Text> commentText;
     };
     std::array<Bubbles, memberCount> CharaBubbles;
-    /// The consultation's names, its caption and the player's and the target's pictures.
-    engine::Handle<engine::Text> EventSoudanNuvegoNameText, EventSoudanAvaterNameText;
-    engine::Handle<engine::Node> EventSoudanCaption, EventSoudanChara, EventSoudanTarget;
     /// The four tables of the floor, and the heart over each.
     std::array<engine::Handle<engine::Node>, 4> EventAppealTable, EventAppealTableHeart;
     /// The heart that flies between a couple.
@@ -85,6 +82,7 @@ public:
 
     // ---- The show's parts.
     PartyCurtain curtain{*this};
+    PartyConsultation consultation{*this};
     PartyConfession confession{*this};
 
     // ---- Buttons.
@@ -195,15 +193,6 @@ protected:
     void FlameInMessageDisp();
     /// The curtain falls, and the round banner and this round's consultation target come.
     engine::Routine<> startRound();
-    void openConsultation();
-    /// Until the consultation window is in.
-    engine::Routine<> consultationIn();
-    /// The question, the two buttons and the answer's time limit.
-    void askConsultation();
-    /// Until the consultation is answered or its time is up.
-    engine::Routine<> consultationAnswered();
-    /// The consultation's couple slides down out of sight, and the floor is made ready.
-    engine::Routine<> consultationDown();
     /// The curtain rises on the floor.
     engine::Routine<> openFloor();
     void startFreeWalk();
@@ -232,9 +221,6 @@ protected:
     // ---- Consultation and floor.
     /// Shows or hides the consultation window's question, buttons, names and partner.
     virtual void EventSoudanPartsDisp(bool flag);
-    void SoudanMessageDisp();
-    void SoudanNuvegoCharaSet();
-    void LoveManWomanNumberSet(int Num);
     void AppealPositionChangeInit();
     void TablePositionInit();
     void ApplealPositionChangeMain();
@@ -261,9 +247,6 @@ protected:
     engine::Routine<> OpenningNuvegoIdou();
     engine::Routine<> OpenningNuvegoSort();
     engine::Routine<> MessageDispOff(float time);
-    engine::Routine<> SoudanTextDisp(int num);
-    engine::Routine<> SoudanNuvegoFlameIn();
-    engine::Routine<> AppealTimeWait();
     /// Steps member `num` straight toward `target` at `speed` units a second until the coordinate arrives
     /// (0 x, 1 y, 2 both).
     engine::Routine<> stepToward(int num, engine::Vec2 target, float speed, int until);
@@ -293,7 +276,6 @@ protected:
     int mpartner = -1;
     bool playerResultFlag = false;
     int sceneNumber = 0;
-    bool buttonFlag = false;
     bool startEndFutagoFlag = false, buttonFutagoFlag = false;
     int buttonFutagoNumber = 0;
     bool eventKakuninFlag = false;
@@ -302,7 +284,6 @@ protected:
     std::array<engine::Vec3, memberCount> posNuvego{};
 
     // Floor.
-    int targetNumber = 0;
     std::array<float, memberCount> posNuvegoTargetX{}, posNuvegoTargetY{};
     std::array<float, memberCount> posNuvegoSpeedX{}, posNuvegoSpeedY{};
     std::array<bool, memberCount> posNuvegoIdouXFlag{}, posNuvegoIdouYFlag{};

@@ -105,58 +105,6 @@ Routine<> PartyShow::MessageDispOff(float time) {
     host(JikkyouMesTable::JikkyouMesDispOff);
 }
 
-Routine<> PartyShow::SoudanTextDisp(int num) {
-    Node* caption = EventSoudanCaption.get();
-    Image* image = caption ? caption->get<Image>() : nullptr;
-    if (caption) caption->setActive(true);
-    float a = 0;
-    const auto tint = [&] {
-        if (image) image->color = Color{1, 1, 1, a / 255};
-    };
-    while (a != 255) {
-        a = std::min(a + 5 * 60 * Time::delta, 255.f);
-        tint();
-        co_await nextFrame();
-    }
-    co_await seconds(2);
-    while (a != 0) {
-        a = std::max(a - 5 * 60 * Time::delta, 0.f);
-        tint();
-        co_await nextFrame();
-    }
-    if (caption) caption->setActive(false);
-    setJob(num);
-}
-
-Routine<> PartyShow::SoudanNuvegoFlameIn() {
-    static constexpr float bounce[26] = {-12, -9, -9, -6, -6, -6, -3, -3, -3, -3, 0, 0, 0,
-                                         0,   0,  0,  3,  3,  3,  3,  6,  6,  6,  9, 9, 12};
-    if (!EventSoudanNuvego) co_return;
-    Handle<Node> frame = EventSoudanNuvego;
-    showNode(EventSoudanChara, true);
-    Vec3 at = frame->localPosition();
-    at.y = -400;
-    frame->setLocalPosition(at);
-    co_await nextFrame();
-    while (frame) {
-        at.y += 25 * 60 * Time::delta;
-        if (at.y >= 0) at.y = 0;
-        frame->setLocalPosition(at);
-        co_await nextFrame();
-        if (at.y == 0) break;
-    }
-    for (int i = 25; i >= 0 && frame; --i) {
-        at.y += bounce[i];
-        frame->setLocalPosition(at);
-        co_await nextFrame();
-    }
-}
-
-Routine<> PartyShow::AppealTimeWait() {
-    co_await seconds(APPEAL_LIMIT_TIME);
-    buttonFlag = true;
-}
-
 Node* PartyShow::heartOf(int, int, float& fullSize) const {
     fullSize = 1;
     return NuvegoHeart.get();
