@@ -107,7 +107,7 @@ TEST_F(EventPartyTest, WhereTheGuestSitsDecidesWhoIsIntroducedAndWhoTheConsultat
         ASSERT_TRUE(reachStep(JOB_COUNT::SoundanStart));
         const engine::Vec3 spot = MachiConEv99::_openningNuvegoPositionTable[std::size_t(c.guest)];
         EXPECT_EQ(party()->floorPosition(c.guest), spot);
-        const Node* guest = party()->CharaNuvego[std::size_t(c.guest)].get();
+        const Node* guest = party()->floor.CharaNuvego[std::size_t(c.guest)].get();
         EXPECT_EQ(guest->localScale().x, spot.x > 0 ? 1 : -1) << "it faces the way its row faces";
 
         answer(true);
@@ -136,7 +136,7 @@ TEST_F(EventPartyTest, TheGuestSpeaksItsOwnLinesAndItsHeartIsTheEventsOwn) {
     bool said = false, heart = false;
     ASSERT_TRUE(host.stepUntil(
         [&] {
-            const auto& over = party()->CharaBubbles[3];
+            const auto& over = party()->floor.CharaBubbles[3];
             said = said || (showing(over.comment) && over.commentText->text() == kGuestConfession);
             heart = heart || showing(party()->NuvegoHeart99);
             return party()->jobCount() == JOB_COUNT::KokuhakuEnd;

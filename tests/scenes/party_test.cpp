@@ -87,9 +87,9 @@ TEST_F(PartyTest, APlayerWithoutAToyMeetsStampsWhereALinkedOneReadsWords) {
         std::set<std::string> bubbles;
         std::vector<std::string> strays;
         const auto introduced = [&] {
-            const auto& stamps = show()->StampImage;
+            const auto& stamps = show()->floor.StampImage;
             for (int i = 0; i < 8; ++i) {
-                const auto& over = show()->CharaBubbles[std::size_t(i)];
+                const auto& over = show()->floor.CharaBubbles[std::size_t(i)];
                 for (const char* kind : {"stamp", "comment"}) {
                     const bool stamp = std::string(kind) == "stamp";
                     if (!showing(stamp ? over.stamp : over.comment)) continue;
@@ -118,7 +118,7 @@ TEST_F(PartyTest, MembersSpeakOnTheFloorBeforeAnyOfThemHasSatAtACake) {
         if (show()->jobCount != statusJobCount::machiconJobCount230)
             return show()->jobCount == statusJobCount::machiconJobCount240;
         for (int i = 0; i < 8; ++i) {
-            const auto& over = show()->CharaBubbles[std::size_t(i)];
+            const auto& over = show()->floor.CharaBubbles[std::size_t(i)];
             if (showing(over.cake)) caked[std::size_t(i)] = true;
             if (showing(over.message) && !caked[std::size_t(i)]) ++speakers;
         }

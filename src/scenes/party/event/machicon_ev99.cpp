@@ -115,9 +115,9 @@ Routine<> MachiConEv99::mroominit() {
     for (int i = 0; i < memberCount; ++i) {
         const auto seat = std::size_t(i);
         mkindTable[seat] = mpdata.members[seat].index;
-        cbNuvegoChara[seat] = CharaNuvego[seat] ? CharaNuvego[seat]->get<CharaBehaviour>() : nullptr;
+        floor.cbNuvegoChara[seat] = floor.CharaNuvego[seat] ? floor.CharaNuvego[seat]->get<CharaBehaviour>() : nullptr;
         charaList[seat] = charaOf(i);
-        if (CharaBehaviour* view = viewOf(i)) co_await view->init(charaList[seat]);
+        if (CharaBehaviour* view = floor.viewOf(i)) co_await view->init(charaList[seat]);
     }
     _nuvletWalkSEFlag = true;
     startRoutine(NuvletWalkSEPlay());
@@ -150,7 +150,7 @@ bool MachiConEv99::stepsThisFrame() const {
 
 void MachiConEv99::followFloor() {
     // Positions that change during a hold are drawn only once it is over.
-    if (!frameHeld && mresultinit) applyFloor();
+    if (!frameHeld && mresultinit) floor.applyFloor();
 }
 
 void MachiConEv99::developerKeys() {
@@ -337,15 +337,15 @@ Routine<> MachiConEv99::FlagCountLoop(float sec) {
 Routine<> MachiConEv99::QuilloIdou() {
     posNumber = guestSeat();
     const int guest = posNumber;
-    posNuvego[std::size_t(guest)] = {guestEntrance, 0};
+    floor.posNuvego[std::size_t(guest)] = {guestEntrance, 0};
     const Vec3 target = _openningNuvegoPositionTable[std::size_t(guest)];
     _openningNuvegoIdouFlag = false;
     startRoutine(OpenningNuvegoSort());
-    if (CharaBehaviour* view = viewOf(guest)) view->gotoAndPlay(MotionLabel::WALK, true);
-    CharaNuvegoFlipChange(guest, target.x > guestEntrance.x);
-    co_await stepToward(guest, {target.x, target.y}, guestSpeed, 2);
-    CharaNuvegoFlipChange(guest, target.x <= 0);
-    if (CharaBehaviour* view = viewOf(guest)) view->gotoAndPlay(MotionLabel::IDLE, true);
+    if (CharaBehaviour* view = floor.viewOf(guest)) view->gotoAndPlay(MotionLabel::WALK, true);
+    floor.CharaNuvegoFlipChange(guest, target.x > guestEntrance.x);
+    co_await floor.stepToward(guest, {target.x, target.y}, guestSpeed, 2);
+    floor.CharaNuvegoFlipChange(guest, target.x <= 0);
+    if (CharaBehaviour* view = floor.viewOf(guest)) view->gotoAndPlay(MotionLabel::IDLE, true);
     _openningNuvegoIdouFlag = true;
     mquilloflag = true;
 }
@@ -396,7 +396,7 @@ void MachiConEv99::EventSoudanPartsDisp(bool flag) {
 
 void MachiConEv99::FukidashiMessageSet() {
     PartyShow::FukidashiMessageSet();
-    setBubbleText(posNumber, memberLine(posNumber));
+    floor.setBubbleText(posNumber, memberLine(posNumber));
 }
 
 std::string MachiConEv99::kokuhakuCall(int targetNum) const {
@@ -424,7 +424,7 @@ engine::Node* MachiConEv99::heartOf(int man, int woman, float& fullSize) const {
     // A heart with the guest in it is the event's own, and larger.
     const bool guest = guestSeat() == man || guestSeat() == woman;
     fullSize = guest ? 1.25f : 1;
-    return (guest ? NuvegoHeart99 : NuvegoHeart).get();
+    return (guest ? NuvegoHeart99 : floor.NuvegoHeart).get();
 }
 
 }  // namespace Rux2App::MachiCon

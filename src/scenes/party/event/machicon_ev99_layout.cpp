@@ -145,8 +145,8 @@ void machiconEv99Layout(engine::Scene& scene) {
     stage.add<engine::Image>(art::hall()).raycastTarget = false;
     layout::floor(stage, show);
     // The guest stands at the front of the confession line-up, at the screen's foot: the hearts fly at chest height.
-    show.NuvegoEffect->setLocalPosition({0, 60, 0});
-    guestHeart(*show.NuvegoEffect, show);
+    show.floor.NuvegoEffect->setLocalPosition({0, 60, 0});
+    guestHeart(*show.floor.NuvegoEffect, show);
 
     Node& curtainCanvas = layout::root(scene, "Canvas_curtain", 40, camera);
     layout::curtain(curtainCanvas, show, nullptr, "ぬぶキュン♥パーティー");
@@ -170,7 +170,7 @@ void machiconEv99Layout(engine::Scene& scene) {
     layout::confessionPanels(panels, show);
     Node& top = layout::root(scene, "Canvas_dialogs", 90, camera);
     layout::dialogs(top, show);
-    show.StampImage = art::stamps();
+    show.floor.StampImage = art::stamps();
 
     show.dress = [large = engine::Handle<Node>(&figure), small = message.EventJikkyouPindi2,
                   talkMovie = engine::Handle<Node>(&movie),

@@ -71,7 +71,7 @@ void MachiCon::update() {
 }
 
 void MachiCon::followFloor() {
-    if (jobCount != machiconJobCountInit && mresultinit) applyFloor();
+    if (jobCount != machiconJobCountInit && mresultinit) floor.applyFloor();
 }
 
 void MachiCon::developerKeys() {
@@ -111,11 +111,11 @@ Routine<> MachiCon::mstart() {
     playerResultFlag = false;
     for (int i = 0; i < memberCount; ++i) {
         mkindTable[std::size_t(i)] = mpdata.members[std::size_t(i)].index;
-        cbNuvegoChara[std::size_t(i)] =
-            CharaNuvego[std::size_t(i)] ? CharaNuvego[std::size_t(i)]->get<CharaBehaviour>() : nullptr;
+        floor.cbNuvegoChara[std::size_t(i)] =
+            floor.CharaNuvego[std::size_t(i)] ? floor.CharaNuvego[std::size_t(i)]->get<CharaBehaviour>() : nullptr;
     }
     for (int i = 0; i < memberCount; ++i)
-        if (CharaBehaviour* view = viewOf(i)) co_await view->init(charaOf(i));
+        if (CharaBehaviour* view = floor.viewOf(i)) co_await view->init(charaOf(i));
     _nuvletWalkSEFlag = true;
     startRoutine(NuvletWalkSEPlay());
     mresultinit = true;

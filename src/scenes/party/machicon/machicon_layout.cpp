@@ -76,7 +76,7 @@ void machiconLayout(engine::Scene& scene) {
     layout::confessionPanels(panels, show);
     Node& top = layout::root(scene, "Canvas_dialogs", 90, camera);
     layout::dialogs(top, show);
-    show.StampImage = art::stamps();
+    show.floor.StampImage = art::stamps();
 }
 
 }  // namespace Rux2App::MachiCon

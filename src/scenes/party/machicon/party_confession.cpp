@@ -40,10 +40,10 @@ Step step(int n) {
 
 void PartyConfession::KokuhakuPositionInit() {
     for (int i = 0; i < PartyShow::memberCount; ++i) {
-        show_.CharaNuvegoFlipChange(i, i >= 4);
-        show_.posNuvego[std::size_t(i)] = {tables::kokuhakuLineUp[std::size_t(i)], 0};
-        show_.NuvletAnimeSet(i, MotionLabel::IDLE);
-        if (Node* node = show_.CharaNuvlet[std::size_t(i)].get())
+        show_.floor.CharaNuvegoFlipChange(i, i >= 4);
+        show_.floor.posNuvego[std::size_t(i)] = {tables::kokuhakuLineUp[std::size_t(i)], 0};
+        show_.floor.NuvletAnimeSet(i, MotionLabel::IDLE);
+        if (Node* node = show_.floor.CharaNuvlet[std::size_t(i)].get())
             if (auto* canvas = node->get<Canvas>()) canvas->sortOrder = i % 4 + 1;
     }
 }
@@ -78,12 +78,12 @@ void PartyConfession::KokuhakuRivalWaitStop(int num, bool flag) {
     if (flag) {
         Parts::playSe(rivalSound);
         show_.showNode(EventWaitStop, true);
-        if (CharaBehaviour* view = show_.viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
+        if (CharaBehaviour* view = show_.floor.viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
         show_.host(JikkyouMesTable::JikkyouMesDisp12);
         kokuhakuWaitTime = 120;
     }
-    if (EventWaitStop && show_.CharaNuvego[std::size_t(num)])
-        UI::UIFunction::NuvletImageMove(*EventWaitStop, *show_.CharaNuvego[std::size_t(num)], "Panel (1)/Image/");
+    if (EventWaitStop && show_.floor.CharaNuvego[std::size_t(num)])
+        UI::UIFunction::NuvletImageMove(*EventWaitStop, *show_.floor.CharaNuvego[std::size_t(num)], "Panel (1)/Image/");
 }
 
 bool PartyConfession::KokuhakuWaitStopAnimeEnd() {
@@ -104,7 +104,7 @@ void PartyConfession::NuvletPatanChange(int patanNum, int nuvegoNum) {
         {"glad2", "shy1", "shy3"}, {"shy1", "shy2"}, {"glad1", "glad2", "glad3"}, {"glad1", "glad2", "shy1", "shy2"}};
     if (patanNum < 0 || patanNum >= int(patterns.size())) return;
     const char* label = RandomStreams::party().pick(patterns[std::size_t(patanNum)]);
-    if (CharaBehaviour* view = show_.viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
+    if (CharaBehaviour* view = show_.floor.viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
 }
 
 void PartyConfession::LoveParamCheck() {
@@ -120,7 +120,7 @@ void PartyConfession::LoveParamCheck() {
             NuvletPatanChange(2, man);
         } else {
             if (man == m) loveParamFlag = false;
-            if (CharaBehaviour* view = show_.viewOf(man)) view->gotoAndPlay(MotionLabel::CRY, true);
+            if (CharaBehaviour* view = show_.floor.viewOf(man)) view->gotoAndPlay(MotionLabel::CRY, true);
             loveParamManCryFlag[std::size_t(man)] = true;
         }
     };
@@ -149,8 +149,8 @@ bool PartyConfession::LoveResultDispHeart() {
 }
 
 void PartyConfession::KokuhakuMessageDisp(int num, bool flag) {
-    show_.setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
-    if (Node* comment = show_.bubbles(num).comment.get()) comment->setActive(flag);
+    show_.floor.setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
+    if (Node* comment = show_.floor.bubbles(num).comment.get()) comment->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
         show_.host(JikkyouMesTable::JikkyouMesDisp11);
@@ -160,8 +160,8 @@ void PartyConfession::KokuhakuMessageDisp(int num, bool flag) {
 }
 
 void PartyConfession::KokuhakuMessageDispStamp(int num, bool flag) {
-    show_.showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
-    if (Node* stamp = show_.bubbles(num).stamp.get()) stamp->setActive(flag);
+    show_.floor.showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
+    if (Node* stamp = show_.floor.bubbles(num).stamp.get()) stamp->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
         show_.host(JikkyouMesTable::JikkyouMesDisp11);
@@ -171,15 +171,15 @@ void PartyConfession::KokuhakuMessageDispStamp(int num, bool flag) {
 }
 
 void PartyConfession::FukidashiMessageSetKokuhaku(int num, int targetNum) {
-    show_.setBubbleText(num, show_.kokuhakuCall(targetNum));
+    show_.floor.setBubbleText(num, show_.kokuhakuCall(targetNum));
 }
 
 void PartyConfession::FukidashiMessageSetKokuhakuWoman(int num, int targetNum) {
-    show_.setBubbleText(num, show_.kokuhakuCall(targetNum));
+    show_.floor.setBubbleText(num, show_.kokuhakuCall(targetNum));
 }
 
 void PartyConfession::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
-    show_.setBubbleText(num + 4, show_.replyLine(num + 4, msgFlag));
+    show_.floor.setBubbleText(num + 4, show_.replyLine(num + 4, msgFlag));
     show_.host(msgFlag ? JikkyouMesTable::JikkyouMesDisp13 : JikkyouMesTable::JikkyouMesDisp14);
     show_.startRoutine(show_.MessageDispOff(4));
 }
@@ -266,7 +266,7 @@ Routine<> PartyConfession::confessionTurn(int n, int m) {
         if (R & 0x40) {
             KokuhakuRivalWaitStop(3, true);
             const auto shocked = [this](int slot) {
-                const CharaBehaviour* view = show_.viewOf(slot);
+                const CharaBehaviour* view = show_.floor.viewOf(slot);
                 return view && view->nowlabel() == std::optional<std::string>("shock");
             };
             if ((R & 0x10) && !shocked(1)) show_.startRoutine(NuvletRivalJump(1));
@@ -277,7 +277,7 @@ Routine<> PartyConfession::confessionTurn(int n, int m) {
     co_await confessionStep(17);
     kokuhakuWaitTime = 60;
     for (int man = 0; man < 4; ++man)
-        if (const CharaBehaviour* view = show_.viewOf(man);
+        if (const CharaBehaviour* view = show_.floor.viewOf(man);
             view && view->nowlabel() == std::optional<std::string>("shock"))
             NuvletPatanChange(0, man);
     co_await confessionStep(18);
@@ -318,12 +318,12 @@ Routine<> PartyConfession::confessionTurn(int n, int m) {
     const int woman = currentWoman() + 4;
     FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
     if (show_.stampFlag)
-        show_.showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
-                                             : RandomStreams::party().pick(tables::refuseStamps));
-    else if (Node* comment = show_.bubbles(woman).comment.get())
+        show_.floor.showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
+                                                   : RandomStreams::party().pick(tables::refuseStamps));
+    else if (Node* comment = show_.floor.bubbles(woman).comment.get())
         comment->setActive(true);
     if (loveParamManNumber < 0) {
-        show_.NuvletAnimeSet(woman, MotionLabel::IDLE);
+        show_.floor.NuvletAnimeSet(woman, MotionLabel::IDLE);
     } else {
         NuvletPatanChange(2, woman);
         NuvletPatanChange(2, loveParamManNumber);
@@ -333,7 +333,7 @@ Routine<> PartyConfession::confessionTurn(int n, int m) {
     co_await confessionStep(34);
     co_await confessionCount();
     LoveResultDisp(true);
-    if (Node* shown = (show_.stampFlag ? show_.bubbles(woman).stamp : show_.bubbles(woman).comment).get())
+    if (Node* shown = (show_.stampFlag ? show_.floor.bubbles(woman).stamp : show_.floor.bubbles(woman).comment).get())
         shown->setActive(false);
     co_await confessionStep(35);
     co_await show_.each([this] { return LoveResultDispHeart(); });
@@ -344,17 +344,17 @@ Routine<> PartyConfession::confessionTurn(int n, int m) {
     // Everyone goes back to the line-up, the couple side by side.
     LoveResultDisp(false);
     show_.host(JikkyouMesTable::JikkyouMesDispOff);
-    show_.CharaNuvegoFlipChange(woman, false);
+    show_.floor.CharaNuvegoFlipChange(woman, false);
     show_.startRoutine(KokuhakuReturnIdou());
     co_await confessionStep(37);
     co_await show_.each([this] { return _KokuhakuReturnIdouFlag; });
-    show_.CharaNuvegoFlipChange(woman, true);
+    show_.floor.CharaNuvegoFlipChange(woman, true);
     if (loveParamManNumber < 0) {
-        show_.NuvletAnimeSet(woman, MotionLabel::IDLE);
+        show_.floor.NuvletAnimeSet(woman, MotionLabel::IDLE);
         co_return;
     }
-    show_.NuvletAnimeSet(woman, MotionLabel::GLAD1);
-    show_.NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
+    show_.floor.NuvletAnimeSet(woman, MotionLabel::GLAD1);
+    show_.floor.NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
     kokuhakuOkFlag = true;
     if (show_.playerNumber == woman || show_.playerNumber == loveParamManNumber) {
         show_.playerResultFlag = true;

@@ -21,7 +21,7 @@ enum Until { X = 0, Y = 1, Both = 2 };
 }  // namespace
 
 Routine<> PartyConfession::kokuhakuNuvegoSort() {
-    return show_.depthSort(&kokuhakuNuvegoSortFlag);
+    return show_.floor.depthSort(&kokuhakuNuvegoSortFlag);
 }
 
 Routine<> PartyConfession::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
@@ -29,8 +29,8 @@ Routine<> PartyConfession::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
     Vec2 target = tables::kokuhakuLineUp[std::size_t(c)];
     target.x += _sex ? -50 : 50;
     _KokuhakuAttackIdouFlag = false;
-    show_.NuvletAnimeSet(c, MotionLabel::WALK);
-    co_await show_.stepToward(c, target, 100, X);
+    show_.floor.NuvletAnimeSet(c, MotionLabel::WALK);
+    co_await show_.floor.stepToward(c, target, 100, X);
     NuvletPatanChange(_sex ? 0 : 1, c);
     if (!_mode) {
         _KokuhakuAttackIdouFlag = true;
@@ -38,11 +38,11 @@ Routine<> PartyConfession::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
     }
     Node* shown = nullptr;
     if (show_.stampFlag) {
-        show_.showStamp(c, RandomStreams::party().pick(tables::callStamps));
-        shown = show_.bubbles(c).stamp.get();
+        show_.floor.showStamp(c, RandomStreams::party().pick(tables::callStamps));
+        shown = show_.floor.bubbles(c).stamp.get();
     } else {
         FukidashiMessageSetKokuhaku(c, KokuhakuManToWomanTable[std::size_t(c)] + 4);
-        shown = show_.bubbles(c).comment.get();
+        shown = show_.floor.bubbles(c).comment.get();
         if (shown) shown->setActive(true);
     }
     co_await seconds(2);
@@ -55,8 +55,8 @@ Routine<> PartyConfession::KokuhakuAttackIdou2(int _num) {
     Vec2 target = tables::kokuhakuLineUp[std::size_t(c)];
     target.x -= 100;
     _KokuhakuAttackIdouFlag = false;
-    show_.NuvletAnimeSet(c, MotionLabel::WALK);
-    co_await show_.stepToward(c, target, 100, X);
+    show_.floor.NuvletAnimeSet(c, MotionLabel::WALK);
+    co_await show_.floor.stepToward(c, target, 100, X);
     if (show_.stampFlag)
         KokuhakuMessageDispStamp(c, true);
     else
@@ -70,9 +70,9 @@ Routine<> PartyConfession::KokuhakuAttackIdou2(int _num) {
 }
 
 Routine<> PartyConfession::NuvletRivalJump(int num) {
-    if (CharaBehaviour* view = show_.viewOf(num)) view->gotoAndPlay(MotionLabel::SHOCK, true);
-    co_await show_.hop(num, 30, 250);
-    for (int i = 0; i < 2; ++i) co_await show_.hop(num, 5, 25);
+    if (CharaBehaviour* view = show_.floor.viewOf(num)) view->gotoAndPlay(MotionLabel::SHOCK, true);
+    co_await show_.floor.hop(num, 30, 250);
+    for (int i = 0; i < 2; ++i) co_await show_.floor.hop(num, 5, 25);
 }
 
 Routine<> PartyConfession::KokuhakuHartIdou() {
@@ -80,14 +80,14 @@ Routine<> PartyConfession::KokuhakuHartIdou() {
     const int m = loveParamManNumber;
     Node* said = nullptr;
     if (show_.stampFlag) {
-        show_.showStamp(w, RandomStreams::party().pick(tables::callStamps));
-        said = show_.bubbles(w).stamp.get();
+        show_.floor.showStamp(w, RandomStreams::party().pick(tables::callStamps));
+        said = show_.floor.bubbles(w).stamp.get();
     } else {
         FukidashiMessageSetKokuhakuWoman(w, m);
-        said = show_.bubbles(w).comment.get();
+        said = show_.floor.bubbles(w).comment.get();
         if (said) said->setActive(true);
     }
-    if (CharaBehaviour* view = show_.viewOf(w)) view->gotoAndPlay(MotionLabel::SHY1, true);
+    if (CharaBehaviour* view = show_.floor.viewOf(w)) view->gotoAndPlay(MotionLabel::SHY1, true);
 
     float full = 1;
     Handle<Node> heart = show_.heartOf(m, w, full);
@@ -100,7 +100,7 @@ Routine<> PartyConfession::KokuhakuHartIdou() {
     };
     if (heart) heart->setActive(true);
     scale();
-    Vec2 at{show_.posNuvego[std::size_t(w)].x, show_.posNuvego[std::size_t(w)].y - 35};
+    Vec2 at{show_.floor.posNuvego[std::size_t(w)].x, show_.floor.posNuvego[std::size_t(w)].y - 35};
     place(at);
     while (s != full) {
         s = std::min(s + 0.04f * 60 * Time::delta, full);
@@ -109,10 +109,10 @@ Routine<> PartyConfession::KokuhakuHartIdou() {
     }
     Parts::playSe(heartSound);
     for (;;) {
-        const Vec2 goal{show_.posNuvego[std::size_t(m)].x, show_.posNuvego[std::size_t(m)].y - 35};
+        const Vec2 goal{show_.floor.posNuvego[std::size_t(m)].x, show_.floor.posNuvego[std::size_t(m)].y - 35};
         at = moveTowards(at, goal, 200 * Time::delta);
         place(at);
-        if (at.x >= show_.posNuvego[std::size_t(m)].x) break;
+        if (at.x >= show_.floor.posNuvego[std::size_t(m)].x) break;
         co_await nextFrame();
     }
     Parts::playSe(hopSound);
@@ -127,12 +127,13 @@ Routine<> PartyConfession::KokuhakuHartIdou() {
     co_await until([this] { return !_kokuhakuHeartJumpFlag; });
 
     for (int who : {w, m})
-        if (CharaBehaviour* view = show_.viewOf(who)) view->gotoAndPlay(MotionLabel::SHY4, true);
+        if (CharaBehaviour* view = show_.floor.viewOf(who)) view->gotoAndPlay(MotionLabel::SHY4, true);
     for (;;) {
-        const Vec2 woman = moveTowards(Vec2{show_.posNuvego[std::size_t(w)]}, tables::coupleWoman, 200 * Time::delta);
-        const Vec2 man = moveTowards(Vec2{show_.posNuvego[std::size_t(m)]}, tables::coupleMan, 200 * Time::delta);
-        show_.posNuvego[std::size_t(w)] = {woman, 0};
-        show_.posNuvego[std::size_t(m)] = {man, 0};
+        const Vec2 woman =
+            moveTowards(Vec2{show_.floor.posNuvego[std::size_t(w)]}, tables::coupleWoman, 200 * Time::delta);
+        const Vec2 man = moveTowards(Vec2{show_.floor.posNuvego[std::size_t(m)]}, tables::coupleMan, 200 * Time::delta);
+        show_.floor.posNuvego[std::size_t(w)] = {woman, 0};
+        show_.floor.posNuvego[std::size_t(m)] = {man, 0};
         if (woman.x == tables::coupleWoman.x && man.x == tables::coupleMan.x) break;
         co_await nextFrame();
     }
@@ -142,8 +143,8 @@ Routine<> PartyConfession::KokuhakuHartIdou() {
 Routine<> PartyConfession::KokuhakuHaertJump() {
     const int m = loveParamManNumber;
     _kokuhakuHeartJumpFlag = true;
-    if (CharaBehaviour* view = show_.viewOf(m)) view->gotoAndPlay(MotionLabel::GLAD1, true);
-    co_await show_.hop(m, 30, 250);
+    if (CharaBehaviour* view = show_.floor.viewOf(m)) view->gotoAndPlay(MotionLabel::GLAD1, true);
+    co_await show_.floor.hop(m, 30, 250);
     _kokuhakuHeartJumpFlag = false;
 }
 
@@ -162,8 +163,8 @@ Routine<> PartyConfession::KokuhakuWomanReturn() {
     Vec2 target = tables::kokuhakuLineUp[std::size_t(w)];
     if (loveParamFlag) target.x -= 100;
     for (;;) {
-        show_.NuvletAnimeSet(w, MotionLabel::WALK);
-        Vec3& at = show_.posNuvego[std::size_t(w)];
+        show_.floor.NuvletAnimeSet(w, MotionLabel::WALK);
+        Vec3& at = show_.floor.posNuvego[std::size_t(w)];
         const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
         at = {next, 0};
         if (next.x == target.x) break;
@@ -179,8 +180,8 @@ Routine<> PartyConfession::KokuhakuManGotoWoman() {
         Vec2 target = tables::kokuhakuLineUp[std::size_t(currentWoman() + 4)];
         target.x += 90 - 100;
         for (;;) {
-            show_.NuvletAnimeSet(m, MotionLabel::WALK);
-            Vec3& at = show_.posNuvego[std::size_t(m)];
+            show_.floor.NuvletAnimeSet(m, MotionLabel::WALK);
+            Vec3& at = show_.floor.posNuvego[std::size_t(m)];
             const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
             at = {next, 0};
             if (next.x == target.x) break;
@@ -197,7 +198,7 @@ Routine<> PartyConfession::KokuhakuManReturn() {
         for (int j = 0; j < 4; ++j) {
             if (!loveParamManCryFlag[std::size_t(j)]) continue;
             const Vec2 target = tables::kokuhakuLineUp[std::size_t(j)];
-            Vec3& at = show_.posNuvego[std::size_t(j)];
+            Vec3& at = show_.floor.posNuvego[std::size_t(j)];
             if (at.x == target.x) continue;
             const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
             at = {next, 0};

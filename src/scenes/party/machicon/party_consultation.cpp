@@ -30,7 +30,7 @@ void PartyConsultation::openConsultation() {
     show_.showNode(EventSoudan, true);
     show_.EventSoudanNameSet();
     show_.EventSoudanPartsDisp(false);
-    show_.NuvletAnimeAllSetIDLE();
+    show_.floor.NuvletAnimeAllSetIDLE();
     show_.host(JikkyouMesTable::JikkyouMesDispOff);
     show_.startRoutine(SoudanNuvegoFlameIn());
 }
@@ -57,7 +57,7 @@ Routine<> PartyConsultation::consultationAnswered() {
     if (Animator* window = animatorOf(EventSoudan)) window->setBool("waite", true);
     show_.EventSoudanPartsDisp(false);
     if (show_.MesDisp) show_.MesDisp->SoudanMesDisp(SoudanMesTable::SoudanMesDispOff, "", 1);
-    show_.showNode(show_.EventAppeal, true);
+    show_.showNode(show_.floor.EventAppeal, true);
     show_._eventAppealSetActiveFlag = true;
 }
 
@@ -71,8 +71,8 @@ Routine<> PartyConsultation::consultationDown() {
     });
     if (!EventSoudanNuvego) co_return;
     show_.showNode(EventSoudanChara, false);
-    show_.AppealPositionChangeInit();
-    show_.NuvletFukidashiOff();
+    show_.floor.AppealPositionChangeInit();
+    show_.floor.NuvletFukidashiOff();
     show_.host(JikkyouMesTable::JikkyouMesDispOff);
 }
 
@@ -142,8 +142,8 @@ void PartyConsultation::SoudanMessageDisp() {
 void PartyConsultation::SoudanNuvegoCharaSet() {
     if (!EventSoudanNuvego) return;
     const auto copy = [this](int slot, const char* into) {
-        if (show_.CharaNuvego[std::size_t(slot)])
-            UI::UIFunction::NuvletImageMove(*EventSoudanNuvego, *show_.CharaNuvego[std::size_t(slot)], into);
+        if (show_.floor.CharaNuvego[std::size_t(slot)])
+            UI::UIFunction::NuvletImageMove(*EventSoudanNuvego, *show_.floor.CharaNuvego[std::size_t(slot)], into);
     };
     copy(show_.playerNumber, "chara/");
     copy(targetNumber, "target/");

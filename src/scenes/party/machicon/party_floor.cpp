@@ -1,4 +1,4 @@
-// The consultation window and the free walk among the four tables.
+// The floor: where each character stands and how it faces, its bubbles, and the free walk among the four tables.
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -9,14 +9,19 @@
 #include "frame/model/player.h"
 #include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
-#include "scenes/party/machicon/party_show.h"
+#include "scenes/party/machicon/party_floor.h"
+
+#include "frame/namespaces.h"
+#include "frame/view/chara/motion_label.h"
 #include "scenes/party/machicon/party_tables.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int firstWoman = 4;
 constexpr int sideStep = 50, cakeSpot = 4;
+enum Until { X = 0, Y = 1, Both = 2 };
 
 bool isMan(int slot) {
     return slot < firstWoman;
@@ -28,33 +33,65 @@ void setSortingOrder(Node* node, int order) {
 
 }  // namespace
 
-// ---- Consultation.
-
-void PartyShow::TargetRandomSet() {
-    consultation.targetNumber =
-        isMan(playerNumber) ? RandomStreams::party().range(0, 3) + firstWoman : RandomStreams::party().range(0, 3);
-    const UserPtr& target = userOf(consultation.targetNumber);
-    maskdatas[std::size_t(sceneNumber)] = {consultation.targetNumber, target ? target->id() : 0, 2};
+CharaBehaviour* PartyFloor::viewOf(int slot) const {
+    if (slot < 0 || slot >= memberCount) return nullptr;
+    return cbNuvegoChara[std::size_t(slot)].get();
 }
 
-void PartyShow::EventSoudanNameSet() {
-    if (consultation.EventSoudanNuvegoNameText)
-        consultation.EventSoudanNuvegoNameText->setText(
-            cnameIndexAdd(charaName(consultation.targetNumber), consultation.targetNumber));
-    if (consultation.EventSoudanAvaterNameText) consultation.EventSoudanAvaterNameText->setText("");
+void PartyFloor::NuvletAnimeAllSetIDLE() {
+    for (int i = 0; i < memberCount; ++i)
+        if (CharaBehaviour* view = viewOf(i)) view->gotoAndPlay(MotionLabel::IDLE, true);
 }
 
-void PartyShow::EventSoudanPartsDisp(bool flag) {
-    for (const auto* part : {&consultation.EventSoudanYesNew, &consultation.EventSoudanNoNew,
-                             &consultation.EventSoudanNuvegoNameNew, &consultation.EventSoudanKumo})
-        showNode(*part, flag);
-    showNode(consultation.EventSoudanTarget, flag);
-    showNode(consultation.EventSoudanAvaterNameNew, false);
+void PartyFloor::applyFloor() {
+    for (int i = 0; i < memberCount; ++i)
+        if (CharaNuvlet[std::size_t(i)]) CharaNuvlet[std::size_t(i)]->setLocalPosition(posNuvego[std::size_t(i)]);
 }
 
-// ---- The floor.
+void PartyFloor::showMessageBubbles(bool shown) {
+    for (int i = 0; i < memberCount; ++i)
+        if (Node* message = bubbles(i).message.get()) message->setActive(shown);
+}
 
-void PartyShow::AppealPositionChangeInit() {
+Routine<> PartyFloor::stepToward(int num, Vec2 target, float speed, int until) {
+    Vec3& at = posNuvego[std::size_t(num)];
+    for (;;) {
+        const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, speed * Time::delta);
+        at.x = next.x;
+        at.y = next.y;
+        const bool arrived = until == X ? at.x == target.x : until == Y ? at.y == target.y : next == target;
+        if (arrived) co_return;
+        co_await nextFrame();
+    }
+}
+
+Routine<> PartyFloor::hop(int num, float height, float speed) {
+    const Vec3 at = posNuvego[std::size_t(num)];
+    co_await stepToward(num, {at.x, at.y + height}, speed, Y);
+    co_await stepToward(num, {at.x, at.y}, speed, Y);
+}
+
+Routine<> PartyFloor::depthSort(const bool* stop) {
+    while (!*stop) {
+        std::array<float, memberCount> heights{};
+        for (int i = 0; i < memberCount; ++i) heights[std::size_t(i)] = posNuvego[std::size_t(i)].y;
+        for (int order = 1; order <= memberCount; ++order) {
+            std::size_t best = 0;
+            float top = -1000;
+            for (std::size_t i = 0; i < heights.size(); ++i)
+                if (heights[i] >= top) {
+                    top = heights[i];
+                    best = i;
+                }
+            heights[best] = -1000;
+            if (Node* node = CharaNuvlet[best].get())
+                if (auto* canvas = node->get<Canvas>()) canvas->sortOrder = order;
+        }
+        co_await nextFrame();
+    }
+}
+
+void PartyFloor::AppealPositionChangeInit() {
     for (int i = 0; i < memberCount; ++i) {
         CharaNuvegoFlipChange(i, !isMan(i));
         posNuvego[std::size_t(i)] = {tables::walkStart[std::size_t(i)], 0};
@@ -65,7 +102,7 @@ void PartyShow::AppealPositionChangeInit() {
     appealTimeCounter = 0;
 }
 
-void PartyShow::TablePositionInit() {
+void PartyFloor::TablePositionInit() {
     for (int k = 0; k < 4; ++k) {
         const Node* table = EventAppealTable[std::size_t(k)].get();
         const Vec3 at = table ? table->localPosition() : Vec3{0, 0, 0};
@@ -76,7 +113,7 @@ void PartyShow::TablePositionInit() {
     }
 }
 
-void PartyShow::NuvletIdouInit(int num, bool flag) {
+void PartyFloor::NuvletIdouInit(int num, bool flag) {
     const std::size_t n = std::size_t(num);
     const int c = RandomStreams::party().range(120, 179);
     int b = 0, d = 0;
@@ -114,7 +151,7 @@ void PartyShow::NuvletIdouInit(int num, bool flag) {
     posNuvegoSpeedY[n] = std::abs(target.y - at.y) / float(d);
 }
 
-void PartyShow::NuvegoChakusekiTimeSet(int num) {
+void PartyFloor::NuvegoChakusekiTimeSet(int num) {
     const std::size_t n = std::size_t(num);
     const int kind = posNuvegoTargetType[n];
     countTableChakusekiTime[n] = kind >= 0 && kind <= 3 ? RandomStreams::party().range(120, 179)
@@ -125,7 +162,7 @@ void PartyShow::NuvegoChakusekiTimeSet(int num) {
     posNuvegoSpeedX[n] = posNuvegoSpeedY[n] = 0;
 }
 
-void PartyShow::NuvletTableHitcheck(int num) {
+void PartyFloor::NuvletTableHitcheck(int num) {
     const Vec3 at = posNuvego[std::size_t(num)];
     for (int k = 0; k < 4; ++k) {
         const float x = _tablePostionX[std::size_t(k)], y = _tablePostionY[std::size_t(k)];
@@ -133,7 +170,7 @@ void PartyShow::NuvletTableHitcheck(int num) {
     }
 }
 
-void PartyShow::NuvegoHitCheck(int num) {
+void PartyFloor::NuvegoHitCheck(int num) {
     const Vec3 at = posNuvego[std::size_t(num)];
     for (int other = 0; other < memberCount; ++other) {
         if (other == num) continue;
@@ -143,7 +180,7 @@ void PartyShow::NuvegoHitCheck(int num) {
     }
 }
 
-void PartyShow::HitCheckIdouSet(int num, float xPos, float yPos) {
+void PartyFloor::HitCheckIdouSet(int num, float xPos, float yPos) {
     const std::size_t n = std::size_t(num);
     const Vec3 at = posNuvego[n];
     const float r1 = RandomStreams::party().range(0.f, 1.f) * 30, r2 = RandomStreams::party().range(0.f, 1.f) * 30;
@@ -158,7 +195,7 @@ void PartyShow::HitCheckIdouSet(int num, float xPos, float yPos) {
     posNuvegoSpeedY[n] = std::abs(y - at.y) / 30;
 }
 
-void PartyShow::NuvegoPairCheck(int num) {
+void PartyFloor::NuvegoPairCheck(int num) {
     const std::size_t n = std::size_t(num);
     const int table = posNuvegoTargetType[n];
     const auto seated = [this](std::size_t i) {
@@ -178,10 +215,10 @@ void PartyShow::NuvegoPairCheck(int num) {
         const int shorter = std::min(countTableChakusekiTime[n], countTableChakusekiTime[o]);
         if (shorter != 0) countTableChakusekiTime[n] = countTableChakusekiTime[o] = shorter;
     }
-    if (found) showNode(EventAppealTableHeart[std::size_t(table)], true);
+    if (found) Parts::setShown(EventAppealTableHeart[std::size_t(table)], true);
 }
 
-void PartyShow::NuvegoCakeCheck(int num) {
+void PartyFloor::NuvegoCakeCheck(int num) {
     const std::size_t n = std::size_t(num);
     if (posNuvegoTargetType[n] != cakeSpot || countTableChakusekiTime[n] == 0) return;
     if (posNuvego[n].x != posNuvegoTargetX[n] || posNuvego[n].y != posNuvegoTargetY[n]) return;
@@ -189,11 +226,11 @@ void PartyShow::NuvegoCakeCheck(int num) {
     fukidashiNuvegoWait[n] = countTableChakusekiTime[n];
 }
 
-void PartyShow::EventAppealTableHeartClear() {
-    for (const Handle<Node>& heart : EventAppealTableHeart) showNode(heart, false);
+void PartyFloor::EventAppealTableHeartClear() {
+    for (const Handle<Node>& heart : EventAppealTableHeart) Parts::setShown(heart, false);
 }
 
-void PartyShow::ApplealPositionChangeMain() {
+void PartyFloor::ApplealPositionChangeMain() {
     if (appealTimeCounter == 0) {
         nuvletIdouInitFlag = RandomStreams::party().range(0, 3);
         for (int i = 0; i < memberCount; ++i) NuvletIdouInit(i, true);
@@ -256,42 +293,40 @@ void PartyShow::ApplealPositionChangeMain() {
     ++appealTimeCounter;
 }
 
-// ---- Characters.
-
-const PartyShow::Bubbles& PartyShow::bubbles(int num) const {
+const PartyFloor::Bubbles& PartyFloor::bubbles(int num) const {
     static const Bubbles none;
     return num >= 0 && num < memberCount ? CharaBubbles[std::size_t(num)] : none;
 }
 
-void PartyShow::setBubbleText(int num, const std::string& text) const {
+void PartyFloor::setBubbleText(int num, const std::string& text) const {
     if (Text* shown = bubbles(num).commentText.get()) shown->setText(text);
 }
 
-void PartyShow::showStamp(int num, int stamp) const {
+void PartyFloor::showStamp(int num, int stamp) const {
     if (Image* picture = bubbles(num).stampImage.get(); picture && stamp >= 0 && stamp < int(StampImage.size()))
         picture->sprite = StampImage[std::size_t(stamp)];
     if (Node* node = bubbles(num).stamp.get()) node->setActive(true);
 }
 
-void PartyShow::NuvletFukidashiSet(int num, nuvletFukidashiType type) {
+void PartyFloor::NuvletFukidashiSet(int num, nuvletFukidashiType type) {
     if (int(type) < 0 || int(type) > 3) return;
     const Bubbles& shown = bubbles(num);
-    showNode(shown.cake, type == nuvletFukidashiType::CAKE);
-    showNode(shown.heart, type == nuvletFukidashiType::HEART);
-    showNode(shown.message, type == nuvletFukidashiType::MESSAGE);
-    showNode(shown.stamp, false);
+    Parts::setShown(shown.cake, type == nuvletFukidashiType::CAKE);
+    Parts::setShown(shown.heart, type == nuvletFukidashiType::HEART);
+    Parts::setShown(shown.message, type == nuvletFukidashiType::MESSAGE);
+    Parts::setShown(shown.stamp, false);
 }
 
-void PartyShow::NuvletFukidashiOff() {
+void PartyFloor::NuvletFukidashiOff() {
     for (int i = 0; i < memberCount; ++i) NuvletFukidashiSet(i, nuvletFukidashiType::OFF);
 }
 
-void PartyShow::NuvletAnimeSet(int num, const std::string& label) {
+void PartyFloor::NuvletAnimeSet(int num, const std::string& label) {
     CharaBehaviour* view = viewOf(num);
     if (view && view->nowlabel() != std::optional<std::string>(label)) view->gotoAndPlay(label, true);
 }
 
-void PartyShow::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
+void PartyFloor::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
     CharaBehaviour* view = viewOf(num);
     if (!view) return;
     const std::optional<std::string>& now = view->nowlabel();
@@ -299,18 +334,9 @@ void PartyShow::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
         view->gotoAndPlay(label, true);
 }
 
-void PartyShow::CharaNuvegoFlipChange(int num, bool flag) {
+void PartyFloor::CharaNuvegoFlipChange(int num, bool flag) {
     if (num < 0 || num >= memberCount || !CharaNuvego[std::size_t(num)]) return;
     CharaNuvego[std::size_t(num)]->setLocalScale({flag ? -1.f : 1.f, 1, 1});
-}
-
-void PartyShow::FukidashiMessageSet() {
-    setBubbleText(posNumber, cnameIndexAdd(charaName(posNumber), posNumber));
-    if (!stampFlag) return;
-    const int stamp = isMan(posNumber) ? RandomStreams::party().pick(tables::introStampsMan)
-                                       : RandomStreams::party().pick(tables::introStampsWoman);
-    if (Image* picture = bubbles(posNumber).stampImage.get(); picture && stamp < int(StampImage.size()))
-        picture->sprite = StampImage[std::size_t(stamp)];
 }
 
 }  // namespace Rux2App::MachiCon

@@ -62,9 +62,9 @@ Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Colo
 namespace {
 
 /// The bubbles over one character: three small pictures, a stamp and a line of words.
-PartyShow::Bubbles bubbles(Node& nuvlet) {
+PartyFloor::Bubbles bubbles(Node& nuvlet) {
     Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 25});
-    PartyShow::Bubbles made;
+    PartyFloor::Bubbles made;
     const std::tuple<const char*, const char*, engine::Handle<Node>*> small[] = {
         {"cake", "🍰", &made.cake}, {"heart", "💗", &made.heart}, {"message", "🎵", &made.message}};
     for (const auto& [name, glyph, into] : small) {
@@ -100,20 +100,20 @@ void floor(Node& stage, PartyShow& show) {
         Node& heart = group(table, "heart", {0, 110}, {70, 66});
         heart.add<engine::Image>(art::heart()).raycastTarget = false;
         heart.setActive(false);
-        show.EventAppealTable[std::size_t(k)] = table;
-        show.EventAppealTableHeart[std::size_t(k)] = heart;
+        show.floor.EventAppealTable[std::size_t(k)] = table;
+        show.floor.EventAppealTableHeart[std::size_t(k)] = heart;
     }
     appeal.setActive(false);
-    show.EventAppeal = appeal;
+    show.floor.EventAppeal = appeal;
 
     for (int i = 0; i < PartyShow::memberCount; ++i) {
         Node& nuvlet = group(floorNode, "CharaNuvlet" + std::to_string(i), {0, -420});
         ownCanvas(nuvlet, 1);
         CharaBehaviour& view = makeCharaView(nuvlet, "CharaNuvego", {.image = true, .size = charaSize});
         view.node().setLocalPosition({0, charaSize * 0.5f, 0});
-        show.CharaBubbles[std::size_t(i)] = bubbles(nuvlet);
-        show.CharaNuvlet[std::size_t(i)] = nuvlet;
-        show.CharaNuvego[std::size_t(i)] = view.node();
+        show.floor.CharaBubbles[std::size_t(i)] = bubbles(nuvlet);
+        show.floor.CharaNuvlet[std::size_t(i)] = nuvlet;
+        show.floor.CharaNuvego[std::size_t(i)] = view.node();
     }
 
     Node& effect = group(floorNode, "NuvegoEffect");
@@ -121,8 +121,8 @@ void floor(Node& stage, PartyShow& show) {
     Node& heart = group(effect, "Heart", {0, 0}, {96, 90});
     heart.add<engine::Image>(art::heart()).raycastTarget = false;
     heart.setActive(false);
-    show.NuvegoEffect = effect;
-    show.NuvegoHeart = heart;
+    show.floor.NuvegoEffect = effect;
+    show.floor.NuvegoHeart = heart;
 }
 
 namespace {

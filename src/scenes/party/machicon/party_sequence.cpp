@@ -89,7 +89,7 @@ void PartyShow::beginMatching(int eventId) {
                 [this](bool success, const Value& data) { mgetroominf(success, data); });
     host(JikkyouMesTable::JikkyouMesDisp01);
     curtain.showTitle();
-    for (Vec3& at : posNuvego) at = {tables::offstage, 0};
+    for (Vec3& at : floor.posNuvego) at = {tables::offstage, 0};
 }
 
 Routine<> PartyShow::countDown() {
@@ -116,10 +116,10 @@ Routine<> PartyShow::startRound() {
     co_await curtain.close();
     curtain.showRound(sceneNumber);
     TargetRandomSet();
-    NuvletAnimeAllSetIDLE();
-    showNode(EventAppeal, false);
+    floor.NuvletAnimeAllSetIDLE();
+    showNode(floor.EventAppeal, false);
     _eventAppealSetActiveFlag = false;
-    EventAppealTableHeartClear();
+    floor.EventAppealTableHeartClear();
     Parts::playBgm(consultMusic, true);
 }
 
@@ -127,19 +127,19 @@ Routine<> PartyShow::openFloor() {
     co_await curtain.open();
     host(JikkyouMesTable::JikkyouMesDisp08);
     startRoutine(MessageDispOff(4));
-    showMessageBubbles(true);
-    TablePositionInit();
+    floor.showMessageBubbles(true);
+    floor.TablePositionInit();
     Parts::playBgm(partyMusic, true);
 }
 
 void PartyShow::startFreeWalk() {
-    showMessageBubbles(false);
+    floor.showMessageBubbles(false);
     applealWaitTime = 0;
     if (sceneNumber == 1) sendRoomResult();
 }
 
 void PartyShow::walkFloor() {
-    ApplealPositionChangeMain();
+    floor.ApplealPositionChangeMain();
     applealWaitTime += Time::delta * 60;
     if (applealWaitTime > 180) {
         applealWaitTime = 0;
@@ -150,7 +150,7 @@ void PartyShow::walkFloor() {
 bool PartyShow::endFreeWalk() {
     host(JikkyouMesTable::JikkyouMesDispOff);
     ++sceneNumber;
-    NuvletFukidashiOff();
+    floor.NuvletFukidashiOff();
     if (sceneNumber >= 2) {
         if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(false);
         return true;
@@ -162,10 +162,10 @@ bool PartyShow::endFreeWalk() {
 
 Routine<> PartyShow::closeFloor() {
     co_await curtain.close();
-    NuvletAnimeAllSetIDLE();
-    showNode(EventAppeal, false);
+    floor.NuvletAnimeAllSetIDLE();
+    showNode(floor.EventAppeal, false);
     _eventAppealSetActiveFlag = false;
-    EventAppealTableHeartClear();
+    floor.EventAppealTableHeartClear();
 }
 
 void PartyShow::prepareConfession() {
@@ -230,16 +230,11 @@ void PartyShow::leave() {
     ManagerObject::view->change(label, std::move(parameters));
 }
 
-void PartyShow::showMessageBubbles(bool shown) {
-    for (int i = 0; i < memberCount; ++i)
-        if (Node* message = bubbles(i).message.get()) message->setActive(shown);
-}
-
 void PartyShow::showCouple() {
     Node* couple = EventKakuninCouple.get();
     if (!couple || mpartner < 0) return;
     for (const auto& [slot, into] : {std::pair{playerNumber, "chara/"}, {mpartner, "partner/"}})
-        if (const Node* view = CharaNuvego[std::size_t(slot)].get())
+        if (const Node* view = floor.CharaNuvego[std::size_t(slot)].get())
             UI::UIFunction::NuvletImageMove(*couple, *view, into);
 }
 

@@ -8,13 +8,16 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
+#include "scenes/party/machicon/party_tables.h"
 #include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int okSound = 13, noSound = 14;
+constexpr int firstWoman = 4;
 
 std::optional<int> integer(const std::string& text) {
     int value = 0;
@@ -38,11 +41,6 @@ NuvCharaPtr PartyShow::charaOf(int slot) const {
     return user ? user->GetCharaAt(mkindTable[std::size_t(slot)]) : nullptr;
 }
 
-CharaBehaviour* PartyShow::viewOf(int slot) const {
-    if (slot < 0 || slot >= memberCount) return nullptr;
-    return cbNuvegoChara[std::size_t(slot)].get();
-}
-
 std::string PartyShow::cnameIndexAdd(const std::string& baseStr, int indexnum) const {
     if (indexnum == playerNumber) return "My Nuvlet";
     return baseStr + " " + std::to_string(indexnum + 1);
@@ -53,7 +51,38 @@ std::string PartyShow::charaName(int slot) const {
     return chara && !chara->cname().empty() ? chara->cname() : "Nuvlet";
 }
 
-// ---- What a variant may say differently.
+// ---- What a variant may say and show differently.
+
+void PartyShow::TargetRandomSet() {
+    consultation.targetNumber = playerNumber < firstWoman ? RandomStreams::party().range(0, 3) + firstWoman
+                                                          : RandomStreams::party().range(0, 3);
+    const UserPtr& target = userOf(consultation.targetNumber);
+    maskdatas[std::size_t(sceneNumber)] = {consultation.targetNumber, target ? target->id() : 0, 2};
+}
+
+void PartyShow::EventSoudanNameSet() {
+    if (consultation.EventSoudanNuvegoNameText)
+        consultation.EventSoudanNuvegoNameText->setText(
+            cnameIndexAdd(charaName(consultation.targetNumber), consultation.targetNumber));
+    if (consultation.EventSoudanAvaterNameText) consultation.EventSoudanAvaterNameText->setText("");
+}
+
+void PartyShow::EventSoudanPartsDisp(bool flag) {
+    for (const auto* part : {&consultation.EventSoudanYesNew, &consultation.EventSoudanNoNew,
+                             &consultation.EventSoudanNuvegoNameNew, &consultation.EventSoudanKumo})
+        showNode(*part, flag);
+    showNode(consultation.EventSoudanTarget, flag);
+    showNode(consultation.EventSoudanAvaterNameNew, false);
+}
+
+void PartyShow::FukidashiMessageSet() {
+    floor.setBubbleText(posNumber, cnameIndexAdd(charaName(posNumber), posNumber));
+    if (!stampFlag) return;
+    const int stamp = posNumber < firstWoman ? RandomStreams::party().pick(tables::introStampsMan)
+                                             : RandomStreams::party().pick(tables::introStampsWoman);
+    if (Image* picture = floor.bubbles(posNumber).stampImage.get(); picture && stamp < int(floor.StampImage.size()))
+        picture->sprite = floor.StampImage[std::size_t(stamp)];
+}
 
 std::string PartyShow::kokuhakuCall(int targetNum) const {
     return cnameIndexAdd(charaName(targetNum), targetNum) + " !";
@@ -113,16 +142,6 @@ void PartyShow::ButtonKakuninNoClick() {
 
 void PartyShow::showNode(const Handle<Node>& node, bool shown) const {
     if (node) node->setActive(shown);
-}
-
-void PartyShow::NuvletAnimeAllSetIDLE() {
-    for (int i = 0; i < memberCount; ++i)
-        if (CharaBehaviour* view = viewOf(i)) view->gotoAndPlay(MotionLabel::IDLE, true);
-}
-
-void PartyShow::applyFloor() {
-    for (int i = 0; i < memberCount; ++i)
-        if (CharaNuvlet[std::size_t(i)]) CharaNuvlet[std::size_t(i)]->setLocalPosition(posNuvego[std::size_t(i)]);
 }
 
 void PartyShow::host(JikkyouMesTable line) {

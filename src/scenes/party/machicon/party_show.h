@@ -23,12 +23,10 @@
 #include "scenes/party/machicon/party_confession.h"
 #include "scenes/party/machicon/party_consultation.h"
 #include "scenes/party/machicon/party_curtain.h"
+#include "scenes/party/machicon/party_floor.h"
 #include "scenes/party/machicon/party_host.h"
 
 namespace Rux2App::MachiCon {
-
-/// The bubbles over a character on the floor.
-enum class nuvletFukidashiType { CAKE = 0, HEART = 1, MESSAGE = 2, OFF = 3 };
 
 /// The show that every matchmaking party stages: eight characters on one floor, the consultation window, the free
 /// walk among four tables, the confession round with its rivals and flying heart, and the staging routines that
@@ -46,41 +44,24 @@ class PartyShow : public engine::Component, public IReceiver, public IDebugRecei
     friend class PartyConsultation;
 
 public:
-    static constexpr int memberCount = 8;
+    static constexpr int memberCount = PartyFloor::memberCount;
     static constexpr float APPEAL_LIMIT_TIME = 5;
 
     // ---- Scene objects, set by the layout.
     engine::Handle<PartyHost> MesDisp;
     engine::Handle<engine::Node> MainCamera;
-    /// The character views; the sign of a view's x scale is its facing.
-    std::array<engine::Handle<engine::Node>, memberCount> CharaNuvego;
-    /// Each character's place on the floor, with its canvas (drawing order) and its "fukidashi" bubbles.
-    std::array<engine::Handle<engine::Node>, memberCount> CharaNuvlet;
-    engine::Handle<engine::Node> EventAppeal;
     engine::Handle<engine::Node> EventEndMarriage, EventKakunin;
     /// The pictures of the player's character and its partner in the marriage confirmation.
     engine::Handle<engine::Node> EventKakuninCouple;
     engine::Handle<engine::Node> EventFutago;
     std::array<engine::Handle<engine::Node>, 2> EventFutagoButton, CharaFutago, CharaFutagoImage, CharaFutagoName;
-    engine::Handle<engine::Node> NuvegoEffect;
-    std::vector<engine::SpritePtr> StampImage;
 
     // ---- What the show reaches below those objects, as the layout built it.
-    /// A character's bubbles on the floor.
-    struct Bubbles {
-        engine::Handle<engine::Node> cake, heart, message, stamp, comment;
-        engine::Handle<engine::Image> stampImage;
-        engine::Handle<engine::Text> commentText;
-    };
-    std::array<Bubbles, memberCount> CharaBubbles;
-    /// The four tables of the floor, and the heart over each.
-    std::array<engine::Handle<engine::Node>, 4> EventAppealTable, EventAppealTableHeart;
-    /// The heart that flies between a couple.
-    engine::Handle<engine::Node> NuvegoHeart;
     /// The marriage announcement's panel.
     engine::Handle<engine::Node> EventEndMarriagePanel;
 
     // ---- The show's parts.
+    PartyFloor floor;
     PartyCurtain curtain{*this};
     PartyConsultation consultation{*this};
     PartyConfession confession{*this};
@@ -102,7 +83,7 @@ public:
     const std::array<AskData, 3>& answers() const { return maskdatas; }
     bool paired() const { return playerResultFlag; }
     int partnerSlot() const { return mpartner; }
-    engine::Vec3 floorPosition(int slot) const { return posNuvego[std::size_t(slot)]; }
+    engine::Vec3 floorPosition(int slot) const { return floor.posNuvego[std::size_t(slot)]; }
     statusKokuhakuCount confessionStep() const { return confession.kokuhakuTimeLoopCount; }
 
 protected:
@@ -133,7 +114,6 @@ protected:
     // ---- Members.
     NuvCharaPtr charaOf(int slot) const;
     const UserPtr& userOf(int slot) const;
-    CharaBehaviour* viewOf(int slot) const;
     /// "My Nuvlet" for the player's slot, otherwise the name and the slot counted from 1.
     std::string cnameIndexAdd(const std::string& baseStr, int indexnum) const;
     /// The character's name, "Nuvlet" when it has none.
@@ -141,9 +121,6 @@ protected:
 
     // ---- Shared steps of the main sequences.
     void showNode(const engine::Handle<engine::Node>& node, bool shown) const;
-    void NuvletAnimeAllSetIDLE();
-    /// Puts every member at its floor place, mirrors the view and keeps the bubbles unmirrored.
-    void applyFloor();
     void sendRoomInfo(int kind, int eventId);
     void sendRoomResult();
     void mgetroomres(bool success, const engine::Value& data);
@@ -214,45 +191,18 @@ protected:
     engine::Routine<> riseMarriage();
     /// Off to the wedding, the date or the town.
     void leave();
-    void showMessageBubbles(bool shown);
     /// Paints the couple into the marriage confirmation.
     void showCouple();
 
-    // ---- Consultation and floor.
+    // ---- Consultation.
     /// Shows or hides the consultation window's question, buttons, names and partner.
     virtual void EventSoudanPartsDisp(bool flag);
-    void AppealPositionChangeInit();
-    void TablePositionInit();
-    void ApplealPositionChangeMain();
-    void NuvletIdouInit(int num, bool flag);
-    void NuvegoChakusekiTimeSet(int num);
-    void NuvletTableHitcheck(int num);
-    void NuvegoHitCheck(int num);
-    void HitCheckIdouSet(int num, float xPos, float yPos);
-    void NuvegoPairCheck(int num);
-    void NuvegoCakeCheck(int num);
-    void EventAppealTableHeartClear();
-    void NuvletFukidashiSet(int num, nuvletFukidashiType type);
-    void NuvletFukidashiOff();
-    void NuvletAnimeSet(int num, const std::string& label);
-    void NuvletAnimeSetGRIDandIDLE(int num, const std::string& label);
-    void CharaNuvegoFlipChange(int num, bool flag);
-    /// Member `num`'s bubbles; none for a slot out of range.
-    const Bubbles& bubbles(int num) const;
-    void setBubbleText(int num, const std::string& text) const;
-    void showStamp(int num, int stamp) const;
 
     // ---- Staging routines.
     engine::Routine<> NuvletWalkSEPlay();
     engine::Routine<> OpenningNuvegoIdou();
     engine::Routine<> OpenningNuvegoSort();
     engine::Routine<> MessageDispOff(float time);
-    /// Steps member `num` straight toward `target` at `speed` units a second until the coordinate arrives
-    /// (0 x, 1 y, 2 both).
-    engine::Routine<> stepToward(int num, engine::Vec2 target, float speed, int until);
-    engine::Routine<> hop(int num, float height, float speed);
-    /// Orders the members' canvases by height on the floor, every frame until `stop` is raised.
-    engine::Routine<> depthSort(const bool* stop);
     void host(JikkyouMesTable line);
 
     void onDestroy() override;
@@ -268,7 +218,6 @@ protected:
     PartyResultData prdata;
     int playerNumber = 0;
     std::array<int, memberCount> mkindTable{};
-    std::array<engine::Handle<CharaBehaviour>, memberCount> cbNuvegoChara;
     std::array<engine::Handle<CharaBehaviour>, 2> cbFutagoChara;
     UserPtr muser1, muser2;
     int mkind1 = 0, mkind2 = 0, mkind = 0;
@@ -281,24 +230,7 @@ protected:
     bool eventKakuninFlag = false;
     bool stampFlag = false;
     int posNumber = 0;
-    std::array<engine::Vec3, memberCount> posNuvego{};
-
-    // Floor.
-    std::array<float, memberCount> posNuvegoTargetX{}, posNuvegoTargetY{};
-    std::array<float, memberCount> posNuvegoSpeedX{}, posNuvegoSpeedY{};
-    std::array<bool, memberCount> posNuvegoIdouXFlag{}, posNuvegoIdouYFlag{};
-    std::array<int, memberCount> posNuvegoTargetType{};
-    std::array<int, memberCount> countTableChakusekiTime{};
-    /// Starts above zero so that the first random bubbles come a second into the first walk.
-    std::array<int, memberCount> fukidashiNuvegoWait = [] {
-        std::array<int, memberCount> wait{};
-        wait.fill(60);
-        return wait;
-    }();
-    std::array<float, 4> _tablePostionX{}, _tablePostionY{};
-    std::array<engine::Vec2, 4> posNuvegoTargetTableMan{}, posNuvegoTargetTableWoman{};
-    int nuvletIdouInitFlag = 0;
-    int appealTimeCounter = 0;
+    /// The free walk's pace of the host's lines, in 1/60 s.
     float applealWaitTime = 0;
 
     /// Where the main sequence runs.
