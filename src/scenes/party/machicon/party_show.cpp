@@ -53,6 +53,11 @@ std::string PartyShow::charaName(int slot) const {
 
 // ---- What a variant may say and show differently.
 
+Node* PartyShow::heartOf(int, int, float& fullSize) const {
+    fullSize = 1;
+    return floor.NuvegoHeart.get();
+}
+
 void PartyShow::TargetRandomSet() {
     consultation.targetNumber = playerNumber < firstWoman ? RandomStreams::party().range(0, 3) + firstWoman
                                                           : RandomStreams::party().range(0, 3);

@@ -28,15 +28,21 @@
 
 namespace Rux2App::MachiCon {
 
-/// The show that every matchmaking party stages: eight characters on one floor, the consultation window, the free
-/// walk among four tables, the confession round with its rivals and flying heart, and the staging routines that
-/// move them. A party scene's controller derives from it, runs its own main sequence over these steps, and changes
-/// what its variant says or shows through the hooks below.
-///
 /// The owner of a party's main sequence: a component of its own, so that stopping the show's staging routines (a
 /// developer's skip) leaves the sequence where it stands.
 class PartySequence final : public engine::Component {};
 
+/// The show that every matchmaking party stages. A party scene's controller derives from it, plays its own main
+/// sequence as one routine over the show's moments, and changes what its variant says or shows through the hooks
+/// below. The show holds its parts, each with the moments it offers:
+///
+/// - `floor` (party_floor.*): the eight characters, their places, motions and bubbles, the tables and the free walk;
+/// - `curtain` (party_curtain.*): the curtain, the countdown over the title, the round banner and the end card;
+/// - `consultation` (party_consultation.*): the consultation window, its question, answer and time limit;
+/// - `confession` (party_confession.*, its walks and heart in party_confession_moves.cpp): the confession round.
+///
+/// The show itself: its members, buttons, commands and hooks (party_show.cpp), the sequencing steps and the moments
+/// that join its parts (party_sequence.cpp), and the introductions' walks and the host's timers (party_staging.cpp).
 class PartyShow : public engine::Component, public IReceiver, public IDebugReceiver {
     // The show's parts play their moments with its sequencing steps.
     friend class PartyCurtain;
@@ -121,7 +127,6 @@ protected:
 
     // ---- Shared steps of the main sequences.
     void showNode(const engine::Handle<engine::Node>& node, bool shown) const;
-    void sendRoomInfo(int kind, int eventId);
     void sendRoomResult();
     void mgetroomres(bool success, const engine::Value& data);
     /// The party cannot go on: tell the player why, then back to the town.

@@ -1,4 +1,5 @@
-// The routines that move the show over several frames; each tells the main sequence it is done through its flag.
+// The introductions' walks, the walking sound and the host's timers: the routines of the show itself that move it over
+// several frames, each saying it is done through its flag.
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
@@ -65,11 +66,6 @@ Routine<> PartyShow::OpenningNuvegoSort() {
 Routine<> PartyShow::MessageDispOff(float time) {
     co_await seconds(time);
     host(JikkyouMesTable::JikkyouMesDispOff);
-}
-
-Node* PartyShow::heartOf(int, int, float& fullSize) const {
-    fullSize = 1;
-    return floor.NuvegoHeart.get();
 }
 
 }  // namespace Rux2App::MachiCon
