@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/node.h"
 #include "scenes/party/machicon/kokuhaku_count.h"
@@ -86,6 +87,8 @@ private:
     engine::Routine<> KokuhakuWomanReturn();
     engine::Routine<> KokuhakuManGotoWoman();
     engine::Routine<> KokuhakuManReturn();
+    /// Walks member `slot` back toward `target` until its x arrives.
+    engine::Routine<> walkBack(int slot, engine::Vec2 target);
 
     PartyShow& show_;
 };

@@ -16,7 +16,6 @@ namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int hopSound = 24, heartSound = 31;
-enum Until { X = 0, Y = 1, Both = 2 };
 
 }  // namespace
 
@@ -30,7 +29,7 @@ Routine<> PartyConfession::KokuhakuAttackIdou(int _num, bool _sex, bool _mode) {
     target.x += _sex ? -50 : 50;
     _KokuhakuAttackIdouFlag = false;
     show_.floor.NuvletAnimeSet(c, MotionLabel::WALK);
-    co_await show_.floor.stepToward(c, target, 100, X);
+    co_await show_.floor.stepToward(c, target, 100, PartyFloor::X);
     NuvletPatanChange(_sex ? 0 : 1, c);
     if (!_mode) {
         _KokuhakuAttackIdouFlag = true;
@@ -56,7 +55,7 @@ Routine<> PartyConfession::KokuhakuAttackIdou2(int _num) {
     target.x -= 100;
     _KokuhakuAttackIdouFlag = false;
     show_.floor.NuvletAnimeSet(c, MotionLabel::WALK);
-    co_await show_.floor.stepToward(c, target, 100, X);
+    co_await show_.floor.stepToward(c, target, 100, PartyFloor::X);
     if (show_.stampFlag)
         KokuhakuMessageDispStamp(c, true);
     else
@@ -162,14 +161,7 @@ Routine<> PartyConfession::KokuhakuWomanReturn() {
     const int w = currentWoman() + 4;
     Vec2 target = tables::kokuhakuLineUp[std::size_t(w)];
     if (loveParamFlag) target.x -= 100;
-    for (;;) {
-        show_.floor.NuvletAnimeSet(w, MotionLabel::WALK);
-        Vec3& at = show_.floor.posNuvego[std::size_t(w)];
-        const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
-        at = {next, 0};
-        if (next.x == target.x) break;
-        co_await nextFrame();
-    }
+    co_await walkBack(w, target);
     _kokuhakuWomanReturnFlag = true;
 }
 
@@ -179,16 +171,20 @@ Routine<> PartyConfession::KokuhakuManGotoWoman() {
     if (loveParamFlag && m >= 0) {
         Vec2 target = tables::kokuhakuLineUp[std::size_t(currentWoman() + 4)];
         target.x += 90 - 100;
-        for (;;) {
-            show_.floor.NuvletAnimeSet(m, MotionLabel::WALK);
-            Vec3& at = show_.floor.posNuvego[std::size_t(m)];
-            const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
-            at = {next, 0};
-            if (next.x == target.x) break;
-            co_await nextFrame();
-        }
+        co_await walkBack(m, target);
     }
     _kokuhakuManGotoWomanFlag = true;
+}
+
+Routine<> PartyConfession::walkBack(int slot, Vec2 target) {
+    for (;;) {
+        show_.floor.NuvletAnimeSet(slot, MotionLabel::WALK);
+        Vec3& at = show_.floor.posNuvego[std::size_t(slot)];
+        const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, 200 * Time::delta);
+        at = {next, 0};
+        if (next.x == target.x) co_return;
+        co_await nextFrame();
+    }
 }
 
 Routine<> PartyConfession::KokuhakuManReturn() {

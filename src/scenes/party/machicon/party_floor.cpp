@@ -21,7 +21,6 @@ namespace {
 
 constexpr int firstWoman = 4;
 constexpr int sideStep = 50, cakeSpot = 4;
-enum Until { X = 0, Y = 1, Both = 2 };
 
 bool isMan(int slot) {
     return slot < firstWoman;

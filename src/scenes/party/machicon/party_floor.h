@@ -68,6 +68,8 @@ public:
     void showStamp(int num, int stamp) const;
 
     // ---- Its moves.
+    /// Which of a step's coordinates must arrive for it to end.
+    enum Until { X = 0, Y = 1, Both = 2 };
     /// Steps member `num` straight toward `target` at `speed` units a second until the coordinate arrives
     /// (0 x, 1 y, 2 both).
     engine::Routine<> stepToward(int num, engine::Vec2 target, float speed, int until);

@@ -14,7 +14,6 @@ namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int walkSound = 1, hopSound = 24;
-enum Until { X = 0, Y = 1, Both = 2 };
 
 }  // namespace
 
@@ -39,7 +38,7 @@ Routine<> PartyShow::OpenningNuvegoIdou() {
     startRoutine(OpenningNuvegoSort());
     if (CharaBehaviour* view = floor.viewOf(p)) view->gotoAndPlay(MotionLabel::WALK, true);
     floor.CharaNuvegoFlipChange(p, !man);
-    co_await floor.stepToward(p, tables::centreStage, 200, Y);
+    co_await floor.stepToward(p, tables::centreStage, 200, PartyFloor::Y);
     if (CharaBehaviour* view = floor.viewOf(p)) view->gotoAndPlay(MotionLabel::IDLE, true);
     co_await seconds(0.1f);
     Parts::playSe(hopSound);
@@ -53,7 +52,7 @@ Routine<> PartyShow::OpenningNuvegoIdou() {
 
     if (CharaBehaviour* view = floor.viewOf(p)) view->gotoAndPlay(MotionLabel::WALK, true);
     floor.CharaNuvegoFlipChange(p, man);
-    co_await floor.stepToward(p, tables::lineUp[std::size_t(p)], 200, Both);
+    co_await floor.stepToward(p, tables::lineUp[std::size_t(p)], 200, PartyFloor::Both);
     floor.CharaNuvegoFlipChange(p, !man);
     if (CharaBehaviour* view = floor.viewOf(p)) view->gotoAndPlay(MotionLabel::IDLE, true);
     _openningNuvegoIdouFlag = true;
