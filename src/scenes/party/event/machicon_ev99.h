@@ -76,7 +76,8 @@ private:
     /// Moves on to `next` behind a hold of `sec` seconds.
     engine::Routine<> hold(JOB_COUNT next, float sec);
     void developerKeys();
-    /// Stops every routine of the scene object; a hold stopped halfway would otherwise keep the step paused for good.
+    /// Stops every staging routine of the show, holds and timers among them; the main sequence, which runs beside them,
+    /// goes on past a stopped hold.
     void stopRoutines();
     /// The host standing on the curtain; out of the way while the twins are chosen.
     void showCurtainHost(bool shown);

@@ -54,8 +54,10 @@ Routine<> PartyShow::each(std::function<bool()> step) {
 }
 
 Routine<> PartyShow::play(Routine<> moment) {
-    co_await startRoutine(std::move(moment));
-    co_await until([this] { return stepsThisFrame(); });
+    // A moment stopped halfway (a skip, a forced answer) lets the sequence go on rather than wait for good.
+    const RoutineHandle played = startRoutine(std::move(moment));
+    co_await nextFrame();
+    co_await until([this, &played] { return !played.running() && stepsThisFrame(); });
 }
 
 Routine<> PartyShow::ending(EndSteps steps) {

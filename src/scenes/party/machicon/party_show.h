@@ -152,8 +152,8 @@ protected:
     engine::Routine<> to(int state);
     /// Runs `step` in each frame that steps, this one first, until it answers true.
     engine::Routine<> each(std::function<bool()> step);
-    /// Plays `moment` as a routine of its own and waits for it to end. It ends after the sequence's turn in the
-    /// frame, so the sequence goes on in the next frame that steps.
+    /// Plays `moment` as a routine of its own and waits for it to end or be stopped. It ends after the sequence's
+    /// turn in the frame, so the sequence goes on in the next frame that steps.
     engine::Routine<> play(engine::Routine<> moment);
     /// The party's names for the steps of its way out.
     struct EndSteps {
