@@ -44,19 +44,7 @@ protected:
         Node* canvas = scene ? scene->find("Canvas") : nullptr;
         return canvas ? canvas->get<MachiConEv99>() : nullptr;
     }
-    Node* part(const std::string& path) {
-        Scene* scene = scenes().find("MachiConEv99");
-        return scene ? scene->find(path) : nullptr;
-    }
-    bool shown(const std::string& path) {
-        Node* node = part(path);
-        return node && node->activeInHierarchy();
-    }
-    MessageEv99* eventHost() {
-        Scene* scene = scenes().find("MachiConEv99");
-        Node* panel = scene ? scene->find("Canvas_front/Jikkyou") : nullptr;
-        return panel ? panel->get<MessageEv99>() : nullptr;
-    }
+    MessageEv99* eventHost() { return party() ? dynamic_cast<MessageEv99*>(party()->MesDisp.get()) : nullptr; }
     bool reachStep(JOB_COUNT step, int maxFrames = 60 * 200) {
         return host.stepUntil([&] { return party() && party()->jobCount() == step; }, maxFrames);
     }
@@ -110,16 +98,16 @@ TEST_F(EventPartyTest, WhereTheGuestSitsDecidesWhoIsIntroducedAndWhoTheConsultat
         EXPECT_EQ(introduced, expected);
 
         // The movie, then the guest walks in from the back of the stage to its place in the line-up.
-        EXPECT_TRUE(shown("Canvas_movie/EventTalk1"));
+        EXPECT_TRUE(showing(party()->EventTalk1));
         party()->endMovie();
         ASSERT_TRUE(reachStep(JOB_COUNT::Talk1End));
-        EXPECT_FALSE(shown("Canvas_movie/EventTalk1"));
+        EXPECT_FALSE(showing(party()->EventTalk1));
         EXPECT_NEAR(party()->floorPosition(c.guest).x, -75, 10) << "it starts from the back";
         EXPECT_NEAR(party()->floorPosition(c.guest).y, 100, 10);
         ASSERT_TRUE(reachStep(JOB_COUNT::SoundanStart));
         const engine::Vec3 spot = MachiConEv99::_openningNuvegoPositionTable[std::size_t(c.guest)];
         EXPECT_EQ(party()->floorPosition(c.guest), spot);
-        const Node* guest = part("Canvas/Floor/CharaNuvlet" + std::to_string(c.guest) + "/CharaNuvego");
+        const Node* guest = party()->floor.CharaNuvego[std::size_t(c.guest)].get();
         EXPECT_EQ(guest->localScale().x, spot.x > 0 ? 1 : -1) << "it faces the way its row faces";
 
         answer(true);
@@ -148,10 +136,9 @@ TEST_F(EventPartyTest, TheGuestSpeaksItsOwnLinesAndItsHeartIsTheEventsOwn) {
     bool said = false, heart = false;
     ASSERT_TRUE(host.stepUntil(
         [&] {
-            const Node* words = part("Canvas/Floor/CharaNuvlet3/fukidashi/comment/text");
-            said = said || (shown("Canvas/Floor/CharaNuvlet3/fukidashi/comment") &&
-                            words->get<Text>()->text() == kGuestConfession);
-            heart = heart || shown("Canvas/Floor/NuvegoEffect/Heart99");
+            const auto& over = party()->floor.CharaBubbles[3];
+            said = said || (showing(over.comment) && over.commentText->text() == kGuestConfession);
+            heart = heart || showing(party()->NuvegoHeart99);
             return party()->jobCount() == JOB_COUNT::KokuhakuEnd;
         },
         60 * 200));
@@ -220,7 +207,7 @@ TEST_F(EventPartyTest, TheSkipKeyEndsTheMovieAndTheFreeWalkEarly) {
 TEST_F(EventPartyTest, OnlyTheMoviesEndEndsTheWaitForIt) {
     makeEventRoom(0, 7);
     enterEvent();
-    Node* movie = part("Canvas_movie/EventTalk1");
+    Node* movie = party()->EventTalk1.get();
     ASSERT_NE(movie, nullptr);
     auto* talk = movie->get<MachiCon::Talk1Controller>();
     ASSERT_TRUE(reachStep(JOB_COUNT::Talk1Wait));
@@ -236,7 +223,7 @@ TEST_F(EventPartyTest, TheHostNeverRepeatsAFreeWalkLineAndTakesHisLineDownWhole)
     makeEventRoom(0, 7);
     enterEvent();
     MessageEv99& said = *eventHost();
-    const auto line = [&] { return part("Canvas_front/Jikkyou/EventJikkyou1/EventJikkyouText")->get<Text>()->text(); };
+    const auto line = [&] { return said.EventJikkyouText->text(); };
     std::string last;
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
@@ -247,11 +234,11 @@ TEST_F(EventPartyTest, TheHostNeverRepeatsAFreeWalkLineAndTakesHisLineDownWhole)
         seen.insert(last);
     }
     EXPECT_EQ(seen.size(), 5u);
-    EXPECT_EQ(part("Canvas_front/Jikkyou/EventJikkyou1/EventJikkyouText2")->get<Text>()->text(), last);
+    EXPECT_EQ(said.EventJikkyouText2->text(), last);
     said.JikkyouMesDisp(JikkyouMesTable::JikkyouMesDispOff);
     EXPECT_EQ(line(), "");
-    EXPECT_FALSE(shown("Canvas_front/Jikkyou/EventJikkyou1"));
-    EXPECT_FALSE(shown("Canvas_front/Jikkyou/EventJikkyou2"));
+    EXPECT_FALSE(showing(said.EventJikkyou1));
+    EXPECT_FALSE(showing(said.EventJikkyou2));
     EXPECT_EQ(said.face(), MachiCon::JikkyouImageTable::NORMAL);
 
     EXPECT_EQ(said.ReturnMesDisp(KokuhakuMesTable::KokuhakuMesDispOff, "や"), "");

@@ -83,6 +83,8 @@ protected:
         Node* node = part(path);
         return node && node->activeInHierarchy();
     }
+    /// Whether a part the layout handed the show is there and shows.
+    static bool showing(const engine::Handle<Node>& node) { return node && node->activeInHierarchy(); }
     /// The first object of that name that shows, in any scene.
     Node* visible(const std::string& name) {
         Node* found = nullptr;

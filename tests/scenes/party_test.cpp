@@ -19,7 +19,7 @@ TEST_F(PartyTest, APairedToyCoupleConfirmsAndGoesToTheWedding) {
     likes(0, 5);
     likes(5, 0);
     enter();
-    EXPECT_TRUE(shown("Canvas_curtain/EventCurtain/EventTitle")) << "the countdown runs while the room fills";
+    EXPECT_TRUE(showing(show()->curtain.EventTitle)) << "the countdown runs while the room fills";
     shot("MachiCon-countdown");
     answer(true, "MachiCon-consultation");
     ASSERT_TRUE(reach(statusJobCount::machiconJobCount230));
@@ -87,15 +87,15 @@ TEST_F(PartyTest, APlayerWithoutAToyMeetsStampsWhereALinkedOneReadsWords) {
         std::set<std::string> bubbles;
         std::vector<std::string> strays;
         const auto introduced = [&] {
-            const auto& stamps = show()->StampImage;
+            const auto& stamps = show()->floor.StampImage;
             for (int i = 0; i < 8; ++i) {
+                const auto& over = show()->floor.CharaBubbles[std::size_t(i)];
                 for (const char* kind : {"stamp", "comment"}) {
-                    Node* bubble = show()->CharaNuvlet[std::size_t(i)]->find(std::string("fukidashi/") + kind);
-                    if (!bubble || !bubble->activeInHierarchy()) continue;
+                    const bool stamp = std::string(kind) == "stamp";
+                    if (!showing(stamp ? over.stamp : over.comment)) continue;
                     bubbles.insert(kind);
-                    if (std::string(kind) != "stamp") continue;
-                    const auto at =
-                        std::find(stamps.begin(), stamps.end(), bubble->find("Image")->get<engine::Image>()->sprite);
+                    if (!stamp) continue;
+                    const auto at = std::find(stamps.begin(), stamps.end(), over.stampImage->sprite);
                     if (!(i < 4 ? menStamps : womenStamps).contains(int(at - stamps.begin())))
                         strays.push_back("member " + std::to_string(i));
                 }
@@ -118,11 +118,9 @@ TEST_F(PartyTest, MembersSpeakOnTheFloorBeforeAnyOfThemHasSatAtACake) {
         if (show()->jobCount != statusJobCount::machiconJobCount230)
             return show()->jobCount == statusJobCount::machiconJobCount240;
         for (int i = 0; i < 8; ++i) {
-            Node* chara = show()->CharaNuvlet[std::size_t(i)].get();
-            Node* cake = chara->find("fukidashi/cake");
-            Node* message = chara->find("fukidashi/message");
-            if (cake && cake->activeInHierarchy()) caked[std::size_t(i)] = true;
-            if (message && message->activeInHierarchy() && !caked[std::size_t(i)]) ++speakers;
+            const auto& over = show()->floor.CharaBubbles[std::size_t(i)];
+            if (showing(over.cake)) caked[std::size_t(i)] = true;
+            if (showing(over.message) && !caked[std::size_t(i)]) ++speakers;
         }
         return false;
     };
@@ -133,14 +131,14 @@ TEST_F(PartyTest, MembersSpeakOnTheFloorBeforeAnyOfThemHasSatAtACake) {
 TEST_F(PartyTest, TwinsChooseWhoGoesBeforeTheRoomIsAskedFor) {
     makeRoom(2, UserType::RUX2, true);
     enter();
-    ASSERT_TRUE(shown("Canvas_dialogs/EventFutago"));
+    ASSERT_TRUE(showing(show()->EventFutago));
     host.step(30);
     EXPECT_TRUE(std::none_of(connector->sent.begin(), connector->sent.end(),
                              [](const std::string& call) { return call.starts_with("GetRoomInfo"); }));
     shot("MachiCon-twins");
     tap(*visible("EventFutagoButton1"));
     host.step(3);
-    EXPECT_FALSE(shown("Canvas_dialogs/EventFutago"));
+    EXPECT_FALSE(showing(show()->EventFutago));
     EXPECT_TRUE(std::find(connector->sent.begin(), connector->sent.end(), "GetRoomInfo:1,0,") != connector->sent.end());
 }
 
@@ -151,7 +149,7 @@ TEST_F(PartyTest, RivalsInterruptAndOnlyTheChosenManIsAccepted) {
     likes(4, 3);
     enter();
     ASSERT_TRUE(reach(statusJobCount::machiconJobCount280));
-    ASSERT_TRUE(host.stepUntil([&] { return shown("Canvas_panels/EventWaitStop"); }, 60 * 60));
+    ASSERT_TRUE(host.stepUntil([&] { return showing(show()->confession.EventWaitStop); }, 60 * 60));
     host.step(20);
     shot("MachiCon-rival");
     ASSERT_TRUE(

@@ -59,7 +59,7 @@ TEST_P(PrototypeParty, PlaysToItsEnding) {
     if (choices.confessors.size() == 3) play.screenshot("prototype_party_consultation");
     ASSERT_TRUE(play.tap(choices.answer));
     play.step(12);
-    engine::Node* you = play.find("Front/Soudan/Panel/ch");
+    engine::Node* you = party->soudanscript->ch.get();
     ASSERT_TRUE(you);
     EXPECT_EQ(you->get<engine::Animator>()->currentState(), choices.mood);
     EXPECT_TRUE(you->find("tenten")) << "a thought bubble over the figure";
@@ -123,7 +123,7 @@ TEST_F(PrototypeStage, TheCountdownWaitsForItsSwitchAndTheCurtainIgnoresLateStag
     EXPECT_EQ(party->titlescript->count, 10) << "no countdown without its switch";
     EXPECT_EQ(party->jkcount, 0) << "and no party";
 
-    engine::Animator* curtain = play.find("Front/Curtain/bg")->get<engine::Animator>();
+    engine::Animator* curtain = party->cartenscript->curten_animator.get();
     ASSERT_TRUE(curtain);
     party->cartenscript->gamestart();
     play.step(120);

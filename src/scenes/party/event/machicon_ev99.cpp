@@ -27,10 +27,6 @@ bool isMan(int slot) {
     return slot < firstWoman;
 }
 
-void setText(Node* node, const std::string& text) {
-    if (Text* shown = node ? node->get<Text>() : nullptr) shown->setText(text);
-}
-
 }  // namespace
 
 std::string userNicknameChange(const std::string& name) {
@@ -45,7 +41,7 @@ void MachiConEv99::receive(const Values& parameter) {
     Log::info("MachiCon receive");
     charaList = {};
     pchara = nullptr;
-    showNode(EventCurtain, true);
+    showNode(curtain.EventCurtain, true);
     mresultinit = false;
     muser1 = ManagerObject::player;
     mkind = 0;
@@ -119,9 +115,9 @@ Routine<> MachiConEv99::mroominit() {
     for (int i = 0; i < memberCount; ++i) {
         const auto seat = std::size_t(i);
         mkindTable[seat] = mpdata.members[seat].index;
-        cbNuvegoChara[seat] = CharaNuvego[seat] ? CharaNuvego[seat]->get<CharaBehaviour>() : nullptr;
+        floor.cbNuvegoChara[seat] = floor.CharaNuvego[seat] ? floor.CharaNuvego[seat]->get<CharaBehaviour>() : nullptr;
         charaList[seat] = charaOf(i);
-        if (CharaBehaviour* view = viewOf(i)) co_await view->init(charaList[seat]);
+        if (CharaBehaviour* view = floor.viewOf(i)) co_await view->init(charaList[seat]);
     }
     _nuvletWalkSEFlag = true;
     startRoutine(NuvletWalkSEPlay());
@@ -132,6 +128,7 @@ Routine<> MachiConEv99::mroominit() {
 
 void MachiConEv99::update() {
     if (!ready()) return;
+    frameHeld = true;
     if (ManagerObject::app.debugCode != 0) {
         // Only for developers: in a product build (debug code 0) no key may skip the party.
         if (engine().input().keyPressed(Key('Z'))) {
@@ -143,16 +140,24 @@ void MachiConEv99::update() {
             forcekokuhaku(guest, 1, guest, 1);
         }
     }
-    if (mWaitFlag) return;
-    step();
-    if (mresultinit) applyFloor();
+    frameHeld = mWaitFlag;
+    if (!sequencer) runSequence(sequence(), true);
+}
+
+bool MachiConEv99::stepsThisFrame() const {
+    return !frameHeld;
+}
+
+void MachiConEv99::followFloor() {
+    // Positions that change during a hold are drawn only once it is over.
+    if (!frameHeld && mresultinit) floor.applyFloor();
 }
 
 void MachiConEv99::developerKeys() {
     switch (mjcount) {
         case MatchingCountDown:
             // The room may still be loading: the count only jumps to its end, and every routine goes on.
-            countTime2 = 0;
+            curtain.countTime2 = 0;
             return;
         case CharaEnterWait: _openningNuvegoIdouFlag = true; break;
         case Talk1Wait: mtalk1flag = true; break;
@@ -163,7 +168,7 @@ void MachiConEv99::developerKeys() {
 }
 
 void MachiConEv99::showCurtainHost(bool shown) {
-    if (Node* stand = EventCurtain ? EventCurtain->find("Host") : nullptr) stand->setActive(shown);
+    showNode(curtain.EventCurtainHost, shown);
 }
 
 void MachiConEv99::stopRoutines() {
@@ -180,181 +185,139 @@ void MachiConEv99::forcedJump() {
     sendRoomResult();
     // The answers have just stopped every routine, a running hold among them.
     mWaitFlag = false;
+    runSequence(confessionOn(), true);
 }
 
-void MachiConEv99::step() {
-    switch (mjcount) {
-        case FutagoCheck:
-            buttonFutagoFlag = false;
-            buttonFutagoNumber = 0;
-            EventTitleLightDisp(false);
-            showCurtainHost(false);
-            mjcount = FutagoWait;
-            break;
-        case FutagoWait:
+Routine<> MachiConEv99::to(JOB_COUNT step) {
+    return PartyShow::to(int(step));
+}
+
+Routine<> MachiConEv99::hold(JOB_COUNT next, float sec) {
+    mjcount = next;
+    co_await play(WaitCountLoop(sec));
+}
+
+Routine<> MachiConEv99::sequence() {
+    if (mjcount == FutagoCheck) {
+        // The player with twins says first which of them goes.
+        buttonFutagoFlag = false;
+        buttonFutagoNumber = 0;
+        curtain.EventTitleLightDisp(false);
+        showCurtainHost(false);
+        co_await to(FutagoWait);
+        co_await each([this] {
             copyTwins();
-            if (!buttonFutagoFlag) break;
-            showNode(EventFutago, false);
-            mkind1 = buttonFutagoNumber;
-            mjcount = MatchingStart;
-            break;
-        case MatchingStart:
-            beginMatching(coraboid);
-            showCurtainHost(true);
-            mjcount = MatchingCountDown;
-            break;
-        case MatchingCountDown:
-            if (!countDown()) break;
-            startRoutine(WaitCountLoop(1));
-            mjcount = MatchingWait;
-            break;
-        case MatchingWait:
-            if (mresultinit) mjcount = MatchingEnd;
-            break;
-        case MatchingEnd:
-            if (raiseCurtainOnStage()) mjcount = CharaEnter;
-            break;
-        case CharaEnter:
-            FlameInMessageDisp();
-            startRoutine(OpenningNuvegoIdou());
-            mjcount = CharaEnterWait;
-            break;
-        case CharaEnterWait:
-            if (!_openningNuvegoIdouFlag) break;
-            // The guest is passed over here: it comes on by itself after the movie.
-            if (++posNumber == memberCount)
-                mjcount = Talk1Start;
-            else if (posNumber != guestSeat())
-                mjcount = CharaEnter;
-            break;
-        case Talk1Start:
-            mtalk1flag = false;
-            showNode(EventTalk1, true);
-            mjcount = Talk1Wait;
-            break;
-        case Talk1Wait:
-            if (!mtalk1flag) break;
-            showNode(EventTalk1, false);
-            mquilloflag = false;
-            startRoutine(QuilloIdou());
-            host(JikkyouMesTable::JikkyouMesDisp06);
-            startRoutine(MessageDispOff(3));
-            mjcount = Talk1End;
-            break;
-        case Talk1End:
-            if (!mquilloflag) break;
-            sceneNumber = 0;
-            startRoutine(WaitCountLoop(2));
-            mjcount = SoundanStart;
-            break;
-        case SoundanStart:
-            if (!startRound()) break;
-            startRoutine(FlagCountLoop(1));
-            mjcount = SoundanAnim1;
-            break;
-        case SoundanAnim1:
-            turnStar();
-            if (!mEndFlag) break;
-            stampRound();
-            mjcount = SoundanAnim2;
-            break;
-        case SoundanAnim2:
-            if (!animationDone(EventPhase)) break;
-            startRoutine(WaitCountLoop(2));
-            mjcount = SoundanAnim3;
-            break;
-        case SoundanAnim3:
-            dismissRound();
-            mjcount = SoundanAnim4;
-            break;
-        case SoundanAnim4:
-            if (roundGone(int(SoundanAnim6))) mjcount = SoundanAnim5;
-            break;
-        case SoundanAnim6:
-            openConsultation();
-            mjcount = SoundanAnim7;
-            break;
-        case SoundanAnim7:
-            if (consultationIn()) mjcount = SoundanView;
-            break;
-        case SoundanView:
-            askConsultation();
-            mjcount = SoudanWait;
-            break;
-        case SoudanWait:
-            if (consultationAnswered()) mjcount = SoundanAnim9;
-            break;
-        case SoundanAnim9:
-            if (!consultationDown()) break;
-            startRoutine(WaitCountLoop(2));
-            mjcount = SoundanEnd;
-            break;
-        case SoundanEnd:
-            if (!openFloor()) break;
-            startRoutine(WaitCountLoop(2));
-            mjcount = AppealTimeStart;
-            break;
-        case AppealTimeStart:
-            startFreeWalk();
-            startRoutine(FlagCountLoop(15));
-            mjcount = JOB_COUNT::AppealTimeWait;
-            break;
-        case JOB_COUNT::AppealTimeWait:
-            walkFloor();
-            if (mEndFlag) mjcount = endFreeWalk() ? AppealTimeEnd : SoundanStart;
-            break;
-        case AppealTimeEnd:
-            if (!closeFloor()) break;
-            startRoutine(WaitCountLoop(1));
-            mjcount = KokuhakuReady;
-            break;
-        case KokuhakuReady:
-            if (!mresult) break;
-            prepareConfession();
-            startRoutine(WaitCountLoop(2));
-            if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
-            mjcount = KokuhakuStart;
-            break;
-        case KokuhakuStart:
-            if (!openConfession()) break;
-            startRoutine(WaitCountLoop(1));
-            mjcount = KokuhakuWait;
-            break;
-        case KokuhakuWait:
-            if (kokuhakuTimeEndFlag)
-                mjcount = KokuhakuEnd;
-            else
-                KokuhakuTimeMain();
-            break;
-        case KokuhakuEnd:
-            if (showEnd()) mjcount = machiconJobCount300;
-            break;
-        case machiconJobCount300:
-            if (!fadeInEnd()) break;
-            startRoutine(WaitCountLoop(1));
-            mjcount = machiconJobCount310;
-            break;
-        case machiconJobCount310: mjcount = mayMarry() ? machiconJobCount320 : machiconJobCount360; break;
-        case machiconJobCount320:
-            askMarriage();
-            mjcount = machiconJobCount330;
-            break;
-        case machiconJobCount330:
-            if (marriageAnswered()) mjcount = playerResultFlag ? machiconJobCount340 : machiconJobCount360;
-            break;
-        case machiconJobCount340:
-            showNode(EventEndMarriage, true);
-            mjcount = machiconJobCount350;
-            break;
-        case machiconJobCount350:
-            if (riseMarriage()) mjcount = machiconJobCount360;
-            break;
-        case machiconJobCount360:
-            leave();
-            mjcount = machiconJobCount370;
-            break;
-        default: break;
+            return buttonFutagoFlag;
+        });
+        showNode(EventFutago, false);
+        mkind1 = buttonFutagoNumber;
+        co_await to(MatchingStart);
     }
+
+    // The countdown while the room fills, then the curtain rises.
+    beginMatching(coraboid);
+    showCurtainHost(true);
+    co_await to(MatchingCountDown);
+    co_await countDown();
+    co_await hold(MatchingWait, 1);
+    co_await each([this] { return mresultinit; });
+    co_await to(MatchingEnd);
+    co_await raiseCurtainOnStage();
+
+    // The members walk in one by one; the guest is passed over here, to come on by itself after the movie.
+    for (;;) {
+        co_await to(CharaEnter);
+        FlameInMessageDisp();
+        startRoutine(OpenningNuvegoIdou());
+        co_await to(CharaEnterWait);
+        co_await each([this] { return _openningNuvegoIdouFlag; });
+        if (++posNumber == guestSeat()) {
+            co_await nextStep();
+            ++posNumber;
+        }
+        if (posNumber == memberCount) break;
+    }
+    co_await to(Talk1Start);
+    mtalk1flag = false;
+    showNode(EventTalk1, true);
+    co_await to(Talk1Wait);
+    co_await each([this] { return mtalk1flag; });
+    showNode(EventTalk1, false);
+    mquilloflag = false;
+    startRoutine(QuilloIdou());
+    host(JikkyouMesTable::JikkyouMesDisp06);
+    startRoutine(MessageDispOff(3));
+    co_await to(Talk1End);
+    co_await each([this] { return mquilloflag; });
+    sceneNumber = 0;
+    co_await hold(SoundanStart, 2);
+
+    // Two rounds of a consultation and a free walk.
+    for (;;) {
+        co_await startRound();
+        startRoutine(FlagCountLoop(1));
+        co_await to(SoundanAnim1);
+        co_await each([this] {
+            curtain.turnStar();
+            return mEndFlag;
+        });
+        curtain.stampRound();
+        co_await to(SoundanAnim2);
+        co_await each([this] { return animationDone(curtain.EventPhase); });
+        co_await hold(SoundanAnim3, 2);
+        curtain.dismissRound();
+        co_await to(SoundanAnim4);
+        co_await curtain.roundGone();
+        mjcount = SoundanAnim5;
+        co_await play(consultation.SoudanTextDisp(int(SoundanAnim6)));
+        consultation.openConsultation();
+        co_await to(SoundanAnim7);
+        co_await consultation.consultationIn();
+        co_await to(SoundanView);
+        consultation.askConsultation();
+        co_await to(SoudanWait);
+        co_await consultation.consultationAnswered();
+        co_await to(SoundanAnim9);
+        co_await consultation.consultationDown();
+        co_await hold(SoundanEnd, 2);
+        co_await openFloor();
+        co_await hold(AppealTimeStart, 2);
+        startFreeWalk();
+        startRoutine(FlagCountLoop(15));
+        co_await to(JOB_COUNT::AppealTimeWait);
+        co_await each([this] {
+            walkFloor();
+            return mEndFlag;
+        });
+        if (endFreeWalk()) break;
+        co_await to(SoundanStart);
+    }
+    co_await to(AppealTimeEnd);
+    co_await confessionOn();
+}
+
+Routine<> MachiConEv99::confessionOn() {
+    co_await closeFloor();
+    co_await hold(KokuhakuReady, 1);
+    co_await each([this] { return mresult; });
+    prepareConfession();
+    if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
+    co_await hold(KokuhakuStart, 2);
+    co_await openConfession();
+    co_await hold(KokuhakuWait, 1);
+    co_await confession.KokuhakuTimeMain();
+
+    co_await to(KokuhakuEnd);
+    co_await showEnd();
+    co_await to(machiconJobCount300);
+    co_await curtain.fadeInEnd();
+    co_await hold(machiconJobCount310, 1);
+    co_await ending({.ask = int(machiconJobCount320),
+                     .answer = int(machiconJobCount330),
+                     .announce = int(machiconJobCount340),
+                     .rise = int(machiconJobCount350),
+                     .leave = int(machiconJobCount360),
+                     .gone = int(machiconJobCount370)});
 }
 
 // ---- Routines of the event alone.
@@ -374,15 +337,15 @@ Routine<> MachiConEv99::FlagCountLoop(float sec) {
 Routine<> MachiConEv99::QuilloIdou() {
     posNumber = guestSeat();
     const int guest = posNumber;
-    posNuvego[std::size_t(guest)] = {guestEntrance, 0};
+    floor.posNuvego[std::size_t(guest)] = {guestEntrance, 0};
     const Vec3 target = _openningNuvegoPositionTable[std::size_t(guest)];
     _openningNuvegoIdouFlag = false;
     startRoutine(OpenningNuvegoSort());
-    if (CharaBehaviour* view = viewOf(guest)) view->gotoAndPlay(MotionLabel::WALK, true);
-    CharaNuvegoFlipChange(guest, target.x > guestEntrance.x);
-    co_await stepToward(guest, {target.x, target.y}, guestSpeed, 2);
-    CharaNuvegoFlipChange(guest, target.x <= 0);
-    if (CharaBehaviour* view = viewOf(guest)) view->gotoAndPlay(MotionLabel::IDLE, true);
+    if (CharaBehaviour* view = floor.viewOf(guest)) view->gotoAndPlay(MotionLabel::WALK, true);
+    floor.CharaNuvegoFlipChange(guest, target.x > guestEntrance.x);
+    co_await floor.stepToward(guest, {target.x, target.y}, guestSpeed, 2);
+    floor.CharaNuvegoFlipChange(guest, target.x <= 0);
+    if (CharaBehaviour* view = floor.viewOf(guest)) view->gotoAndPlay(MotionLabel::IDLE, true);
     _openningNuvegoIdouFlag = true;
     mquilloflag = true;
 }
@@ -414,24 +377,26 @@ void MachiConEv99::TargetRandomSet() {
         return;
     }
     // The guest is the one everybody came for: the player is asked about it in both rounds.
-    targetNumber = guest;
+    consultation.targetNumber = guest;
     const UserPtr& target = userOf(guest);
     maskdatas[std::size_t(sceneNumber)] = {guest, target ? target->id() : 0, 2};
 }
 
 void MachiConEv99::EventSoudanNameSet() {
-    if (EventSoudanAvaterNameNew) setText(EventSoudanAvaterNameNew->find("text"), shownName(targetNumber));
-    if (EventSoudanNuvegoNameNew) setText(EventSoudanNuvegoNameNew->find("text"), characterName(targetNumber));
+    if (consultation.EventSoudanAvaterNameText)
+        consultation.EventSoudanAvaterNameText->setText(shownName(consultation.targetNumber));
+    if (consultation.EventSoudanNuvegoNameText)
+        consultation.EventSoudanNuvegoNameText->setText(characterName(consultation.targetNumber));
 }
 
 void MachiConEv99::EventSoudanPartsDisp(bool flag) {
     PartyShow::EventSoudanPartsDisp(flag);
-    showNode(EventSoudanAvaterNameNew, flag);
+    showNode(consultation.EventSoudanAvaterNameNew, flag);
 }
 
 void MachiConEv99::FukidashiMessageSet() {
     PartyShow::FukidashiMessageSet();
-    setBubbleText(posNumber, memberLine(posNumber));
+    floor.setBubbleText(posNumber, memberLine(posNumber));
 }
 
 std::string MachiConEv99::kokuhakuCall(int targetNum) const {
@@ -459,7 +424,7 @@ engine::Node* MachiConEv99::heartOf(int man, int woman, float& fullSize) const {
     // A heart with the guest in it is the event's own, and larger.
     const bool guest = guestSeat() == man || guestSeat() == woman;
     fullSize = guest ? 1.25f : 1;
-    return NuvegoEffect ? NuvegoEffect->find(guest ? "Heart99" : "Heart") : nullptr;
+    return (guest ? NuvegoHeart99 : floor.NuvegoHeart).get();
 }
 
 }  // namespace Rux2App::MachiCon

@@ -14,7 +14,7 @@ class MessageEv99;
 
 /// The party of a seasonal event: the ordinary party's show with the event's guest seated among the eight, a talk
 /// movie after the introductions that brings the guest in, the event's own host and Japanese names in the bubbles.
-/// Its main sequence pauses with holds rather than counted frames: while a hold runs, the step does nothing.
+/// Its main sequence, one routine, pauses with holds rather than counted frames: while a hold runs, nothing steps.
 class MachiConEv99 final : public PartyShow, public IReadyable, public IMachiConEventHandler {
 public:
     /// Scene entry: parameter 0, when present, is the event's id.
@@ -29,11 +29,13 @@ public:
     /// The seat of the event's guest.
     int guestSeat() const { return mpdata.coraboCharaIndex; }
     bool holding() const { return mWaitFlag; }
-    int countLeft() const { return countTime2; }
+    int countLeft() const { return curtain.countTime2; }
     bool roomLoaded() const { return mresultinit; }
 
     /// The talk movie, shown between the introductions and the guest's walk-in.
     engine::Handle<engine::Node> EventTalk1;
+    /// The guest's own heart, which flies for a couple with the guest in it.
+    engine::Handle<engine::Node> NuvegoHeart99;
     /// The event's line-up: where each member stands after walking in.
     static constexpr std::array<engine::Vec3, memberCount> _openningNuvegoPositionTable{{{90, -200, 0},
                                                                                          {175, -180, 0},
@@ -51,6 +53,8 @@ protected:
     void update() override;
 
     void setJob(int state) override { mjcount = JOB_COUNT(state); }
+    bool stepsThisFrame() const override;
+    void followFloor() override;
     bool mayForce() const override;
     void forcedJump() override;
     void mgetroominf(bool success, const engine::Value& data) override;
@@ -64,9 +68,16 @@ protected:
     engine::Node* heartOf(int man, int woman, float& fullSize) const override;
 
 private:
-    void step();
+    /// The whole party, from the twins' choice to the way out.
+    engine::Routine<> sequence();
+    /// From the floor's close to the way out: the rest of the party, where a forced answer jumps to.
+    engine::Routine<> confessionOn();
+    engine::Routine<> to(JOB_COUNT step);
+    /// Moves on to `next` behind a hold of `sec` seconds.
+    engine::Routine<> hold(JOB_COUNT next, float sec);
     void developerKeys();
-    /// Stops every routine of the scene object; a hold stopped halfway would otherwise keep the step paused for good.
+    /// Stops every staging routine of the show, holds and timers among them; the main sequence, which runs beside them,
+    /// goes on past a stopped hold.
     void stopRoutines();
     /// The host standing on the curtain; out of the way while the twins are chosen.
     void showCurtainHost(bool shown);
@@ -92,6 +103,8 @@ private:
     bool mWaitFlag = false;
     bool mEndFlag = false;
     bool mdressed = false;
+    /// This frame takes no step: a hold was running as it began, or the developer's skip key went down in it.
+    bool frameHeld = false;
     NuvCharaPtr pchara;
     std::array<NuvCharaPtr, memberCount> charaList{};
 };

@@ -92,7 +92,7 @@ MessageEv99& hostPanel(Node& canvas, MachiConEv99& show) {
     message.EventJikkyou2 = frame;
     message.EventJikkyouText = line;
     message.EventJikkyouText2 = shade;
-    message.EventJikkyouPindi1 = show.EventCurtain->find("Host/EventJikkyouPindi1");
+    message.EventJikkyouPindi1 = show.curtain.EventCurtainHostFigure;
     message.EventJikkyouPindi2 = face;
     show.MesDisp = message;
     return message;
@@ -100,10 +100,10 @@ MessageEv99& hostPanel(Node& canvas, MachiConEv99& show) {
 
 /// The host standing large on the curtain, beside the countdown.
 Node& curtainHost(MachiConEv99& show) {
-    Node& stand = *show.EventCurtain->find("Host");
+    Node& stand = *show.curtain.EventCurtainHost;
     stand.setLocalScale({1, 1, 1});
     stand.setLocalPosition({560, -250, 0});
-    Node& figure = *stand.find("EventJikkyouPindi1");
+    Node& figure = *show.curtain.EventCurtainHostFigure;
     figure.get<engine::RectTransform>()->setAnchored({0.5f, 0.5f}, {420, 420});
     figure.add<engine::Animator>();
     return figure;
@@ -111,23 +111,25 @@ Node& curtainHost(MachiConEv99& show) {
 
 /// The event shows the user's name with the character's: both go over the partner, beside the question, and the window
 /// sits a little lower, clear of the host's line.
-void consultationNames(Node& window) {
+void consultationNames(Node& window, const MachiConEv99& show) {
     window.setLocalPosition({0, -70, 0});
-    const std::pair<const char*, Vec2> places[] = {{"Window/EventSoudanAvaterNameNew", {300, 228}},
-                                                   {"Window/EventSoudanNuvegoNameNew", {300, 164}},
-                                                   {"Window/EventSoudanKumo", {-205, 196}}};
-    for (const auto& [path, at] : places)
-        if (Node* part = window.find(path)) part->setLocalPosition({at.x, at.y, 0});
+    const std::pair<const engine::Handle<Node>*, Vec2> places[] = {
+        {&show.consultation.EventSoudanAvaterNameNew, {300, 228}},
+        {&show.consultation.EventSoudanNuvegoNameNew, {300, 164}},
+        {&show.consultation.EventSoudanKumo, {-205, 196}}};
+    for (const auto& [part, at] : places)
+        if (*part) (*part)->setLocalPosition({at.x, at.y, 0});
 }
 
 /// The guest's heart: the ordinary one on a golden halo, with sparkles.
-void guestHeart(Node& effect) {
+void guestHeart(Node& effect, MachiConEv99& show) {
     Node& heart = group(effect, "Heart99", {0, 0}, {96, 90});
     Node& halo = layout::plateWith(heart, "Halo", {0, 0}, {112, 112}, palette::sun, 1000);
     halo.get<engine::Image>()->color = engine::Color{1, 1, 1, 0.8f};
     layout::picture(heart, "Heart", art::heart(), {0, 0}, {96, 90});
     icon(heart, "Sparkle", {.at = {46, 44}, .glyph = "✨", .size = 40});
     heart.setActive(false);
+    show.NuvegoHeart99 = heart;
 }
 
 }  // namespace
@@ -143,17 +145,18 @@ void machiconEv99Layout(engine::Scene& scene) {
     stage.add<engine::Image>(art::hall()).raycastTarget = false;
     layout::floor(stage, show);
     // The guest stands at the front of the confession line-up, at the screen's foot: the hearts fly at chest height.
-    show.NuvegoEffect->setLocalPosition({0, 60, 0});
-    guestHeart(*show.NuvegoEffect);
+    show.floor.NuvegoEffect->setLocalPosition({0, 60, 0});
+    guestHeart(*show.floor.NuvegoEffect, show);
 
     Node& curtainCanvas = layout::root(scene, "Canvas_curtain", 40, camera);
     layout::curtain(curtainCanvas, show, nullptr, "ぬぶキュン♥パーティー");
-    stage.add<CoveredBy>(*show.EventCurtain);
+    stage.add<CoveredBy>(*show.curtain.EventCurtain);
     Node& figure = curtainHost(show);
 
     // Above the host's corner, who has nothing to say while the movie plays.
     Node& movieCanvas = layout::root(scene, "Canvas_movie", 80, camera);
-    Node& movie = movie::build(movieCanvas);
+    const movie::Screen screen = movie::build(movieCanvas);
+    Node& movie = screen.movie;
     auto& talk = movie.add<Talk1Controller>();
     talk.evtarget = stage;
     auto& clip = movie.add<engine::Animator>();
@@ -163,22 +166,23 @@ void machiconEv99Layout(engine::Scene& scene) {
     Node& front = layout::root(scene, "Canvas_front", 70, camera);
     MessageEv99& message = hostPanel(front, show);
     Node& panels = layout::root(scene, "Canvas_panels", 60, camera);
-    consultationNames(layout::consultation(panels, show, message.EventSoudanText));
+    consultationNames(layout::consultation(panels, show, message.EventSoudanText), show);
     layout::confessionPanels(panels, show);
     Node& top = layout::root(scene, "Canvas_dialogs", 90, camera);
     layout::dialogs(top, show);
-    show.StampImage = art::stamps();
+    show.floor.StampImage = art::stamps();
 
     show.dress = [large = engine::Handle<Node>(&figure), small = message.EventJikkyouPindi2,
-                  talkMovie = engine::Handle<Node>(&movie)](const engine::Package* package) {
+                  talkMovie = engine::Handle<Node>(&movie),
+                  backdrop = engine::Handle<engine::Image>(&screen.stage)](const engine::Package* package) {
         // Without the event's pictures the party's own host stands in, so that no face is left blank.
         const auto picture = [package](const char* name) {
             return package ? package->sprite(name) : art::hostFaces()[5];
         };
         for (const engine::Handle<Node>& host : {large, small})
             if (host) host->get<engine::Animator>()->setController(hostMotion(picture));
+        if (backdrop) movie::dress(*backdrop, package);
         if (!talkMovie) return;
-        movie::dress(*talkMovie, package);
         talkMovie->get<engine::Animator>()->setController(movie::animation(package));
     };
 }

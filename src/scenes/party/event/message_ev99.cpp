@@ -157,6 +157,10 @@ void MessageEv99::update() {
     // The figures are wired once the layout has built them, after this component.
     if (!chAnim1 && EventJikkyouPindi1) chAnim1 = EventJikkyouPindi1->get<Animator>();
     if (!chAnim2 && EventJikkyouPindi2) chAnim2 = EventJikkyouPindi2->get<Animator>();
+    showFace();
+}
+
+void MessageEv99::showFace() {
     const Status status = statusOf(jikkyouCharaAnimeNumber);
     setStatus(chAnim1.get(), status.large);
     setStatus(chAnim2.get(), status.small);

@@ -27,6 +27,7 @@ public:
     std::string KokuhakuMesDispMan(const std::string& gobi, int lang) override;
     std::string KokuhakuMesDisp(KokuhakuMesTable flag, const std::string& gobi, int lang) override;
     void KokuhakuCurtainJikkyouOnOff(bool flag) override;
+    void showFace() override;
 
     /// A man's confession in his words.
     std::string KokuhakuMesDispMan(const std::string& gobi) { return KokuhakuMesDispMan(gobi, 0); }

@@ -50,7 +50,7 @@ glm::vec4 v(float x, float y, float z = 0) {
 
 }  // namespace
 
-Node& build(Node& parent) {
+Screen build(Node& parent) {
     Node& movie = group(parent, "EventTalk1");
     fill(movie);
     dimmer(movie, "Dimmer", 0.45f);
@@ -59,7 +59,8 @@ Node& build(Node& parent) {
     view.add<engine::Mask>().showGraphic = true;
     view.add<engine::Image>().color = palette::lilac;
     // The stage picture is twice as wide as it is high; the screen shows its middle.
-    layout::picture(view, "Stage", nullptr, {0, 0}, {1900, 810}).preserveAspect = false;
+    engine::Image& stage = layout::picture(view, "Stage", nullptr, {0, 0}, {1900, 810});
+    stage.preserveAspect = false;
     layout::picture(view, "Zel", nullptr, {hostX, ground}, {figureSide, figureSide});
     layout::picture(view, "Quil", nullptr, {guestFrom, ground}, {figureSide, figureSide});
     for (const Line& line : lines()) {
@@ -71,12 +72,11 @@ Node& build(Node& parent) {
     ribbon(screen, "Title",
            {.at = {0, screenSize.y * 0.5f}, .text = "スペシャルゲスト とうじょう！", .icon = "🎤", .tone = Tone::Sun});
     movie.setActive(false);
-    return movie;
+    return {movie, stage};
 }
 
-void dress(Node& movie, const engine::Package* package) {
-    if (Node* stage = movie.find("Screen/View/Stage"))
-        if (auto* image = stage->get<engine::Image>()) image->sprite = package ? package->sprite("stage") : nullptr;
+void dress(engine::Image& stage, const engine::Package* package) {
+    stage.sprite = package ? package->sprite("stage") : nullptr;
 }
 
 engine::AnimatorControllerPtr animation(const engine::Package* package) {

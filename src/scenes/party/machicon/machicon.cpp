@@ -39,6 +39,8 @@ void MachiCon::receive(const Values& parameter) {
     stampFlag = !muser1 || muser1->utype != UserType::RUX2;
     Parts::playBgm(partyMusic, true);
     host(JikkyouMesTable::JikkyouMesDispOff);
+    // Started before the twins' views, so that it sees them built a frame after they are, as a step always has.
+    runSequence(sequence(), false);
     if (muser1 && muser1->chara2) {
         jobCount = machiconJobCount000;
         startEndFutagoFlag = false;
@@ -65,10 +67,11 @@ void MachiCon::screenFit() {
 }
 
 void MachiCon::update() {
-    if (!mready) return;
-    developerKeys();
-    step();
-    if (jobCount != machiconJobCountInit && mresultinit) applyFloor();
+    if (mready) developerKeys();
+}
+
+void MachiCon::followFloor() {
+    if (jobCount != machiconJobCountInit && mresultinit) floor.applyFloor();
 }
 
 void MachiCon::developerKeys() {
@@ -88,6 +91,7 @@ bool MachiCon::mayForce() const {
 void MachiCon::forcedJump() {
     jobCount = machiconJobCount240;
     sendRoomResult();
+    runSequence(confessionOn(), true);
 }
 
 void MachiCon::mgetroominf(bool success, const Value& data) {
@@ -107,11 +111,11 @@ Routine<> MachiCon::mstart() {
     playerResultFlag = false;
     for (int i = 0; i < memberCount; ++i) {
         mkindTable[std::size_t(i)] = mpdata.members[std::size_t(i)].index;
-        cbNuvegoChara[std::size_t(i)] =
-            CharaNuvego[std::size_t(i)] ? CharaNuvego[std::size_t(i)]->get<CharaBehaviour>() : nullptr;
+        floor.cbNuvegoChara[std::size_t(i)] =
+            floor.CharaNuvego[std::size_t(i)] ? floor.CharaNuvego[std::size_t(i)]->get<CharaBehaviour>() : nullptr;
     }
     for (int i = 0; i < memberCount; ++i)
-        if (CharaBehaviour* view = viewOf(i)) co_await view->init(charaOf(i));
+        if (CharaBehaviour* view = floor.viewOf(i)) co_await view->init(charaOf(i));
     _nuvletWalkSEFlag = true;
     startRoutine(NuvletWalkSEPlay());
     mresultinit = true;
@@ -158,7 +162,7 @@ void MachiCon::achievements() {
     achievesMargeData = mpdata.achieves;
     achieveDeleteFlag = true;
     if (achievesMargeData.empty()) return;
-    showNode(EventEnd, false);
+    showNode(curtain.EventEnd, false);
     achieveDeleteFlag = false;
     const auto* camera = MainCamera ? MainCamera->get<Camera>() : nullptr;
     ManagerObject::view->add("Achieve_Clear", {achievesMargeData, int(camera ? camera->depth + 1 : 1)});
@@ -170,185 +174,143 @@ void MachiCon::AchieveClearDelete(const std::string& label) {
     ManagerObject::view->Delete("Achieve_Clear");
 }
 
-void MachiCon::step() {
-    switch (jobCount) {
-        case machiconJobCount000:
-            if (!startEndFutagoFlag) break;
-            buttonFutagoFlag = false;
-            buttonFutagoNumber = 0;
-            jobCount = machiconJobCount010;
-            [[fallthrough]];
-        case machiconJobCount010:
+Routine<> MachiCon::to(statusJobCount state) {
+    return PartyShow::to(int(state));
+}
+
+Routine<> MachiCon::countFrames(int count) {
+    waitTime = count;
+    co_await each([this] { return WaitTimeSubLoop(); });
+}
+
+Routine<> MachiCon::countSeconds(int count, std::function<void()> eachFrame) {
+    WaitTimeSecInit(count);
+    co_await each([this, &eachFrame] {
+        if (eachFrame) eachFrame();
+        return WaitTimeSecSubLoop();
+    });
+}
+
+Routine<> MachiCon::countSecondsZero(int count, std::function<void()> eachFrame) {
+    WaitTimeSecInit(count);
+    co_await each([this, &eachFrame] {
+        eachFrame();
+        return WaitTimeSecSubLoopZero();
+    });
+}
+
+Routine<> MachiCon::sequence() {
+    co_await nextStep();
+    if (jobCount == machiconJobCount000) {
+        // The player with twins says first which of them goes.
+        co_await each([this] { return startEndFutagoFlag; });
+        buttonFutagoFlag = false;
+        buttonFutagoNumber = 0;
+        jobCount = machiconJobCount010;
+        co_await each([this] {
             copyTwins();
-            EventTitleLightDisp(false);
-            if (jobCount == machiconJobCount010 && buttonFutagoFlag) {
-                showNode(EventFutago, false);
-                mkind1 = buttonFutagoNumber;
-                jobCount = machiconJobCount020;
-            }
-            break;
-        case machiconJobCount020:
-            beginMatching(meventid);
-            jobCount = machiconJobCount030;
-            break;
-        case machiconJobCount030:
-            if (!countDown()) break;
-            waitTime = 60;
-            jobCount = machiconJobCount040;
-            break;
-        case machiconJobCount040:
-            if (WaitTimeSubLoop() && mresultinit) jobCount = machiconJobCount050;
-            break;
-        case machiconJobCount050:
-            if (raiseCurtainOnStage()) jobCount = machiconJobCount060;
-            break;
-        case machiconJobCount060:
-            FlameInMessageDisp();
-            jobCount = machiconJobCount070;
-            break;
-        case machiconJobCount070:
-            startRoutine(OpenningNuvegoIdou());
-            jobCount = machiconJobCount080;
-            break;
-        case machiconJobCount080:
-            if (!_openningNuvegoIdouFlag) break;
-            if (++posNumber < memberCount) {
-                jobCount = machiconJobCount060;
-                break;
-            }
-            host(JikkyouMesTable::JikkyouMesDisp06);
-            startRoutine(MessageDispOff(3));
-            sceneNumber = 0;
-            WaitTimeSecInit(3);
-            jobCount = machiconJobCount090;
-            break;
-        case machiconJobCount090:
-            if (WaitTimeSecSubLoop()) jobCount = machiconJobCount100;
-            break;
-        case machiconJobCount100:
-            if (!startRound()) break;
-            WaitTimeSecInit(1);
-            jobCount = machiconJobCount110;
-            break;
-        case machiconJobCount110:
-            turnStar();
-            if (!WaitTimeSecSubLoopZero()) break;
-            stampRound();
-            jobCount = machiconJobCount120;
-            break;
-        case machiconJobCount120:
-            if (!animationDone(EventPhase)) break;
-            waitTime = 60;
-            jobCount = machiconJobCount130;
-            break;
-        case machiconJobCount130:
-            if (!WaitTimeSubLoop()) break;
-            dismissRound();
-            jobCount = machiconJobCount140;
-            break;
-        case machiconJobCount140:
-            if (roundGone(int(machiconJobCount160))) jobCount = machiconJobCount150;
-            break;
-        case machiconJobCount150: break;
-        case machiconJobCount160:
-            openConsultation();
-            jobCount = machiconJobCount170;
-            break;
-        case machiconJobCount170:
-            if (!consultationIn()) break;
-            askConsultation();
-            jobCount = machiconJobCount180;
-            break;
-        case machiconJobCount180:
-            if (consultationAnswered()) jobCount = machiconJobCount190;
-            break;
-        case machiconJobCount190:
-            if (!consultationDown()) break;
-            waitTime = EventSoudanNuvego ? 90 : 0;
-            jobCount = machiconJobCount200;
-            break;
-        case machiconJobCount200:
-            if (WaitTimeSubLoop()) jobCount = machiconJobCount210;
-            break;
-        case machiconJobCount210:
-            if (!openFloor()) break;
-            WaitTimeSecInit(2);
-            jobCount = machiconJobCount220;
-            break;
-        case machiconJobCount220:
-            if (!WaitTimeSecSubLoop()) break;
-            startFreeWalk();
-            WaitTimeSecInit(15);
-            jobCount = machiconJobCount230;
-            break;
-        case machiconJobCount230:
-            walkFloor();
-            if (!WaitTimeSecSubLoop()) break;
-            jobCount = endFreeWalk() ? machiconJobCount240 : machiconJobCount100;
-            break;
-        case machiconJobCount240:
-            if (!closeFloor()) break;
-            waitTime = 60;
-            jobCount = machiconJobCount250;
-            break;
-        case machiconJobCount250:
-            if (!(WaitTimeSubLoop() && mresult)) break;
-            prepareConfession();
-            waitTime = 60;
-            jobCount = machiconJobCount260;
-            break;
-        case machiconJobCount260:
-            if (WaitTimeSubLoop()) jobCount = machiconJobCount270;
-            break;
-        case machiconJobCount270:
-            if (!openConfession()) break;
-            if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
-            jobCount = machiconJobCount280;
-            break;
-        case machiconJobCount280:
-            if (kokuhakuTimeEndFlag) {
-                jobCount = machiconJobCount290;
-                break;
-            }
-            KokuhakuTimeMain();
-            break;
-        case machiconJobCount290:
-            if (showEnd()) jobCount = machiconJobCount300;
-            break;
-        case machiconJobCount300:
-            if (!fadeInEnd()) break;
-            waitTime = 30;
-            jobCount = machiconJobCount310;
-            break;
-        case machiconJobCount310:
-            if (!WaitTimeSubLoop()) break;
-            achievements();
-            jobCount = machiconJobCount315;
-            break;
-        case machiconJobCount315:
-            if (achieveDeleteFlag) jobCount = mayMarry() ? machiconJobCount320 : machiconJobCount360;
-            break;
-        case machiconJobCount320:
-            askMarriage();
-            jobCount = machiconJobCount330;
-            break;
-        case machiconJobCount330:
-            if (marriageAnswered()) jobCount = playerResultFlag ? machiconJobCount340 : machiconJobCount360;
-            break;
-        case machiconJobCount340:
-            showNode(EventEndMarriage, true);
-            jobCount = machiconJobCount350;
-            break;
-        case machiconJobCount350:
-            if (riseMarriage()) jobCount = machiconJobCount360;
-            break;
-        case machiconJobCount360:
-            if (!WaitTimeSubLoop()) break;
-            leave();
-            jobCount = machiconJobCount370;
-            break;
-        default: break;
+            curtain.EventTitleLightDisp(false);
+            return buttonFutagoFlag;
+        });
+        showNode(EventFutago, false);
+        mkind1 = buttonFutagoNumber;
+        co_await to(machiconJobCount020);
     }
+
+    // The countdown while the room fills, then the curtain rises.
+    beginMatching(meventid);
+    co_await to(machiconJobCount030);
+    co_await countDown();
+    co_await to(machiconJobCount040);
+    co_await countFrames(60);
+    co_await each([this] { return mresultinit; });
+    co_await to(machiconJobCount050);
+    co_await raiseCurtainOnStage();
+
+    // The members walk in one by one and introduce themselves.
+    for (;;) {
+        co_await to(machiconJobCount060);
+        FlameInMessageDisp();
+        co_await to(machiconJobCount070);
+        startRoutine(OpenningNuvegoIdou());
+        co_await to(machiconJobCount080);
+        co_await each([this] { return _openningNuvegoIdouFlag; });
+        if (++posNumber == memberCount) break;
+    }
+    host(JikkyouMesTable::JikkyouMesDisp06);
+    startRoutine(MessageDispOff(3));
+    sceneNumber = 0;
+    co_await to(machiconJobCount090);
+    co_await countSeconds(3);
+
+    // Two rounds of a consultation and a free walk.
+    do {
+        co_await to(machiconJobCount100);
+        co_await startRound();
+        co_await to(machiconJobCount110);
+        co_await countSecondsZero(1, [this] { curtain.turnStar(); });
+        curtain.stampRound();
+        co_await to(machiconJobCount120);
+        co_await each([this] { return animationDone(curtain.EventPhase); });
+        co_await to(machiconJobCount130);
+        co_await countFrames(60);
+        curtain.dismissRound();
+        co_await to(machiconJobCount140);
+        co_await curtain.roundGone();
+        jobCount = machiconJobCount150;
+        co_await play(consultation.SoudanTextDisp(int(machiconJobCount160)));
+        consultation.openConsultation();
+        co_await to(machiconJobCount170);
+        co_await consultation.consultationIn();
+        consultation.askConsultation();
+        co_await to(machiconJobCount180);
+        co_await consultation.consultationAnswered();
+        co_await to(machiconJobCount190);
+        co_await consultation.consultationDown();
+        const int settle = consultation.EventSoudanNuvego ? 90 : 0;
+        co_await to(machiconJobCount200);
+        co_await countFrames(settle);
+        co_await to(machiconJobCount210);
+        co_await openFloor();
+        co_await to(machiconJobCount220);
+        co_await countSeconds(2);
+        startFreeWalk();
+        co_await to(machiconJobCount230);
+        co_await countSeconds(15, [this] { walkFloor(); });
+    } while (!endFreeWalk());
+    co_await to(machiconJobCount240);
+    co_await confessionOn();
+}
+
+Routine<> MachiCon::confessionOn() {
+    co_await closeFloor();
+    co_await to(machiconJobCount250);
+    co_await countFrames(60);
+    co_await each([this] { return mresult; });
+    prepareConfession();
+    co_await to(machiconJobCount260);
+    co_await countFrames(60);
+    co_await to(machiconJobCount270);
+    co_await openConfession();
+    if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(true);
+    co_await to(machiconJobCount280);
+    co_await confession.KokuhakuTimeMain();
+
+    co_await to(machiconJobCount290);
+    co_await showEnd();
+    co_await to(machiconJobCount300);
+    co_await curtain.fadeInEnd();
+    co_await to(machiconJobCount310);
+    co_await countFrames(30);
+    achievements();
+    co_await to(machiconJobCount315);
+    co_await each([this] { return achieveDeleteFlag; });
+    co_await ending({.ask = int(machiconJobCount320),
+                     .answer = int(machiconJobCount330),
+                     .announce = int(machiconJobCount340),
+                     .rise = int(machiconJobCount350),
+                     .leave = int(machiconJobCount360),
+                     .gone = int(machiconJobCount370)});
 }
 
 }  // namespace Rux2App::MachiCon

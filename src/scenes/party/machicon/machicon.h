@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "scenes/party/machicon/job_count.h"
@@ -9,7 +10,7 @@ namespace Rux2App::MachiCon {
 
 /// The matchmaking party: the countdown while the room fills, the introductions, two rounds of a consultation and a
 /// free walk, the confession round from the server's pairing, the achievements the room brought, and the way out to
-/// the wedding, the date or the town. One state machine, stepped once a frame, drives it all over the shared show.
+/// the wedding, the date or the town. One routine, `sequence`, plays it all from top to bottom over the shared show.
 class MachiCon final : public PartyShow {
 public:
     /// Scene entry: parameter 0, when present, is the event party's id (0 for none).
@@ -26,11 +27,22 @@ protected:
     void update() override;
 
     void setJob(int state) override { jobCount = statusJobCount(state); }
+    void followFloor() override;
     bool mayForce() const override;
     void forcedJump() override;
 
 private:
-    void step();
+    /// The whole party, from the twins' choice to the way out.
+    engine::Routine<> sequence();
+    /// From the floor's close to the way out: the rest of the party, where a forced answer jumps to.
+    engine::Routine<> confessionOn();
+    engine::Routine<> to(statusJobCount state);
+    /// Counts `waitTime` down from `count`, a frame at a time.
+    engine::Routine<> countFrames(int count);
+    /// The second timer of `WaitTimeSecSubLoop` from `count`, doing `eachFrame` in each of its frames.
+    engine::Routine<> countSeconds(int count, std::function<void()> eachFrame = {});
+    /// The second timer of `WaitTimeSecSubLoopZero` from `count`, doing `eachFrame` in each of its frames.
+    engine::Routine<> countSecondsZero(int count, std::function<void()> eachFrame);
     void mgetroominf(bool success, const engine::Value& data) override;
     engine::Routine<> mstart();
     engine::Routine<> futagoCharaSet();

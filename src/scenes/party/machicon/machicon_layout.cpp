@@ -44,7 +44,7 @@ Message& hostPanel(Node& canvas, MachiCon& show) {
     message.EventJikkyou2 = frame;
     message.EventJikkyouText = line;
     message.EventJikkyouText2 = shade;
-    message.EventJikkyouPindi1 = show.EventCurtain->find("Host/EventJikkyouPindi1");
+    message.EventJikkyouPindi1 = show.curtain.EventCurtainHostFigure;
     message.EventJikkyouPindi2 = face;
     message.EventJikkyouImage = art::hostFaces();
     show.MesDisp = message;
@@ -67,7 +67,7 @@ void machiconLayout(engine::Scene& scene) {
 
     Node& curtainCanvas = layout::root(scene, "Canvas_curtain", 40, camera);
     layout::curtain(curtainCanvas, show, art::hostFaces()[5], "Nuv ♥ Party");
-    stage.add<CoveredBy>(*show.EventCurtain);
+    stage.add<CoveredBy>(*show.curtain.EventCurtain);
 
     Node& front = layout::root(scene, "Canvas_front", 70, camera);
     Message& message = hostPanel(front, show);
@@ -76,7 +76,7 @@ void machiconLayout(engine::Scene& scene) {
     layout::confessionPanels(panels, show);
     Node& top = layout::root(scene, "Canvas_dialogs", 90, camera);
     layout::dialogs(top, show);
-    show.StampImage = art::stamps();
+    show.floor.StampImage = art::stamps();
 }
 
 }  // namespace Rux2App::MachiCon

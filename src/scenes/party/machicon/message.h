@@ -30,6 +30,7 @@ public:
     std::string KokuhakuMesDispMan(const std::string& gobi, int lang) override;
     std::string KokuhakuMesDisp(KokuhakuMesTable flag, const std::string& gobi, int lang) override;
     void KokuhakuCurtainJikkyouOnOff(bool flag) override;
+    void showFace() override { animateFace(); }
 
     JikkyouImageTable face() const { return jikkyouCharaAnimeNumber; }
 

@@ -1,4 +1,5 @@
 // The confession round: the men step forward in slot order, rivals interrupt, the woman answers, a heart flies.
+#include "scenes/party/machicon/party_confession.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/canvas.h"
@@ -7,6 +8,7 @@
 #include "frame/model/player.h"
 #include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
+
 #include "scenes/party/machicon/party_show.h"
 #include "scenes/party/machicon/party_tables.h"
 #include "scenes/scene_parts.h"
@@ -36,18 +38,18 @@ Step step(int n) {
 
 }  // namespace
 
-void PartyShow::KokuhakuPositionInit() {
-    for (int i = 0; i < memberCount; ++i) {
-        CharaNuvegoFlipChange(i, i >= 4);
-        posNuvego[std::size_t(i)] = {tables::kokuhakuLineUp[std::size_t(i)], 0};
-        NuvletAnimeSet(i, MotionLabel::IDLE);
-        if (Node* node = CharaNuvlet[std::size_t(i)].get())
+void PartyConfession::KokuhakuPositionInit() {
+    for (int i = 0; i < PartyShow::memberCount; ++i) {
+        show_.floor.CharaNuvegoFlipChange(i, i >= 4);
+        show_.floor.posNuvego[std::size_t(i)] = {tables::kokuhakuLineUp[std::size_t(i)], 0};
+        show_.floor.NuvletAnimeSet(i, MotionLabel::IDLE);
+        if (Node* node = show_.floor.CharaNuvlet[std::size_t(i)].get())
             if (auto* canvas = node->get<Canvas>()) canvas->sortOrder = i % 4 + 1;
     }
 }
 
-void PartyShow::KokuhakuTimeInit() {
-    for (const PartyResultData::AnsData& ans : prdata.ansList) {
+void PartyConfession::KokuhakuTimeInit() {
+    for (const PartyResultData::AnsData& ans : show_.prdata.ansList) {
         const int woman = ans.targetIndex - 4;
         if (woman < 0 || woman > 3) continue;
         const auto place = [&](int man) {
@@ -60,11 +62,11 @@ void PartyShow::KokuhakuTimeInit() {
     kokuhakuTimeLoopCount = Step::kokuhakuCount000;
 }
 
-int PartyShow::currentWoman() const {
+int PartyConfession::currentWoman() const {
     return womanOf(KokuhakuManToWomanTable, manAt(kokuhakuManTable, kokuhakuManNumber));
 }
 
-int PartyShow::KokuhakuRivalCheck() const {
+int PartyConfession::KokuhakuRivalCheck() const {
     const auto& w = KokuhakuManToWomanTable;
     int mask = 0;
     for (int later = kokuhakuManNumber + 1; later < 4; ++later)
@@ -72,42 +74,40 @@ int PartyShow::KokuhakuRivalCheck() const {
     return mask;
 }
 
-void PartyShow::KokuhakuRivalWaitStop(int num, bool flag) {
+void PartyConfession::KokuhakuRivalWaitStop(int num, bool flag) {
     if (flag) {
         Parts::playSe(rivalSound);
-        showNode(EventWaitStop, true);
-        if (CharaBehaviour* view = viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
-        host(JikkyouMesTable::JikkyouMesDisp12);
+        show_.showNode(EventWaitStop, true);
+        if (CharaBehaviour* view = show_.floor.viewOf(num)) view->gotoAndPlay(MotionLabel::ANGER, true);
+        show_.host(JikkyouMesTable::JikkyouMesDisp12);
         kokuhakuWaitTime = 120;
     }
-    if (EventWaitStop && CharaNuvego[std::size_t(num)])
-        UI::UIFunction::NuvletImageMove(*EventWaitStop, *CharaNuvego[std::size_t(num)], "Panel (1)/Image/");
+    if (EventWaitStop && show_.floor.CharaNuvego[std::size_t(num)])
+        UI::UIFunction::NuvletImageMove(*EventWaitStop, *show_.floor.CharaNuvego[std::size_t(num)], "Panel (1)/Image/");
 }
 
-bool PartyShow::KokuhakuWaitStopAnimeEnd() {
+bool PartyConfession::KokuhakuWaitStopAnimeEnd() {
     if (animationDone(EventWaitStop)) {
-        host(JikkyouMesTable::JikkyouMesDispOff);
-        showNode(EventWaitStop, false);
+        show_.host(JikkyouMesTable::JikkyouMesDispOff);
+        show_.showNode(EventWaitStop, false);
         return true;
     }
-    if (EventWaitStop)
-        if (Node* image = EventWaitStop->find("Panel (1)/Image")) {
-            const Node* panel = EventWaitStop->find("Panel (1)");
-            const bool folded = panel && panel->localScale().x == 1.68f;
-            image->setLocalScale(folded ? Vec3{0, 0, 0} : Vec3{3.2f, 3.2f, 2});
-        }
+    if (Node* image = EventWaitStopImage.get()) {
+        const bool folded = EventWaitStopPanel && EventWaitStopPanel->localScale().x == 1.68f;
+        image->setLocalScale(folded ? Vec3{0, 0, 0} : Vec3{3.2f, 3.2f, 2});
+    }
     return false;
 }
 
-void PartyShow::NuvletPatanChange(int patanNum, int nuvegoNum) {
+void PartyConfession::NuvletPatanChange(int patanNum, int nuvegoNum) {
     static const std::vector<std::vector<const char*>> patterns = {
         {"glad2", "shy1", "shy3"}, {"shy1", "shy2"}, {"glad1", "glad2", "glad3"}, {"glad1", "glad2", "shy1", "shy2"}};
     if (patanNum < 0 || patanNum >= int(patterns.size())) return;
     const char* label = RandomStreams::party().pick(patterns[std::size_t(patanNum)]);
-    if (CharaBehaviour* view = viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
+    if (CharaBehaviour* view = show_.floor.viewOf(nuvegoNum)) view->gotoAndPlay(label, true);
 }
 
-void PartyShow::LoveParamCheck() {
+void PartyConfession::LoveParamCheck() {
     const int m = manAt(kokuhakuManTable, kokuhakuManNumber);
     const int w = womanOf(KokuhakuManToWomanTable, m);
     const int chosen = KokuhakuSeikouNumber[std::size_t(w)];
@@ -120,7 +120,7 @@ void PartyShow::LoveParamCheck() {
             NuvletPatanChange(2, man);
         } else {
             if (man == m) loveParamFlag = false;
-            if (CharaBehaviour* view = viewOf(man)) view->gotoAndPlay(MotionLabel::CRY, true);
+            if (CharaBehaviour* view = show_.floor.viewOf(man)) view->gotoAndPlay(MotionLabel::CRY, true);
             loveParamManCryFlag[std::size_t(man)] = true;
         }
     };
@@ -129,310 +129,252 @@ void PartyShow::LoveParamCheck() {
         if (kokuhakuRivalNumber & rivalBits[r]) judge(r + 1);
 }
 
-void PartyShow::LoveResultDisp(bool flag) {
+void PartyConfession::LoveResultDisp(bool flag) {
     if (!EventResult) return;
-    Node* yes = EventResult->find("yes");
-    Node* no = EventResult->find("no");
     if (flag) {
-        if (Node* shown = loveParamFlag ? yes : no) shown->setActive(true);
+        show_.showNode(EventResultSide[loveParamFlag ? 0 : 1], true);
         Parts::playJingle(loveParamFlag ? acceptJingle : refuseJingle);
         return;
     }
-    for (Node* shown : {yes, no})
-        if (shown) shown->setActive(false);
-    for (const char* heart : {"yes/heart", "no/heart"})
-        if (Node* node = EventResult->find(heart)) node->setLocalScale({0, 0, 0});
+    for (const Handle<Node>& side : EventResultSide) show_.showNode(side, false);
+    for (const Handle<Node>& heart : EventResultHeart)
+        if (heart) heart->setLocalScale({0, 0, 0});
 }
 
-bool PartyShow::LoveResultDispHeart() {
+bool PartyConfession::LoveResultDispHeart() {
     const float grown = heartSize + 0.1f;
     heartSize = std::min(grown, 4.f);
-    if (EventResult)
-        if (Node* heart = EventResult->find(loveParamFlag ? "yes/heart" : "no/heart"))
-            heart->setLocalScale({heartSize, heartSize, 1});
+    if (Node* heart = EventResultHeart[loveParamFlag ? 0 : 1].get()) heart->setLocalScale({heartSize, heartSize, 1});
     return grown >= 4;
 }
 
-void PartyShow::KokuhakuMessageDisp(int num, bool flag) {
-    setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
-    if (Node* comment = bubble(num, "comment")) comment->setActive(flag);
+void PartyConfession::KokuhakuMessageDisp(int num, bool flag) {
+    show_.floor.setBubbleText(num, kokuhakuManMessage[std::size_t(num)]);
+    if (Node* comment = show_.floor.bubbles(num).comment.get()) comment->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
-        host(JikkyouMesTable::JikkyouMesDisp11);
+        show_.host(JikkyouMesTable::JikkyouMesDisp11);
     } else {
-        host(JikkyouMesTable::JikkyouMesDispOff);
+        show_.host(JikkyouMesTable::JikkyouMesDispOff);
     }
 }
 
-void PartyShow::KokuhakuMessageDispStamp(int num, bool flag) {
-    showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
-    if (Node* stamp = bubble(num, "stamp")) stamp->setActive(flag);
+void PartyConfession::KokuhakuMessageDispStamp(int num, bool flag) {
+    show_.floor.showStamp(num, RandomStreams::party().pick(tables::confessionStamps));
+    if (Node* stamp = show_.floor.bubbles(num).stamp.get()) stamp->setActive(flag);
     if (flag) {
         NuvletPatanChange(0, num);
-        host(JikkyouMesTable::JikkyouMesDisp11);
+        show_.host(JikkyouMesTable::JikkyouMesDisp11);
     } else {
-        host(JikkyouMesTable::JikkyouMesDispOff);
+        show_.host(JikkyouMesTable::JikkyouMesDispOff);
     }
 }
 
-void PartyShow::FukidashiMessageSetKokuhaku(int num, int targetNum) {
-    setBubbleText(num, kokuhakuCall(targetNum));
+void PartyConfession::FukidashiMessageSetKokuhaku(int num, int targetNum) {
+    show_.floor.setBubbleText(num, show_.kokuhakuCall(targetNum));
 }
 
-void PartyShow::FukidashiMessageSetKokuhakuWoman(int num, int targetNum) {
-    setBubbleText(num, kokuhakuCall(targetNum));
+void PartyConfession::FukidashiMessageSetKokuhakuWoman(int num, int targetNum) {
+    show_.floor.setBubbleText(num, show_.kokuhakuCall(targetNum));
 }
 
-std::string PartyShow::kokuhakuCall(int targetNum) const {
-    return cnameIndexAdd(charaName(targetNum), targetNum) + " !";
+void PartyConfession::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
+    show_.floor.setBubbleText(num + 4, show_.replyLine(num + 4, msgFlag));
+    show_.host(msgFlag ? JikkyouMesTable::JikkyouMesDisp13 : JikkyouMesTable::JikkyouMesDisp14);
+    show_.startRoutine(show_.MessageDispOff(4));
 }
 
-std::string PartyShow::confessionLine(int man) {
-    const NuvCharaPtr chara = charaOf(man);
-    const UserPtr& user = userOf(man);
-    return MesDisp ? MesDisp->KokuhakuMesDispMan(chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
+Routine<> PartyConfession::confessionStep(int to) {
+    kokuhakuTimeLoopCount = step(to);
+    co_await show_.nextStep();
 }
 
-std::string PartyShow::replyLine(int woman, bool accepted) {
-    const NuvCharaPtr chara = charaOf(woman);
-    const UserPtr& user = userOf(woman);
-    const auto kind = accepted ? KokuhakuMesTable::KokuhakuMesDispOK : KokuhakuMesTable::KokuhakuMesDispNo;
-    return MesDisp ? MesDisp->KokuhakuMesDisp(kind, chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
+Routine<> PartyConfession::confessionCount() {
+    co_await show_.each([this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; });
 }
 
-void PartyShow::FukidashiMessageKokuhakuReturn(int num, bool msgFlag) {
-    setBubbleText(num + 4, replyLine(num + 4, msgFlag));
-    host(msgFlag ? JikkyouMesTable::JikkyouMesDisp13 : JikkyouMesTable::JikkyouMesDisp14);
-    startRoutine(MessageDispOff(4));
+Routine<> PartyConfession::KokuhakuTimeMain() {
+    // Each step takes a frame; one that waits keeps its number until the wait is over.
+    kokuhakuTimeLoopCount = step(0);
+    kokuhakuManTable = {0, 1, 2, 3};
+    kokuhakuManNumber = 0;
+    kokuhakuOkFlag = false;
+    for (int i = 0; i < 4; ++i) kokuhakuManMessage[std::size_t(i)] = show_.confessionLine(i);
+    while (kokuhakuManNumber < 4) {
+        co_await confessionStep(1);
+        const int n = kokuhakuManNumber;
+        // A man who stood up as a rival in an earlier turn has had his.
+        if (const int m = manAt(kokuhakuManTable, n); m != done) co_await confessionTurn(n, m);
+        co_await confessionStep(38);
+        kokuhakuManTable[std::size_t(n)] = done;
+        for (int r = 0; r < 3; ++r)
+            if (kokuhakuRivalNumber & rivalBits[r]) kokuhakuManTable[std::size_t(r + 1)] = done;
+        ++kokuhakuManNumber;
+    }
+
+    co_await confessionStep(39);
+    Parts::playBgm(partyMusic, true);
+    const std::size_t said = kokuhakuOkFlag ? 0 : 1;
+    show_.showNode(EventLastResultSide[said], true);
+    if (Node* panel = EventLastResultPanel[said].get()) panel->setLocalPosition({panel->localPosition().x, -1100, 0});
+    co_await confessionStep(40);
+    co_await show_.each([this, said] {
+        Node* panel = EventLastResultPanel[said].get();
+        if (!panel) return true;
+        Vec3 at = panel->localPosition();
+        at.y = std::min(at.y + 15 * Time::delta * 60, 2300.f);
+        panel->setLocalPosition(at);
+        return at.y >= 2300;
+    });
+    co_await confessionStep(41);
+    show_.showNode(EventLastResultSide[said], false);
+    co_await confessionStep(42);
+    kokuhakuTimeEndFlag = true;
+    co_await show_.nextStep();
 }
 
-void PartyShow::KokuhakuTimeMain() {
-    const int n = kokuhakuManNumber;
-    const int m = manAt(kokuhakuManTable, n);
+Routine<> PartyConfession::confessionTurn(int n, int m) {
+    const auto walked = [this] { return _KokuhakuAttackIdouFlag; };
+
+    // He walks out and calls her; she steps out to meet him.
+    show_.startRoutine(KokuhakuAttackIdou(m, true, true));
+    co_await confessionStep(2);
+    co_await show_.each(walked);
+    co_await confessionStep(3);
+    show_.startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
+    Parts::stopBgm();
+    co_await confessionStep(4);
+    co_await show_.each(walked);
+
+    // The later men who want her too jump up and stop him, one after another.
+    kokuhakuRivalNumber = KokuhakuRivalCheck();
     const int R = kokuhakuRivalNumber;
-    const auto next = [this](int to) { kokuhakuTimeLoopCount = step(to); };
-    const auto countDown = [this] { return kokuhakuWaitTime > 0 && --kokuhakuWaitTime == 0; };
-    switch (int(kokuhakuTimeLoopCount)) {
-        case 0:
-            kokuhakuManTable = {0, 1, 2, 3};
-            kokuhakuManNumber = 0;
-            kokuhakuOkFlag = false;
-            for (int i = 0; i < 4; ++i) kokuhakuManMessage[std::size_t(i)] = confessionLine(i);
-            next(1);
-            break;
-        case 1:
-            if (m == done) return next(38);
-            startRoutine(KokuhakuAttackIdou(m, true, true));
-            next(2);
-            break;
-        case 2:
-            if (_KokuhakuAttackIdouFlag) next(3);
-            break;
-        case 3:
-            startRoutine(KokuhakuAttackIdou(currentWoman() + 4, false, false));
-            Parts::stopBgm();
-            next(4);
-            break;
-        case 4:
-            if (!_KokuhakuAttackIdouFlag) break;
-            kokuhakuRivalNumber = KokuhakuRivalCheck();
-            if (kokuhakuRivalNumber == 0) return next(17);
-            startRoutine(NuvletRivalJump(n));
-            next(5);
-            break;
-        case 5:
-            if (R & 0x10) {
-                KokuhakuRivalWaitStop(1, true);
-                next(6);
-            } else {
-                next(9);
-            }
-            break;
-        case 6:
-        case 10:
-        case 14: {
-            const int rival = int(kokuhakuTimeLoopCount) == 6 ? 1 : int(kokuhakuTimeLoopCount) == 10 ? 2 : 3;
-            KokuhakuRivalWaitStop(rival, false);
-            if (KokuhakuWaitStopAnimeEnd()) next(int(kokuhakuTimeLoopCount) + 1);
-            break;
+    if (R != 0) {
+        show_.startRoutine(NuvletRivalJump(n));
+        co_await confessionStep(5);
+        if (R & 0x10) {
+            KokuhakuRivalWaitStop(1, true);
+            co_await rivalStandsUp(1, 6);
         }
-        case 7:
-        case 11:
-        case 15: {
-            const int rival = int(kokuhakuTimeLoopCount) == 7 ? 1 : int(kokuhakuTimeLoopCount) == 11 ? 2 : 3;
-            startRoutine(KokuhakuAttackIdou(rival, true, false));
-            next(int(kokuhakuTimeLoopCount) + 1);
-            break;
-        }
-        case 8:
-        case 12:
-        case 16:
-            if (_KokuhakuAttackIdouFlag) next(int(kokuhakuTimeLoopCount) + 1);
-            break;
-        case 9:
-            if (!(R & 0x20)) return next(13);
+        co_await confessionStep(9);
+        if (R & 0x20) {
             KokuhakuRivalWaitStop(2, true);
-            if (R & 0x10) startRoutine(NuvletRivalJump(1));
-            next(10);
-            break;
-        case 13: {
-            if (!(R & 0x40)) return next(17);
+            if (R & 0x10) show_.startRoutine(NuvletRivalJump(1));
+            co_await rivalStandsUp(2, 10);
+        }
+        co_await confessionStep(13);
+        if (R & 0x40) {
             KokuhakuRivalWaitStop(3, true);
             const auto shocked = [this](int slot) {
-                const CharaBehaviour* view = viewOf(slot);
+                const CharaBehaviour* view = show_.floor.viewOf(slot);
                 return view && view->nowlabel() == std::optional<std::string>("shock");
             };
-            if ((R & 0x10) && !shocked(1)) startRoutine(NuvletRivalJump(1));
-            if ((R & 0x20) && !shocked(2)) startRoutine(NuvletRivalJump(2));
-            next(14);
-            break;
+            if ((R & 0x10) && !shocked(1)) show_.startRoutine(NuvletRivalJump(1));
+            if ((R & 0x20) && !shocked(2)) show_.startRoutine(NuvletRivalJump(2));
+            co_await rivalStandsUp(3, 14);
         }
-        case 17:
-            kokuhakuWaitTime = 60;
-            for (int man = 0; man < 4; ++man)
-                if (const CharaBehaviour* view = viewOf(man);
-                    view && view->nowlabel() == std::optional<std::string>("shock"))
-                    NuvletPatanChange(0, man);
-            next(18);
-            break;
-        case 18:
-            if (countDown()) next(19);
-            break;
-        case 19:
-            startRoutine(KokuhakuAttackIdou2(m));
-            next(20);
-            break;
-        case 20:
-            if (_KokuhakuAttackIdouFlag) next(R != 0 ? 21 : 30);
-            break;
-        case 21: next(R & 0x10 ? 22 : 24); break;
-        case 24: next(R & 0x20 ? 25 : 27); break;
-        case 27: next(R & 0x40 ? 28 : 30); break;
-        case 22:
-        case 25:
-        case 28:
-            startRoutine(KokuhakuAttackIdou2(int(kokuhakuTimeLoopCount) == 22   ? 1
-                                             : int(kokuhakuTimeLoopCount) == 25 ? 2
-                                                                                : 3));
-            next(int(kokuhakuTimeLoopCount) + 1);
-            break;
-        case 23:
-        case 26:
-        case 29:
-            if (_KokuhakuAttackIdouFlag)
-                next(int(kokuhakuTimeLoopCount) == 23 ? 24 : int(kokuhakuTimeLoopCount) == 26 ? 27 : 30);
-            break;
-        case 30:
-            kokuhakuWaitTime = 30;
-            next(31);
-            break;
-        case 31:
-            if (!countDown()) break;
-            LoveParamCheck();
-            if (loveParamManNumber < 0) return next(33);
-            kokuhakuWaitTime = 0;
-            startRoutine(KokuhakuHartIdou());
-            next(32);
-            break;
-        case 32:
-            if (kokuhakuWaitTime != 0) next(33);
-            break;
-        case 33: {
-            const int woman = currentWoman() + 4;
-            FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
-            if (stampFlag)
-                showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
-                                               : RandomStreams::party().pick(tables::refuseStamps));
-            else if (Node* comment = bubble(woman, "comment"))
-                comment->setActive(true);
-            if (loveParamManNumber < 0) {
-                NuvletAnimeSet(woman, MotionLabel::IDLE);
-            } else {
-                NuvletPatanChange(2, woman);
-                NuvletPatanChange(2, loveParamManNumber);
-            }
-            heartSize = 0;
-            kokuhakuWaitTime = 120;
-            next(34);
-            break;
-        }
-        case 34:
-            if (!countDown()) break;
-            LoveResultDisp(true);
-            if (Node* shown = bubble(currentWoman() + 4, stampFlag ? "stamp" : "comment")) shown->setActive(false);
-            next(35);
-            break;
-        case 35:
-            if (LoveResultDispHeart()) {
-                kokuhakuWaitTime = 120;
-                next(36);
-            }
-            break;
-        case 36:
-            if (!countDown()) break;
-            LoveResultDisp(false);
-            host(JikkyouMesTable::JikkyouMesDispOff);
-            CharaNuvegoFlipChange(currentWoman() + 4, false);
-            startRoutine(KokuhakuReturnIdou());
-            next(37);
-            break;
-        case 37: {
-            if (!_KokuhakuReturnIdouFlag) break;
-            const int woman = currentWoman() + 4;
-            CharaNuvegoFlipChange(woman, true);
-            if (loveParamManNumber >= 0) {
-                NuvletAnimeSet(woman, MotionLabel::GLAD1);
-                NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
-                kokuhakuOkFlag = true;
-                if (playerNumber == woman || playerNumber == loveParamManNumber) {
-                    playerResultFlag = true;
-                    mpartner = playerNumber == woman ? loveParamManNumber : woman;
-                    mpMember2 = mpdata.members[std::size_t(mpartner)];
-                    muser2 = mpMember2.user;
-                    mkind2 = mkindTable[std::size_t(mpartner)];
-                }
-            } else {
-                NuvletAnimeSet(woman, MotionLabel::IDLE);
-            }
-            next(38);
-            break;
-        }
-        case 38:
-            kokuhakuManTable[std::size_t(n)] = done;
-            for (int r = 0; r < 3; ++r)
-                if (R & rivalBits[r]) kokuhakuManTable[std::size_t(r + 1)] = done;
-            ++kokuhakuManNumber;
-            next(kokuhakuManNumber == 4 ? 39 : 1);
-            break;
-        case 39: {
-            Parts::playBgm(partyMusic, true);
-            const char* which = kokuhakuOkFlag ? "yes" : "no";
-            if (EventLastResult) {
-                if (Node* shown = EventLastResult->find(which)) shown->setActive(true);
-                if (Node* panel = EventLastResult->find(std::string(which) + "/panel"))
-                    panel->setLocalPosition({panel->localPosition().x, -1100, 0});
-            }
-            next(40);
-            break;
-        }
-        case 40: {
-            Node* panel = EventLastResult ? EventLastResult->find(kokuhakuOkFlag ? "yes/panel" : "no/panel") : nullptr;
-            if (!panel) return next(41);
-            Vec3 at = panel->localPosition();
-            at.y += 15 * Time::delta * 60;
-            if (at.y >= 2300) at.y = 2300;
-            panel->setLocalPosition(at);
-            if (at.y >= 2300) next(41);
-            break;
-        }
-        case 41:
-            if (EventLastResult)
-                if (Node* shown = EventLastResult->find(kokuhakuOkFlag ? "yes" : "no")) shown->setActive(false);
-            next(42);
-            break;
-        case 42: kokuhakuTimeEndFlag = true; break;
-        default: break;
     }
+    co_await confessionStep(17);
+    kokuhakuWaitTime = 60;
+    for (int man = 0; man < 4; ++man)
+        if (const CharaBehaviour* view = show_.floor.viewOf(man);
+            view && view->nowlabel() == std::optional<std::string>("shock"))
+            NuvletPatanChange(0, man);
+    co_await confessionStep(18);
+    co_await confessionCount();
+
+    // Each of them says his confession, he first.
+    co_await confessionStep(19);
+    show_.startRoutine(KokuhakuAttackIdou2(m));
+    co_await confessionStep(20);
+    co_await show_.each(walked);
+    if (R != 0) {
+        co_await confessionStep(21);
+        for (int rival = 1; rival <= 3; ++rival) {
+            const int at = 22 + 3 * (rival - 1);
+            if (R & rivalBits[rival - 1]) {
+                co_await confessionStep(at);
+                show_.startRoutine(KokuhakuAttackIdou2(rival));
+                co_await confessionStep(at + 1);
+                co_await show_.each(walked);
+            }
+            if (rival < 3) co_await confessionStep(at + 2);
+        }
+    }
+    co_await confessionStep(30);
+    kokuhakuWaitTime = 30;
+    co_await confessionStep(31);
+    co_await confessionCount();
+
+    // Her choice: the heart flies to the one she takes.
+    LoveParamCheck();
+    if (loveParamManNumber >= 0) {
+        kokuhakuWaitTime = 0;
+        show_.startRoutine(KokuhakuHartIdou());
+        co_await confessionStep(32);
+        co_await show_.each([this] { return kokuhakuWaitTime != 0; });
+    }
+    co_await confessionStep(33);
+    const int woman = currentWoman() + 4;
+    FukidashiMessageKokuhakuReturn(currentWoman(), loveParamFlag);
+    if (show_.stampFlag)
+        show_.floor.showStamp(woman, loveParamFlag ? RandomStreams::party().pick(tables::acceptStamps)
+                                                   : RandomStreams::party().pick(tables::refuseStamps));
+    else if (Node* comment = show_.floor.bubbles(woman).comment.get())
+        comment->setActive(true);
+    if (loveParamManNumber < 0) {
+        show_.floor.NuvletAnimeSet(woman, MotionLabel::IDLE);
+    } else {
+        NuvletPatanChange(2, woman);
+        NuvletPatanChange(2, loveParamManNumber);
+    }
+    heartSize = 0;
+    kokuhakuWaitTime = 120;
+    co_await confessionStep(34);
+    co_await confessionCount();
+    LoveResultDisp(true);
+    if (Node* shown = (show_.stampFlag ? show_.floor.bubbles(woman).stamp : show_.floor.bubbles(woman).comment).get())
+        shown->setActive(false);
+    co_await confessionStep(35);
+    co_await show_.each([this] { return LoveResultDispHeart(); });
+    kokuhakuWaitTime = 120;
+    co_await confessionStep(36);
+    co_await confessionCount();
+
+    // Everyone goes back to the line-up, the couple side by side.
+    LoveResultDisp(false);
+    show_.host(JikkyouMesTable::JikkyouMesDispOff);
+    show_.floor.CharaNuvegoFlipChange(woman, false);
+    show_.startRoutine(KokuhakuReturnIdou());
+    co_await confessionStep(37);
+    co_await show_.each([this] { return _KokuhakuReturnIdouFlag; });
+    show_.floor.CharaNuvegoFlipChange(woman, true);
+    if (loveParamManNumber < 0) {
+        show_.floor.NuvletAnimeSet(woman, MotionLabel::IDLE);
+        co_return;
+    }
+    show_.floor.NuvletAnimeSet(woman, MotionLabel::GLAD1);
+    show_.floor.NuvletAnimeSet(loveParamManNumber, MotionLabel::GLAD1);
+    kokuhakuOkFlag = true;
+    if (show_.playerNumber == woman || show_.playerNumber == loveParamManNumber) {
+        show_.playerResultFlag = true;
+        show_.mpartner = show_.playerNumber == woman ? loveParamManNumber : woman;
+        show_.mpMember2 = show_.mpdata.members[std::size_t(show_.mpartner)];
+        show_.muser2 = show_.mpMember2.user;
+        show_.mkind2 = show_.mkindTable[std::size_t(show_.mpartner)];
+    }
+}
+
+Routine<> PartyConfession::rivalStandsUp(int rival, int first) {
+    co_await confessionStep(first);
+    co_await show_.each([this, rival] {
+        KokuhakuRivalWaitStop(rival, false);
+        return KokuhakuWaitStopAnimeEnd();
+    });
+    co_await confessionStep(first + 1);
+    show_.startRoutine(KokuhakuAttackIdou(rival, true, false));
+    co_await confessionStep(first + 2);
+    co_await show_.each([this] { return _KokuhakuAttackIdouFlag; });
 }
 
 }  // namespace Rux2App::MachiCon

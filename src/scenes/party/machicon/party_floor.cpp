@@ -1,4 +1,4 @@
-// The consultation window and the free walk among the four tables.
+// The floor: where each character stands and how it faces, its bubbles, and the free walk among the four tables.
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -9,8 +9,12 @@
 #include "frame/model/player.h"
 #include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
-#include "scenes/party/machicon/party_show.h"
+#include "scenes/party/machicon/party_floor.h"
+
+#include "frame/namespaces.h"
+#include "frame/view/chara/motion_label.h"
 #include "scenes/party/machicon/party_tables.h"
+#include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
@@ -22,80 +26,84 @@ bool isMan(int slot) {
     return slot < firstWoman;
 }
 
-void setText(Node* node, const std::string& text) {
-    if (Text* shown = node ? node->get<Text>() : nullptr) shown->setText(text);
-}
-
 void setSortingOrder(Node* node, int order) {
     if (Canvas* canvas = node ? node->get<Canvas>() : nullptr) canvas->sortOrder = order;
 }
 
 }  // namespace
 
-// ---- Consultation.
-
-void PartyShow::TargetRandomSet() {
-    targetNumber =
-        isMan(playerNumber) ? RandomStreams::party().range(0, 3) + firstWoman : RandomStreams::party().range(0, 3);
-    const UserPtr& target = userOf(targetNumber);
-    maskdatas[std::size_t(sceneNumber)] = {targetNumber, target ? target->id() : 0, 2};
+CharaBehaviour* PartyFloor::viewOf(int slot) const {
+    if (slot < 0 || slot >= memberCount) return nullptr;
+    return cbNuvegoChara[std::size_t(slot)].get();
 }
 
-void PartyShow::EventSoudanNameSet() {
-    if (EventSoudanNuvegoNameNew)
-        setText(EventSoudanNuvegoNameNew->find("text"), cnameIndexAdd(charaName(targetNumber), targetNumber));
-    if (EventSoudanAvaterNameNew) setText(EventSoudanAvaterNameNew->find("text"), "");
+void PartyFloor::NuvletAnimeAllSetIDLE() {
+    for (int i = 0; i < memberCount; ++i)
+        if (CharaBehaviour* view = viewOf(i)) view->gotoAndPlay(MotionLabel::IDLE, true);
 }
 
-void PartyShow::EventSoudanPartsDisp(bool flag) {
-    for (const auto* part : {&EventSoudanYesNew, &EventSoudanNoNew, &EventSoudanNuvegoNameNew, &EventSoudanKumo})
-        showNode(*part, flag);
-    if (EventSoudanNuvego)
-        if (Node* target = EventSoudanNuvego->find("target")) target->setActive(flag);
-    showNode(EventSoudanAvaterNameNew, false);
+void PartyFloor::applyFloor() {
+    for (int i = 0; i < memberCount; ++i)
+        if (CharaNuvlet[std::size_t(i)]) CharaNuvlet[std::size_t(i)]->setLocalPosition(posNuvego[std::size_t(i)]);
 }
 
-void PartyShow::SoudanMessageDisp() {
-    if (!MesDisp) return;
-    const bool toyLinked = muser1 && muser1->utype == UserType::RUX2;
-    SoudanMesTable kind = isMan(playerNumber) ? SoudanMesTable::SoudanMesDispMan2 : SoudanMesTable::SoudanMesDispWoman2;
-    if (toyLinked) kind = isMan(playerNumber) ? SoudanMesTable::SoudanMesDispMan1 : SoudanMesTable::SoudanMesDispWoman1;
-    const NuvCharaPtr chara = charaOf(playerNumber);
-    MesDisp->SoudanMesDisp(kind, chara ? chara->wend : "", muser1 ? muser1->toyFlag - 1 : -1);
+void PartyFloor::showMessageBubbles(bool shown) {
+    for (int i = 0; i < memberCount; ++i)
+        if (Node* message = bubbles(i).message.get()) message->setActive(shown);
 }
 
-void PartyShow::SoudanNuvegoCharaSet() {
-    if (!EventSoudanNuvego) return;
-    const auto copy = [this](int slot, const char* into) {
-        if (CharaNuvego[std::size_t(slot)])
-            UI::UIFunction::NuvletImageMove(*EventSoudanNuvego, *CharaNuvego[std::size_t(slot)], into);
-    };
-    copy(playerNumber, "chara/");
-    copy(targetNumber, "target/");
+Routine<> PartyFloor::stepToward(int num, Vec2 target, float speed, int until) {
+    Vec3& at = posNuvego[std::size_t(num)];
+    for (;;) {
+        const Vec2 next = moveTowards(Vec2{at.x, at.y}, target, speed * Time::delta);
+        at.x = next.x;
+        at.y = next.y;
+        const bool arrived = until == X ? at.x == target.x : until == Y ? at.y == target.y : next == target;
+        if (arrived) co_return;
+        co_await nextFrame();
+    }
 }
 
-void PartyShow::LoveManWomanNumberSet(int Num) {
-    const UserPtr& target = userOf(targetNumber);
-    maskdatas[std::size_t(std::min(sceneNumber, 2))] = {targetNumber, target ? target->id() : 0, Num == 10 ? 1 : 0};
+Routine<> PartyFloor::hop(int num, float height, float speed) {
+    const Vec3 at = posNuvego[std::size_t(num)];
+    co_await stepToward(num, {at.x, at.y + height}, speed, Y);
+    co_await stepToward(num, {at.x, at.y}, speed, Y);
 }
 
-// ---- The floor.
+Routine<> PartyFloor::depthSort(const bool* stop) {
+    while (!*stop) {
+        std::array<float, memberCount> heights{};
+        for (int i = 0; i < memberCount; ++i) heights[std::size_t(i)] = posNuvego[std::size_t(i)].y;
+        for (int order = 1; order <= memberCount; ++order) {
+            std::size_t best = 0;
+            float top = -1000;
+            for (std::size_t i = 0; i < heights.size(); ++i)
+                if (heights[i] >= top) {
+                    top = heights[i];
+                    best = i;
+                }
+            heights[best] = -1000;
+            if (Node* node = CharaNuvlet[best].get())
+                if (auto* canvas = node->get<Canvas>()) canvas->sortOrder = order;
+        }
+        co_await nextFrame();
+    }
+}
 
-void PartyShow::AppealPositionChangeInit() {
+void PartyFloor::AppealPositionChangeInit() {
     for (int i = 0; i < memberCount; ++i) {
         CharaNuvegoFlipChange(i, !isMan(i));
         posNuvego[std::size_t(i)] = {tables::walkStart[std::size_t(i)], 0};
         NuvletAnimeSet(i, MotionLabel::IDLE);
         setSortingOrder(CharaNuvlet[std::size_t(i)].get(), 1);
     }
-    if (EventAppeal)
-        for (int k = 1; k <= 4; ++k) setSortingOrder(EventAppeal->find("table" + std::to_string(k)), 0);
+    for (const Handle<Node>& table : EventAppealTable) setSortingOrder(table.get(), 0);
     appealTimeCounter = 0;
 }
 
-void PartyShow::TablePositionInit() {
+void PartyFloor::TablePositionInit() {
     for (int k = 0; k < 4; ++k) {
-        Node* table = EventAppeal ? EventAppeal->find("table" + std::to_string(k + 1)) : nullptr;
+        const Node* table = EventAppealTable[std::size_t(k)].get();
         const Vec3 at = table ? table->localPosition() : Vec3{0, 0, 0};
         _tablePostionX[std::size_t(k)] = at.x;
         _tablePostionY[std::size_t(k)] = at.y + 35;
@@ -104,7 +112,7 @@ void PartyShow::TablePositionInit() {
     }
 }
 
-void PartyShow::NuvletIdouInit(int num, bool flag) {
+void PartyFloor::NuvletIdouInit(int num, bool flag) {
     const std::size_t n = std::size_t(num);
     const int c = RandomStreams::party().range(120, 179);
     int b = 0, d = 0;
@@ -142,7 +150,7 @@ void PartyShow::NuvletIdouInit(int num, bool flag) {
     posNuvegoSpeedY[n] = std::abs(target.y - at.y) / float(d);
 }
 
-void PartyShow::NuvegoChakusekiTimeSet(int num) {
+void PartyFloor::NuvegoChakusekiTimeSet(int num) {
     const std::size_t n = std::size_t(num);
     const int kind = posNuvegoTargetType[n];
     countTableChakusekiTime[n] = kind >= 0 && kind <= 3 ? RandomStreams::party().range(120, 179)
@@ -153,7 +161,7 @@ void PartyShow::NuvegoChakusekiTimeSet(int num) {
     posNuvegoSpeedX[n] = posNuvegoSpeedY[n] = 0;
 }
 
-void PartyShow::NuvletTableHitcheck(int num) {
+void PartyFloor::NuvletTableHitcheck(int num) {
     const Vec3 at = posNuvego[std::size_t(num)];
     for (int k = 0; k < 4; ++k) {
         const float x = _tablePostionX[std::size_t(k)], y = _tablePostionY[std::size_t(k)];
@@ -161,7 +169,7 @@ void PartyShow::NuvletTableHitcheck(int num) {
     }
 }
 
-void PartyShow::NuvegoHitCheck(int num) {
+void PartyFloor::NuvegoHitCheck(int num) {
     const Vec3 at = posNuvego[std::size_t(num)];
     for (int other = 0; other < memberCount; ++other) {
         if (other == num) continue;
@@ -171,7 +179,7 @@ void PartyShow::NuvegoHitCheck(int num) {
     }
 }
 
-void PartyShow::HitCheckIdouSet(int num, float xPos, float yPos) {
+void PartyFloor::HitCheckIdouSet(int num, float xPos, float yPos) {
     const std::size_t n = std::size_t(num);
     const Vec3 at = posNuvego[n];
     const float r1 = RandomStreams::party().range(0.f, 1.f) * 30, r2 = RandomStreams::party().range(0.f, 1.f) * 30;
@@ -186,7 +194,7 @@ void PartyShow::HitCheckIdouSet(int num, float xPos, float yPos) {
     posNuvegoSpeedY[n] = std::abs(y - at.y) / 30;
 }
 
-void PartyShow::NuvegoPairCheck(int num) {
+void PartyFloor::NuvegoPairCheck(int num) {
     const std::size_t n = std::size_t(num);
     const int table = posNuvegoTargetType[n];
     const auto seated = [this](std::size_t i) {
@@ -206,11 +214,10 @@ void PartyShow::NuvegoPairCheck(int num) {
         const int shorter = std::min(countTableChakusekiTime[n], countTableChakusekiTime[o]);
         if (shorter != 0) countTableChakusekiTime[n] = countTableChakusekiTime[o] = shorter;
     }
-    if (found && EventAppeal)
-        if (Node* heart = EventAppeal->find("table" + std::to_string(table + 1) + "/heart")) heart->setActive(true);
+    if (found) Parts::setShown(EventAppealTableHeart[std::size_t(table)], true);
 }
 
-void PartyShow::NuvegoCakeCheck(int num) {
+void PartyFloor::NuvegoCakeCheck(int num) {
     const std::size_t n = std::size_t(num);
     if (posNuvegoTargetType[n] != cakeSpot || countTableChakusekiTime[n] == 0) return;
     if (posNuvego[n].x != posNuvegoTargetX[n] || posNuvego[n].y != posNuvegoTargetY[n]) return;
@@ -218,13 +225,11 @@ void PartyShow::NuvegoCakeCheck(int num) {
     fukidashiNuvegoWait[n] = countTableChakusekiTime[n];
 }
 
-void PartyShow::EventAppealTableHeartClear() {
-    if (!EventAppeal) return;
-    for (int k = 1; k <= 4; ++k)
-        if (Node* heart = EventAppeal->find("table" + std::to_string(k) + "/heart")) heart->setActive(false);
+void PartyFloor::EventAppealTableHeartClear() {
+    for (const Handle<Node>& heart : EventAppealTableHeart) Parts::setShown(heart, false);
 }
 
-void PartyShow::ApplealPositionChangeMain() {
+void PartyFloor::ApplealPositionChangeMain() {
     if (appealTimeCounter == 0) {
         nuvletIdouInitFlag = RandomStreams::party().range(0, 3);
         for (int i = 0; i < memberCount; ++i) NuvletIdouInit(i, true);
@@ -281,52 +286,46 @@ void PartyShow::ApplealPositionChangeMain() {
             if (keys[j] >= keys[best]) best = j;
         keys[best] = -1000;
         Node* node = best < std::size_t(memberCount) ? CharaNuvlet[best].get()
-                     : EventAppeal ? EventAppeal->find("table" + std::to_string(best - memberCount + 1))
-                                   : nullptr;
+                                                     : EventAppealTable[best - std::size_t(memberCount)].get();
         setSortingOrder(node, order);
     }
     ++appealTimeCounter;
 }
 
-// ---- Characters.
-
-Node* PartyShow::bubble(int num, const std::string& path) const {
-    if (num < 0 || num >= memberCount || !CharaNuvlet[std::size_t(num)]) return nullptr;
-    return CharaNuvlet[std::size_t(num)]->find("fukidashi/" + path);
+const PartyFloor::Bubbles& PartyFloor::bubbles(int num) const {
+    static const Bubbles none;
+    return num >= 0 && num < memberCount ? CharaBubbles[std::size_t(num)] : none;
 }
 
-void PartyShow::setBubbleText(int num, const std::string& text) const {
-    setText(bubble(num, "comment/text"), text);
+void PartyFloor::setBubbleText(int num, const std::string& text) const {
+    if (Text* shown = bubbles(num).commentText.get()) shown->setText(text);
 }
 
-void PartyShow::showStamp(int num, int stamp) const {
-    if (Node* image = bubble(num, "stamp/Image"))
-        if (auto* picture = image->get<Image>(); picture && stamp >= 0 && stamp < int(StampImage.size()))
-            picture->sprite = StampImage[std::size_t(stamp)];
-    if (Node* node = bubble(num, "stamp")) node->setActive(true);
+void PartyFloor::showStamp(int num, int stamp) const {
+    if (Image* picture = bubbles(num).stampImage.get(); picture && stamp >= 0 && stamp < int(StampImage.size()))
+        picture->sprite = StampImage[std::size_t(stamp)];
+    if (Node* node = bubbles(num).stamp.get()) node->setActive(true);
 }
 
-void PartyShow::NuvletFukidashiSet(int num, nuvletFukidashiType type) {
+void PartyFloor::NuvletFukidashiSet(int num, nuvletFukidashiType type) {
     if (int(type) < 0 || int(type) > 3) return;
-    const auto show = [&](const char* path, bool shown) {
-        if (Node* node = bubble(num, path)) node->setActive(shown);
-    };
-    show("cake", type == nuvletFukidashiType::CAKE);
-    show("heart", type == nuvletFukidashiType::HEART);
-    show("message", type == nuvletFukidashiType::MESSAGE);
-    show("stamp", false);
+    const Bubbles& shown = bubbles(num);
+    Parts::setShown(shown.cake, type == nuvletFukidashiType::CAKE);
+    Parts::setShown(shown.heart, type == nuvletFukidashiType::HEART);
+    Parts::setShown(shown.message, type == nuvletFukidashiType::MESSAGE);
+    Parts::setShown(shown.stamp, false);
 }
 
-void PartyShow::NuvletFukidashiOff() {
+void PartyFloor::NuvletFukidashiOff() {
     for (int i = 0; i < memberCount; ++i) NuvletFukidashiSet(i, nuvletFukidashiType::OFF);
 }
 
-void PartyShow::NuvletAnimeSet(int num, const std::string& label) {
+void PartyFloor::NuvletAnimeSet(int num, const std::string& label) {
     CharaBehaviour* view = viewOf(num);
     if (view && view->nowlabel() != std::optional<std::string>(label)) view->gotoAndPlay(label, true);
 }
 
-void PartyShow::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
+void PartyFloor::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
     CharaBehaviour* view = viewOf(num);
     if (!view) return;
     const std::optional<std::string>& now = view->nowlabel();
@@ -334,19 +333,9 @@ void PartyShow::NuvletAnimeSetGRIDandIDLE(int num, const std::string& label) {
         view->gotoAndPlay(label, true);
 }
 
-void PartyShow::CharaNuvegoFlipChange(int num, bool flag) {
+void PartyFloor::CharaNuvegoFlipChange(int num, bool flag) {
     if (num < 0 || num >= memberCount || !CharaNuvego[std::size_t(num)]) return;
     CharaNuvego[std::size_t(num)]->setLocalScale({flag ? -1.f : 1.f, 1, 1});
-}
-
-void PartyShow::FukidashiMessageSet() {
-    setBubbleText(posNumber, cnameIndexAdd(charaName(posNumber), posNumber));
-    if (!stampFlag) return;
-    const int stamp = isMan(posNumber) ? RandomStreams::party().pick(tables::introStampsMan)
-                                       : RandomStreams::party().pick(tables::introStampsWoman);
-    if (Node* image = bubble(posNumber, "stamp/Image"))
-        if (auto* picture = image->get<Image>(); picture && stamp < int(StampImage.size()))
-            picture->sprite = StampImage[std::size_t(stamp)];
 }
 
 }  // namespace Rux2App::MachiCon

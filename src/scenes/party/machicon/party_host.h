@@ -57,6 +57,9 @@ public:
     virtual std::string KokuhakuMesDisp(KokuhakuMesTable flag, const std::string& gobi, int lang) = 0;
     /// Shows or hides the host's face beside the line.
     virtual void KokuhakuCurtainJikkyouOnOff(bool flag) = 0;
+    /// Gives the host the face of the line it says now. The host does so each frame before the party's sequence
+    /// steps; the party calls this after each step too, so that a line the step gave shows its face in that frame.
+    virtual void showFace() = 0;
 };
 
 }  // namespace Rux2App::MachiCon

@@ -62,20 +62,28 @@ Node& plateWith(Node& parent, std::string name, Vec2 at, Vec2 size, engine::Colo
 namespace {
 
 /// The bubbles over one character: three small pictures, a stamp and a line of words.
-void bubbles(Node& nuvlet) {
+PartyFloor::Bubbles bubbles(Node& nuvlet) {
     Node& fukidashi = group(nuvlet, "fukidashi", {0, charaSize + 25});
-    const std::pair<const char*, const char*> small[] = {{"cake", "🍰"}, {"heart", "💗"}, {"message", "🎵"}};
-    for (const auto& [name, glyph] : small) {
+    PartyFloor::Bubbles made;
+    const std::tuple<const char*, const char*, engine::Handle<Node>*> small[] = {
+        {"cake", "🍰", &made.cake}, {"heart", "💗", &made.heart}, {"message", "🎵", &made.message}};
+    for (const auto& [name, glyph, into] : small) {
         Node& node = plateWith(fukidashi, name, {0, 0}, {86, 86});
         icon(node, "Icon", {.glyph = glyph, .size = 50});
         node.setActive(false);
+        *into = node;
     }
     Node& stamp = plateWith(fukidashi, "stamp", {0, 10}, {120, 120});
-    picture(stamp, "Image", art::stamps()[0], {0, 0}, {100, 100});
+    made.stampImage = &picture(stamp, "Image", art::stamps()[0], {0, 0}, {100, 100});
     stamp.setActive(false);
+    made.stamp = stamp;
     Node& comment = plateWith(fukidashi, "comment", {0, 20}, {330, 112});
-    label(comment, "text", {.size = {300, 100}, .text = "", .textSize = 28}).setWrap(true);
+    engine::Text& text = label(comment, "text", {.size = {300, 100}, .text = "", .textSize = 28});
+    text.setWrap(true);
     comment.setActive(false);
+    made.comment = comment;
+    made.commentText = &text;
+    return made;
 }
 
 }  // namespace
@@ -92,18 +100,20 @@ void floor(Node& stage, PartyShow& show) {
         Node& heart = group(table, "heart", {0, 110}, {70, 66});
         heart.add<engine::Image>(art::heart()).raycastTarget = false;
         heart.setActive(false);
+        show.floor.EventAppealTable[std::size_t(k)] = table;
+        show.floor.EventAppealTableHeart[std::size_t(k)] = heart;
     }
     appeal.setActive(false);
-    show.EventAppeal = appeal;
+    show.floor.EventAppeal = appeal;
 
     for (int i = 0; i < PartyShow::memberCount; ++i) {
         Node& nuvlet = group(floorNode, "CharaNuvlet" + std::to_string(i), {0, -420});
         ownCanvas(nuvlet, 1);
         CharaBehaviour& view = makeCharaView(nuvlet, "CharaNuvego", {.image = true, .size = charaSize});
         view.node().setLocalPosition({0, charaSize * 0.5f, 0});
-        bubbles(nuvlet);
-        show.CharaNuvlet[std::size_t(i)] = nuvlet;
-        show.CharaNuvego[std::size_t(i)] = view.node();
+        show.floor.CharaBubbles[std::size_t(i)] = bubbles(nuvlet);
+        show.floor.CharaNuvlet[std::size_t(i)] = nuvlet;
+        show.floor.CharaNuvego[std::size_t(i)] = view.node();
     }
 
     Node& effect = group(floorNode, "NuvegoEffect");
@@ -111,15 +121,16 @@ void floor(Node& stage, PartyShow& show) {
     Node& heart = group(effect, "Heart", {0, 0}, {96, 90});
     heart.add<engine::Image>(art::heart()).raycastTarget = false;
     heart.setActive(false);
-    show.NuvegoEffect = effect;
+    show.floor.NuvegoEffect = effect;
+    show.floor.NuvegoHeart = heart;
 }
 
 namespace {
 
 void countdown(Node& curtain, PartyShow& show, const std::string& name) {
     Node& title = group(curtain, "EventTitle", {0, 20}, {600, 600});
-    picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440});
-    picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440});
+    show.curtain.EventTitleLights = {&picture(title, "Light1", art::bulbs(false), {0, 0}, {440, 440}),
+                                     &picture(title, "Light2", art::bulbs(true), {0, 0}, {440, 440})};
     constexpr float disc = 1000;
     Node& face = plateWith(title, "Face", {0, 0}, {360, 360}, palette::lilac, disc);
     engine::Image& clock = picture(face, "EventTitleClock", art::clockRing(), {0, 0}, {320, 320});
@@ -132,10 +143,10 @@ void countdown(Node& curtain, PartyShow& show, const std::string& name) {
     ribbon(title, "Gathering", {.at = {0, -250}, .text = "Gathering the guests…", .tone = Tone::Cream});
     title.add<engine::Animator>(motion::title());
     title.setActive(false);
-    show.EventTitle = title;
-    show.EventTitleClock = clock.node();
-    show.EventTitleText = digit.node();
-    show.EventTitleSprite = art::countdownDigits();
+    show.curtain.EventTitle = title;
+    show.curtain.EventTitleClock = clock.node();
+    show.curtain.EventTitleText = digit.node();
+    show.curtain.EventTitleSprite = art::countdownDigits();
 }
 
 void banner(Node& curtain, PartyShow& show) {
@@ -143,15 +154,15 @@ void banner(Node& curtain, PartyShow& show) {
     ribbon(phase, "Title", {.at = {0, 200}, .text = "Round", .icon = "🎀", .tone = Tone::Pink});
     Node& ring = plateWith(phase, "EventPhaseRing", {0, -20}, {240, 240}, palette::sun, 1000);
     engine::Image& count = picture(phase, "EventPhaseCount", art::roundDigits()[0], {0, -20}, {130, 130});
-    picture(phase, "EventPhasePTStar", art::star(), {0, 130}, {70, 70});
+    engine::Image& star = picture(phase, "EventPhasePTStar", art::star(), {0, 130}, {70, 70});
     ribbon(phase, "Caption", {.at = {0, -230}, .text = "Who do you like?", .tone = Tone::Cream});
     phase.add<engine::Animator>(motion::phase());
     phase.setActive(false);
-    show.EventPhase = phase;
-    show.EventPhaseRing = ring;
-    show.EventPhaseCount = count.node();
-    show.EventPhasePTStar = phase.find("EventPhasePTStar");
-    show.EventPhaseSprite = art::roundDigits();
+    show.curtain.EventPhase = phase;
+    show.curtain.EventPhaseRing = ring;
+    show.curtain.EventPhaseCount = count.node();
+    show.curtain.EventPhasePTStar = star.node();
+    show.curtain.EventPhaseSprite = art::roundDigits();
 }
 
 }  // namespace
@@ -163,6 +174,8 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
     stand.setLocalScale({5, 5, 1});
     Node& figure = group(stand, "EventJikkyouPindi1", {0, 0}, {1.2f, 1.2f});
     figure.add<engine::Image>(std::move(host)).raycastTarget = false;
+    show.curtain.EventCurtainHost = stand;
+    show.curtain.EventCurtainHostFigure = figure;
     countdown(curtainNode, show, name);
     banner(curtainNode, show);
 
@@ -170,7 +183,7 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
     picture(kokuhaku, "Heart", art::heart(), {0, 30}, {260, 244});
     ribbon(kokuhaku, "Title", {.at = {0, -150}, .text = "Confession time!", .icon = "💘", .tone = Tone::Pink});
     kokuhaku.setActive(false);
-    show.EventKokuhaku = kokuhaku;
+    show.curtain.EventKokuhaku = kokuhaku;
 
     Node& end = group(curtainNode, "EventEnd", {0, 20}, {900, 420});
     Node& text = group(end, "text", {0, 0}, {860, 300});
@@ -184,8 +197,9 @@ void curtain(Node& canvas, PartyShow& show, engine::SpritePtr host, const std::s
         text, "SeeYou", {.at = {0, -50}, .size = {800, 70}, .text = "See you at the next party ♪", .textSize = 36});
     see.node().add<FadeWith>(card);
     end.setActive(false);
-    show.EventEnd = end;
-    show.EventCurtain = curtainNode;
+    show.curtain.EventEnd = end;
+    show.curtain.EventEndText = &card;
+    show.curtain.EventCurtain = curtainNode;
 }
 
 Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& question) {
@@ -204,6 +218,7 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
         .add<FadeWith>(ribbonFace);
     icon(caption, "Icon", {.at = {-330, 4}, .glyph = "💭", .size = 80}).node().add<FadeWith>(ribbonFace);
     caption.setActive(false);
+    show.consultation.EventSoudanCaption = caption;
 
     Node& window = group(soudan, "nuvlet", {0, -40}, {1000, 660});
     window.add<engine::Animator>(motion::soudan());
@@ -216,9 +231,11 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     questionText.setWrap(true);
     question = engine::Handle<engine::Text>(&questionText);
     Node& name = plateWith(panelNode, "EventSoudanNuvegoNameNew", {230, -170}, {380, 70}, palette::pink);
-    label(name, "text", {.size = {360, 60}, .text = "", .textSize = 30, .color = palette::white});
+    show.consultation.EventSoudanNuvegoNameText =
+        &label(name, "text", {.size = {360, 60}, .text = "", .textSize = 30, .color = palette::white});
     Node& avatarName = plateWith(panelNode, "EventSoudanAvaterNameNew", {230, -230}, {380, 60});
-    label(avatarName, "text", {.size = {360, 50}, .text = "", .textSize = 28});
+    show.consultation.EventSoudanAvaterNameText =
+        &label(avatarName, "text", {.size = {360, 50}, .text = "", .textSize = 28});
     engine::Button& yes =
         button(panelNode, "EventSoudanYesNew",
                {.at = {-170, -270}, .size = {300, 100}, .text = "Yes", .icon = "💗", .tone = Tone::Confirm},
@@ -237,17 +254,19 @@ Node& consultation(Node& canvas, PartyShow& show, engine::Handle<engine::Text>& 
     icon(pair, "Between", {.at = {0, 20}, .glyph = "💞", .size = 70});
     Node& target = group(pair, "target", {230, 10}, {220, 220});
     makeCharaImage(target, 220, "", charaSize);
+    show.consultation.EventSoudanChara = chara;
+    show.consultation.EventSoudanTarget = target;
 
     for (Node* part : {&kumo, &name, &avatarName, &yes.node(), &no.node(), &target}) part->setActive(false);
     window.setActive(false);
-    show.PrgCanvas = prg;
-    show.EventSoudan = window;
-    show.EventSoudanNuvego = pair;
-    show.EventSoudanNuvegoNameNew = name;
-    show.EventSoudanAvaterNameNew = avatarName;
-    show.EventSoudanYesNew = yes.node();
-    show.EventSoudanNoNew = no.node();
-    show.EventSoudanKumo = kumo;
+    show.consultation.PrgCanvas = prg;
+    show.consultation.EventSoudan = window;
+    show.consultation.EventSoudanNuvego = pair;
+    show.consultation.EventSoudanNuvegoNameNew = name;
+    show.consultation.EventSoudanAvaterNameNew = avatarName;
+    show.consultation.EventSoudanYesNew = yes.node();
+    show.consultation.EventSoudanNoNew = no.node();
+    show.consultation.EventSoudanKumo = kumo;
     return window;
 }
 
@@ -259,10 +278,12 @@ void confessionPanels(Node& canvas, PartyShow& show) {
     burst.add<engine::Image>(art::burst()).raycastTarget = false;
     Node& rival = group(burst, "Image", {0, 10}, {44, 44});
     makeCharaImage(rival, 44, "", charaSize);
+    show.confession.EventWaitStopPanel = burst;
+    show.confession.EventWaitStopImage = rival;
     ribbon(burst, "Text", {.at = {0, -135}, .text = "Wait!", .icon = "❗", .tone = Tone::Peach});
     waitStop.add<engine::Animator>(motion::waitStop());
     waitStop.setActive(false);
-    show.EventWaitStop = waitStop;
+    show.confession.EventWaitStop = waitStop;
 
     Node& result = group(canvas, "EventResult", {0, 150});
     for (const auto& [name, broken] : {std::pair{"yes", false}, {"no", true}}) {
@@ -271,8 +292,10 @@ void confessionPanels(Node& canvas, PartyShow& show) {
         heart.add<engine::Image>(art::heart(broken)).raycastTarget = false;
         heart.setLocalScale({0, 0, 0});
         side.setActive(false);
+        show.confession.EventResultSide[broken ? 1 : 0] = side;
+        show.confession.EventResultHeart[broken ? 1 : 0] = heart;
     }
-    show.EventResult = result;
+    show.confession.EventResult = result;
 
     Node& last = group(canvas, "EventLastResult");
     for (const auto& [name, text, tone] :
@@ -284,10 +307,13 @@ void confessionPanels(Node& canvas, PartyShow& show) {
         face.raycastTarget = false;
         label(panelNode, "Text",
               {.at = {40, 4}, .size = {900, 120}, .text = text, .textSize = 64, .color = palette::white});
-        icon(panelNode, "Icon", {.at = {-440, 4}, .glyph = std::string(name) == "yes" ? "🎉" : "🌧", .size = 90});
+        const bool yes = std::string(name) == "yes";
+        icon(panelNode, "Icon", {.at = {-440, 4}, .glyph = yes ? "🎉" : "🌧", .size = 90});
         side.setActive(false);
+        show.confession.EventLastResultSide[yes ? 0 : 1] = side;
+        show.confession.EventLastResultPanel[yes ? 0 : 1] = panelNode;
     }
-    show.EventLastResult = last;
+    show.confession.EventLastResult = last;
 
     Node& marriage = group(canvas, "EventEndMarriage", {0, -300});
     Node& panelNode = group(marriage, "panel", {0, -500}, {940, 200});
@@ -299,6 +325,7 @@ void confessionPanels(Node& canvas, PartyShow& show) {
     icon(panelNode, "Icon", {.at = {-380, 4}, .glyph = "💍", .size = 90});
     marriage.setActive(false);
     show.EventEndMarriage = marriage;
+    show.EventEndMarriagePanel = panelNode;
 }
 
 void dialogs(Node& canvas, PartyShow& show) {

@@ -1,5 +1,6 @@
-// The moments that every party's main sequence passes through, in the order a party meets them. Each party decides
-// when to take the next one: the ordinary party counts frames between them, the event party holds its whole step.
+// The moments that every party's main sequence passes through, in the order a party meets them, and the steps that
+// sequence them. Each party decides when to take the next one: the ordinary party counts frames between them, the
+// event party holds its whole step.
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -17,10 +18,67 @@ namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int partyMusic = 11, consultMusic = 12, confessMusic = 13;
-constexpr float curtainSpeed = 15;
-constexpr int countFrom = 10;
 
 }  // namespace
+
+// ---- Sequencing.
+
+void PartyShow::runSequence(Routine<> sequence, bool now) {
+    if (!sequencer) sequencer = &node().add<PartySequence>();
+    sequencer->stopAllRoutines();
+    sequencer->startRoutine(std::move(sequence));
+    // Started after the sequence, the floor and the host's face follow each of its frames before the staging routines
+    // move anyone.
+    sequencer->startRoutine([](PartyShow& show, bool at) -> Routine<> {
+        if (!at) co_await nextFrame();
+        for (;;) {
+            show.followFloor();
+            if (show.MesDisp) show.MesDisp->showFace();
+            co_await nextFrame();
+        }
+    }(*this, now));
+}
+
+Routine<> PartyShow::nextStep() {
+    co_await nextFrame();
+    co_await until([this] { return stepsThisFrame(); });
+}
+
+Routine<> PartyShow::to(int state) {
+    setJob(state);
+    co_await nextStep();
+}
+
+Routine<> PartyShow::each(std::function<bool()> step) {
+    co_await until([this, &step] { return stepsThisFrame() && step(); });
+}
+
+Routine<> PartyShow::play(Routine<> moment) {
+    // A moment stopped halfway (a skip, a forced answer) lets the sequence go on rather than wait for good.
+    const RoutineHandle played = startRoutine(std::move(moment));
+    co_await nextFrame();
+    co_await until([this, &played] { return !played.running() && stepsThisFrame(); });
+}
+
+Routine<> PartyShow::ending(EndSteps steps) {
+    if (mayMarry()) {
+        co_await to(steps.ask);
+        askMarriage();
+        co_await to(steps.answer);
+        co_await marriageAnswered();
+        if (playerResultFlag) {
+            co_await to(steps.announce);
+            showNode(EventEndMarriage, true);
+            co_await to(steps.rise);
+            co_await riseMarriage();
+        }
+    }
+    co_await to(steps.leave);
+    leave();
+    setJob(steps.gone);
+}
+
+// ---- The moments.
 
 void PartyShow::copyTwins() {
     for (std::size_t i = 0; i < 2; ++i)
@@ -31,37 +89,20 @@ void PartyShow::copyTwins() {
 void PartyShow::beginMatching(int eventId) {
     Parts::send(*this, "GetRoomInfo", {mkind1, eventId},
                 [this](bool success, const Value& data) { mgetroominf(success, data); });
-    countTime1 = 0;
-    countTime2 = countFrom;
     host(JikkyouMesTable::JikkyouMesDisp01);
-    showNode(EventTitle, true);
-    for (Vec3& at : posNuvego) at = {tables::offstage, 0};
-    EventTitleLightDisp(true);
+    curtain.showTitle();
+    for (Vec3& at : floor.posNuvego) at = {tables::offstage, 0};
 }
 
-bool PartyShow::countDown() {
-    countTime1 += Time::delta;
-    if (countTime1 >= 1) {
-        countTime1 -= 1;
-        // The board has no digit below 0: the count rests there until the step moves on.
-        if (countTime2 > 0) --countTime2;
-    }
-    if (EventTitleClock)
-        if (auto* clock = EventTitleClock->get<Image>()) clock->fillAmount = countTime1;
-    if (EventTitleText && countTime2 >= 0 && countTime2 < int(EventTitleSprite.size()))
-        if (auto* digit = EventTitleText->get<Image>()) digit->sprite = EventTitleSprite[std::size_t(countTime2)];
-    if (countTime2 > 0) return false;
-    if (Animator* title = animatorOf(EventTitle)) title->setBool("title", true);
+Routine<> PartyShow::countDown() {
+    co_await curtain.countDown();
     host(JikkyouMesTable::JikkyouMesDispOff);
-    return true;
 }
 
-bool PartyShow::raiseCurtainOnStage() {
-    EventTitleLightDisp(false);
-    if (!EventCurtainPositionChange(curtainSpeed)) return false;
-    showNode(EventTitle, false);
+Routine<> PartyShow::raiseCurtainOnStage() {
+    co_await curtain.open([this] { curtain.EventTitleLightDisp(false); });
+    showNode(curtain.EventTitle, false);
     posNumber = 0;
-    return true;
 }
 
 void PartyShow::FlameInMessageDisp() {
@@ -73,115 +114,34 @@ void PartyShow::FlameInMessageDisp() {
     startRoutine(MessageDispOff(3));
 }
 
-bool PartyShow::startRound() {
-    if (!EventCurtainPositionChange(-curtainSpeed)) return false;
-    showNode(EventPhase, true);
-    showNode(EventPhasePTStar, true);
-    if (EventPhaseCount && sceneNumber < int(EventPhaseSprite.size()))
-        if (auto* count = EventPhaseCount->get<Image>()) count->sprite = EventPhaseSprite[std::size_t(sceneNumber)];
+Routine<> PartyShow::startRound() {
+    co_await curtain.close();
+    curtain.showRound(sceneNumber);
     TargetRandomSet();
-    NuvletAnimeAllSetIDLE();
-    showNode(EventAppeal, false);
+    floor.NuvletAnimeAllSetIDLE();
+    showNode(floor.EventAppeal, false);
     _eventAppealSetActiveFlag = false;
-    EventAppealTableHeartClear();
+    floor.EventAppealTableHeartClear();
     Parts::playBgm(consultMusic, true);
-    return true;
 }
 
-void PartyShow::turnStar() {
-    if (!EventPhasePTStar || !EventPhaseRing) return;
-    // The star circles the ring's middle, a full turn a second.
-    const Vec3 centre = EventPhaseRing->localPosition();
-    const Vec3 at = EventPhasePTStar->localPosition() - centre;
-    const float turn = glm::radians(360.f * Time::delta);
-    const Vec3 turned{at.x * std::cos(turn) - at.y * std::sin(turn), at.x * std::sin(turn) + at.y * std::cos(turn),
-                      at.z};
-    EventPhasePTStar->setLocalPosition(centre + turned);
-}
-
-void PartyShow::stampRound() {
-    showNode(EventPhasePTStar, false);
-    if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phase", true);
-}
-
-void PartyShow::dismissRound() {
-    if (Animator* phase = animatorOf(EventPhase)) phase->setBool("phaseend", true);
-}
-
-bool PartyShow::roundGone(int next) {
-    if (!animationDone(EventPhase)) return false;
-    showNode(EventPhase, false);
-    startRoutine(SoudanTextDisp(next));
-    return true;
-}
-
-void PartyShow::openConsultation() {
-    showNode(EventSoudan, true);
-    EventSoudanNameSet();
-    EventSoudanPartsDisp(false);
-    NuvletAnimeAllSetIDLE();
-    host(JikkyouMesTable::JikkyouMesDispOff);
-    startRoutine(SoudanNuvegoFlameIn());
-}
-
-bool PartyShow::consultationIn() {
-    SoudanNuvegoCharaSet();
-    return animationDone(EventSoudan);
-}
-
-void PartyShow::askConsultation() {
-    SoudanMessageDisp();
-    EventSoudanPartsDisp(true);
-    host(JikkyouMesTable::JikkyouMesDisp07);
-    startRoutine(AppealTimeWait());
-}
-
-bool PartyShow::consultationAnswered() {
-    SoudanNuvegoCharaSet();
-    if (!buttonFlag) return false;
-    if (Animator* window = animatorOf(EventSoudan)) window->setBool("waite", true);
-    EventSoudanPartsDisp(false);
-    if (MesDisp) MesDisp->SoudanMesDisp(SoudanMesTable::SoudanMesDispOff, "", 1);
-    showNode(EventAppeal, true);
-    _eventAppealSetActiveFlag = true;
-    return true;
-}
-
-bool PartyShow::consultationDown() {
-    if (!EventSoudanNuvego) return true;
-    Vec3 at = EventSoudanNuvego->localPosition();
-    at.y -= 20 * Time::delta * 60;
-    if (at.y > -300) {
-        EventSoudanNuvego->setLocalPosition(at);
-        return false;
-    }
-    at.y = -300;
-    EventSoudanNuvego->setLocalPosition(at);
-    if (Node* chara = EventSoudanNuvego->find("chara")) chara->setActive(false);
-    AppealPositionChangeInit();
-    NuvletFukidashiOff();
-    host(JikkyouMesTable::JikkyouMesDispOff);
-    return true;
-}
-
-bool PartyShow::openFloor() {
-    if (!EventCurtainPositionChange(curtainSpeed)) return false;
+Routine<> PartyShow::openFloor() {
+    co_await curtain.open();
     host(JikkyouMesTable::JikkyouMesDisp08);
     startRoutine(MessageDispOff(4));
-    showMessageBubbles(true);
-    TablePositionInit();
+    floor.showMessageBubbles(true);
+    floor.TablePositionInit();
     Parts::playBgm(partyMusic, true);
-    return true;
 }
 
 void PartyShow::startFreeWalk() {
-    showMessageBubbles(false);
+    floor.showMessageBubbles(false);
     applealWaitTime = 0;
     if (sceneNumber == 1) sendRoomResult();
 }
 
 void PartyShow::walkFloor() {
-    ApplealPositionChangeMain();
+    floor.ApplealPositionChangeMain();
     applealWaitTime += Time::delta * 60;
     if (applealWaitTime > 180) {
         applealWaitTime = 0;
@@ -192,58 +152,45 @@ void PartyShow::walkFloor() {
 bool PartyShow::endFreeWalk() {
     host(JikkyouMesTable::JikkyouMesDispOff);
     ++sceneNumber;
-    NuvletFukidashiOff();
+    floor.NuvletFukidashiOff();
     if (sceneNumber >= 2) {
         if (MesDisp) MesDisp->KokuhakuCurtainJikkyouOnOff(false);
         return true;
     }
-    buttonFlag = false;
-    showNode(EventSoudan, false);
+    consultation.buttonFlag = false;
+    showNode(consultation.EventSoudan, false);
     return false;
 }
 
-bool PartyShow::closeFloor() {
-    if (!EventCurtainPositionChange(-curtainSpeed)) return false;
-    NuvletAnimeAllSetIDLE();
-    showNode(EventAppeal, false);
+Routine<> PartyShow::closeFloor() {
+    co_await curtain.close();
+    floor.NuvletAnimeAllSetIDLE();
+    showNode(floor.EventAppeal, false);
     _eventAppealSetActiveFlag = false;
-    EventAppealTableHeartClear();
-    return true;
+    floor.EventAppealTableHeartClear();
 }
 
 void PartyShow::prepareConfession() {
-    showNode(EventKokuhaku, true);
-    KokuhakuPositionInit();
-    KokuhakuTimeInit();
+    showNode(curtain.EventKokuhaku, true);
+    confession.KokuhakuPositionInit();
+    confession.KokuhakuTimeInit();
     Parts::playBgm(confessMusic, true);
 }
 
-bool PartyShow::openConfession() {
-    if (!EventCurtainPositionChange(curtainSpeed)) return false;
-    showNode(EventKokuhaku, false);
+Routine<> PartyShow::openConfession() {
+    co_await curtain.open();
+    showNode(curtain.EventKokuhaku, false);
     host(JikkyouMesTable::JikkyouMesDisp10);
-    kokuhakuTimeEndFlag = false;
-    kokuhakuNuvegoSortFlag = false;
-    startRoutine(kokuhakuNuvegoSort());
-    return true;
+    confession.kokuhakuTimeEndFlag = false;
+    confession.kokuhakuNuvegoSortFlag = false;
+    startRoutine(confession.kokuhakuNuvegoSort());
 }
 
-bool PartyShow::showEnd() {
-    if (!EventCurtainPositionChange(-curtainSpeed)) return false;
+Routine<> PartyShow::showEnd() {
+    co_await curtain.close();
     host(JikkyouMesTable::JikkyouMesDisp15);
-    showNode(EventEnd, true);
-    if (Node* text = EventEnd ? EventEnd->find("text") : nullptr)
-        if (auto* image = text->get<Image>()) image->color = image->color.withAlpha(0);
-    kokuhakuNuvegoSortFlag = true;
-    return true;
-}
-
-bool PartyShow::fadeInEnd() {
-    Image* image = nullptr;
-    if (Node* text = EventEnd ? EventEnd->find("text") : nullptr) image = text->get<Image>();
-    const float alpha = image ? std::min(image->color.a + 0.02f, 1.f) : 1;
-    if (image) image->color = image->color.withAlpha(alpha);
-    return alpha >= 1;
+    curtain.showEnd();
+    confession.kokuhakuNuvegoSortFlag = true;
 }
 
 bool PartyShow::mayMarry() const {
@@ -259,39 +206,37 @@ void PartyShow::askMarriage() {
     eventKakuninFlag = false;
 }
 
-bool PartyShow::marriageAnswered() {
-    showCouple();
-    if (!eventKakuninFlag) return false;
+Routine<> PartyShow::marriageAnswered() {
+    co_await each([this] {
+        showCouple();
+        return eventKakuninFlag;
+    });
     showNode(EventKakunin, false);
-    if (!playerResultFlag) showNode(EventEnd, false);
-    return true;
+    if (!playerResultFlag) showNode(curtain.EventEnd, false);
 }
 
-bool PartyShow::riseMarriage() {
-    Node* panel = EventEndMarriage ? EventEndMarriage->find("panel") : nullptr;
-    if (!panel) return true;
-    Vec3 at = panel->localPosition();
-    at.y = std::min(at.y + 15 * Time::delta * 60, 425.f);
-    panel->setLocalPosition(at);
-    return at.y >= 425;
+Routine<> PartyShow::riseMarriage() {
+    co_await each([this] {
+        Node* panel = EventEndMarriagePanel.get();
+        if (!panel) return true;
+        Vec3 at = panel->localPosition();
+        at.y = std::min(at.y + 15 * Time::delta * 60, 425.f);
+        panel->setLocalPosition(at);
+        return at.y >= 425;
+    });
 }
 
 void PartyShow::leave() {
-    showNode(EventEnd, false);
+    showNode(curtain.EventEnd, false);
     auto [label, parameters] = handOff();
     ManagerObject::view->change(label, std::move(parameters));
-}
-
-void PartyShow::showMessageBubbles(bool shown) {
-    for (int i = 0; i < memberCount; ++i)
-        if (Node* message = bubble(i, "message")) message->setActive(shown);
 }
 
 void PartyShow::showCouple() {
     Node* couple = EventKakuninCouple.get();
     if (!couple || mpartner < 0) return;
     for (const auto& [slot, into] : {std::pair{playerNumber, "chara/"}, {mpartner, "partner/"}})
-        if (const Node* view = CharaNuvego[std::size_t(slot)].get())
+        if (const Node* view = floor.CharaNuvego[std::size_t(slot)].get())
             UI::UIFunction::NuvletImageMove(*couple, *view, into);
 }
 

@@ -8,13 +8,16 @@
 #include "frame/game_call.h"
 #include "frame/manager_object.h"
 #include "frame/model/player.h"
+#include "frame/model/random_streams.h"
 #include "frame/view/ui_function.h"
+#include "scenes/party/machicon/party_tables.h"
 #include "scenes/scene_parts.h"
 
 namespace Rux2App::MachiCon {
 namespace {
 
 constexpr int okSound = 13, noSound = 14;
+constexpr int firstWoman = 4;
 
 std::optional<int> integer(const std::string& text) {
     int value = 0;
@@ -38,11 +41,6 @@ NuvCharaPtr PartyShow::charaOf(int slot) const {
     return user ? user->GetCharaAt(mkindTable[std::size_t(slot)]) : nullptr;
 }
 
-CharaBehaviour* PartyShow::viewOf(int slot) const {
-    if (slot < 0 || slot >= memberCount) return nullptr;
-    return cbNuvegoChara[std::size_t(slot)].get();
-}
-
 std::string PartyShow::cnameIndexAdd(const std::string& baseStr, int indexnum) const {
     if (indexnum == playerNumber) return "My Nuvlet";
     return baseStr + " " + std::to_string(indexnum + 1);
@@ -53,18 +51,73 @@ std::string PartyShow::charaName(int slot) const {
     return chara && !chara->cname().empty() ? chara->cname() : "Nuvlet";
 }
 
+// ---- What a variant may say and show differently.
+
+Node* PartyShow::heartOf(int, int, float& fullSize) const {
+    fullSize = 1;
+    return floor.NuvegoHeart.get();
+}
+
+void PartyShow::TargetRandomSet() {
+    consultation.targetNumber = playerNumber < firstWoman ? RandomStreams::party().range(0, 3) + firstWoman
+                                                          : RandomStreams::party().range(0, 3);
+    const UserPtr& target = userOf(consultation.targetNumber);
+    maskdatas[std::size_t(sceneNumber)] = {consultation.targetNumber, target ? target->id() : 0, 2};
+}
+
+void PartyShow::EventSoudanNameSet() {
+    if (consultation.EventSoudanNuvegoNameText)
+        consultation.EventSoudanNuvegoNameText->setText(
+            cnameIndexAdd(charaName(consultation.targetNumber), consultation.targetNumber));
+    if (consultation.EventSoudanAvaterNameText) consultation.EventSoudanAvaterNameText->setText("");
+}
+
+void PartyShow::EventSoudanPartsDisp(bool flag) {
+    for (const auto* part : {&consultation.EventSoudanYesNew, &consultation.EventSoudanNoNew,
+                             &consultation.EventSoudanNuvegoNameNew, &consultation.EventSoudanKumo})
+        showNode(*part, flag);
+    showNode(consultation.EventSoudanTarget, flag);
+    showNode(consultation.EventSoudanAvaterNameNew, false);
+}
+
+void PartyShow::FukidashiMessageSet() {
+    floor.setBubbleText(posNumber, cnameIndexAdd(charaName(posNumber), posNumber));
+    if (!stampFlag) return;
+    const int stamp = posNumber < firstWoman ? RandomStreams::party().pick(tables::introStampsMan)
+                                             : RandomStreams::party().pick(tables::introStampsWoman);
+    if (Image* picture = floor.bubbles(posNumber).stampImage.get(); picture && stamp < int(floor.StampImage.size()))
+        picture->sprite = floor.StampImage[std::size_t(stamp)];
+}
+
+std::string PartyShow::kokuhakuCall(int targetNum) const {
+    return cnameIndexAdd(charaName(targetNum), targetNum) + " !";
+}
+
+std::string PartyShow::confessionLine(int man) {
+    const NuvCharaPtr chara = charaOf(man);
+    const UserPtr& user = userOf(man);
+    return MesDisp ? MesDisp->KokuhakuMesDispMan(chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
+}
+
+std::string PartyShow::replyLine(int woman, bool accepted) {
+    const NuvCharaPtr chara = charaOf(woman);
+    const UserPtr& user = userOf(woman);
+    const auto kind = accepted ? KokuhakuMesTable::KokuhakuMesDispOK : KokuhakuMesTable::KokuhakuMesDispNo;
+    return MesDisp ? MesDisp->KokuhakuMesDisp(kind, chara ? chara->wend : "", user ? user->toyFlag - 1 : -1) : "";
+}
+
 // ---- Buttons.
 
 void PartyShow::ButtneYesClick() {
     Parts::playSe(okSound);
-    LoveManWomanNumberSet(10);
-    buttonFlag = true;
+    consultation.LoveManWomanNumberSet(10);
+    consultation.buttonFlag = true;
 }
 
 void PartyShow::ButtonNoClick() {
     Parts::playSe(noSound);
-    LoveManWomanNumberSet(-10);
-    buttonFlag = true;
+    consultation.LoveManWomanNumberSet(-10);
+    consultation.buttonFlag = true;
 }
 
 void PartyShow::ButtonFutagoChara1() {
@@ -94,43 +147,6 @@ void PartyShow::ButtonKakuninNoClick() {
 
 void PartyShow::showNode(const Handle<Node>& node, bool shown) const {
     if (node) node->setActive(shown);
-}
-
-bool PartyShow::EventCurtainPositionChange(float speed) {
-    if (!EventCurtain) return true;
-    constexpr float open = 1220;
-    Vec3 at = EventCurtain->localPosition();
-    at.y += Time::delta * 60 * speed;
-    const bool done = speed > 0 ? at.y >= open : at.y <= 0;
-    if (done) at.y = speed > 0 ? open : 0;
-    EventCurtain->setLocalPosition(at);
-    return done;
-}
-
-void PartyShow::EventTitleLightDisp(bool flag) {
-    if (!EventTitle) return;
-    for (const char* light : {"Light1", "Light2"})
-        if (Node* node = EventTitle->find(light))
-            if (auto* image = node->get<Image>()) image->setEnabled(flag);
-}
-
-void PartyShow::NuvletAnimeAllSetIDLE() {
-    for (int i = 0; i < memberCount; ++i)
-        if (CharaBehaviour* view = viewOf(i)) view->gotoAndPlay(MotionLabel::IDLE, true);
-}
-
-void PartyShow::applyFloor() {
-    for (int i = 0; i < memberCount; ++i)
-        if (CharaNuvlet[std::size_t(i)]) CharaNuvlet[std::size_t(i)]->setLocalPosition(posNuvego[std::size_t(i)]);
-}
-
-engine::Animator* PartyShow::animatorOf(const Handle<Node>& node) const {
-    return node ? node->get<Animator>() : nullptr;
-}
-
-bool PartyShow::animationDone(const Handle<Node>& node) const {
-    const Animator* animator = animatorOf(node);
-    return !animator || animator->normalizedTime(0) >= 1;
 }
 
 void PartyShow::host(JikkyouMesTable line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frame/interfaces/debugger.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
@@ -17,46 +20,57 @@
 #include "frame/view/chara/chara_behaviour.h"
 #include "frame/view/chara/motion_label.h"
 #include "scenes/party/machicon/kokuhaku_count.h"
+#include "scenes/party/machicon/party_confession.h"
+#include "scenes/party/machicon/party_consultation.h"
+#include "scenes/party/machicon/party_curtain.h"
+#include "scenes/party/machicon/party_floor.h"
 #include "scenes/party/machicon/party_host.h"
 
 namespace Rux2App::MachiCon {
 
-/// The bubbles over a character on the floor.
-enum class nuvletFukidashiType { CAKE = 0, HEART = 1, MESSAGE = 2, OFF = 3 };
+/// The owner of a party's main sequence: a component of its own, so that stopping the show's staging routines (a
+/// developer's skip) leaves the sequence where it stands.
+class PartySequence final : public engine::Component {};
 
-/// The show that every matchmaking party stages: eight characters on one floor, the consultation window, the free
-/// walk among four tables, the confession round with its rivals and flying heart, and the staging routines that
-/// move them. A party scene's controller derives from it, runs its own main sequence over these steps, and changes
-/// what its variant says or shows through the hooks below.
+/// The show that every matchmaking party stages. A party scene's controller derives from it, plays its own main
+/// sequence as one routine over the show's moments, and changes what its variant says or shows through the hooks
+/// below. The show holds its parts, each with the moments it offers:
 ///
-/// The routines report back only through the flags named with them, which the main sequence polls each frame.
+/// - `floor` (party_floor.*): the eight characters, their places, motions and bubbles, the tables and the free walk;
+/// - `curtain` (party_curtain.*): the curtain, the countdown over the title, the round banner and the end card;
+/// - `consultation` (party_consultation.*): the consultation window, its question, answer and time limit;
+/// - `confession` (party_confession.*, its walks and heart in party_confession_moves.cpp): the confession round.
+///
+/// The show itself: its members, buttons, commands and hooks (party_show.cpp), the sequencing steps and the moments
+/// that join its parts (party_sequence.cpp), and the introductions' walks and the host's timers (party_staging.cpp).
 class PartyShow : public engine::Component, public IReceiver, public IDebugReceiver {
+    // The show's parts play their moments with its sequencing steps.
+    friend class PartyCurtain;
+    friend class PartyConfession;
+    friend class PartyConsultation;
+
 public:
-    static constexpr int memberCount = 8;
+    static constexpr int memberCount = PartyFloor::memberCount;
     static constexpr float APPEAL_LIMIT_TIME = 5;
 
     // ---- Scene objects, set by the layout.
     engine::Handle<PartyHost> MesDisp;
     engine::Handle<engine::Node> MainCamera;
-    engine::Handle<engine::Node> EventCurtain;
-    engine::Handle<engine::Node> EventTitle, EventTitleClock, EventTitleText;
-    std::vector<engine::SpritePtr> EventTitleSprite;
-    /// The character views; the sign of a view's x scale is its facing.
-    std::array<engine::Handle<engine::Node>, memberCount> CharaNuvego;
-    /// Each character's place on the floor, with its canvas (drawing order) and its "fukidashi" bubbles.
-    std::array<engine::Handle<engine::Node>, memberCount> CharaNuvlet;
-    engine::Handle<engine::Node> EventPhase, EventPhaseRing, EventPhasePTStar, EventPhaseCount;
-    std::vector<engine::SpritePtr> EventPhaseSprite;
-    engine::Handle<engine::Node> EventSoudan, EventSoudanNuvego, EventSoudanNuvegoNameNew, EventSoudanAvaterNameNew;
-    engine::Handle<engine::Node> EventSoudanYesNew, EventSoudanNoNew, EventSoudanKumo;
-    engine::Handle<engine::Node> EventAppeal, EventKokuhaku, EventWaitStop, EventResult, EventLastResult;
-    engine::Handle<engine::Node> EventEnd, EventEndMarriage, EventKakunin;
+    engine::Handle<engine::Node> EventEndMarriage, EventKakunin;
     /// The pictures of the player's character and its partner in the marriage confirmation.
     engine::Handle<engine::Node> EventKakuninCouple;
     engine::Handle<engine::Node> EventFutago;
     std::array<engine::Handle<engine::Node>, 2> EventFutagoButton, CharaFutago, CharaFutagoImage, CharaFutagoName;
-    engine::Handle<engine::Node> NuvegoEffect, PrgCanvas;
-    std::vector<engine::SpritePtr> StampImage;
+
+    // ---- What the show reaches below those objects, as the layout built it.
+    /// The marriage announcement's panel.
+    engine::Handle<engine::Node> EventEndMarriagePanel;
+
+    // ---- The show's parts.
+    PartyFloor floor;
+    PartyCurtain curtain{*this};
+    PartyConsultation consultation{*this};
+    PartyConfession confession{*this};
 
     // ---- Buttons.
     void ButtneYesClick();
@@ -75,8 +89,8 @@ public:
     const std::array<AskData, 3>& answers() const { return maskdatas; }
     bool paired() const { return playerResultFlag; }
     int partnerSlot() const { return mpartner; }
-    engine::Vec3 floorPosition(int slot) const { return posNuvego[std::size_t(slot)]; }
-    statusKokuhakuCount confessionStep() const { return kokuhakuTimeLoopCount; }
+    engine::Vec3 floorPosition(int slot) const { return floor.posNuvego[std::size_t(slot)]; }
+    statusKokuhakuCount confessionStep() const { return confession.kokuhakuTimeLoopCount; }
 
 protected:
     // ---- Hooks of the variants.
@@ -106,7 +120,6 @@ protected:
     // ---- Members.
     NuvCharaPtr charaOf(int slot) const;
     const UserPtr& userOf(int slot) const;
-    CharaBehaviour* viewOf(int slot) const;
     /// "My Nuvlet" for the player's slot, otherwise the name and the slot counted from 1.
     std::string cnameIndexAdd(const std::string& baseStr, int indexnum) const;
     /// The character's name, "Nuvlet" when it has none.
@@ -114,13 +127,6 @@ protected:
 
     // ---- Shared steps of the main sequences.
     void showNode(const engine::Handle<engine::Node>& node, bool shown) const;
-    /// One frame of the curtain; true once it is fully open (speed > 0) or closed.
-    bool EventCurtainPositionChange(float speed);
-    void EventTitleLightDisp(bool flag);
-    void NuvletAnimeAllSetIDLE();
-    /// Puts every member at its floor place, mirrors the view and keeps the bubbles unmirrored.
-    void applyFloor();
-    void sendRoomInfo(int kind, int eventId);
     void sendRoomResult();
     void mgetroomres(bool success, const engine::Value& data);
     /// The party cannot go on: tell the player why, then back to the town.
@@ -128,131 +134,80 @@ protected:
     /// Where the party leaves for, and with what.
     std::pair<std::string, engine::Values> handOff() const;
     void forcekokuhaku(int t1, int a1, int t2, int a2);
-    engine::Animator* animatorOf(const engine::Handle<engine::Node>& node) const;
-    bool animationDone(const engine::Handle<engine::Node>& node) const;
 
-    // ---- The moments of the main sequence, in order. Those that answer true are done; until then the step calls
-    // them again next frame.
+    // ---- Sequencing. A party's main sequence is one routine on the show's `PartySequence`; it names each step it
+    // enters (`setJob`) and waits on the moments below. A step's first frame is the one after it is entered, and a
+    // moment that lasts frames runs its first frame at once and ends in the frame it is done, so that every state
+    // lasts as many frames as it always has.
+    /// Starts `sequence` as the party's main sequence, in place of any before it, with the floor following it after
+    /// each of its frames; `now` puts the floor in place in this frame already.
+    void runSequence(engine::Routine<> sequence, bool now);
+    /// Whether the main sequence takes a step in this frame.
+    virtual bool stepsThisFrame() const { return true; }
+    /// Puts the members where the sequence left them, once a frame after it.
+    virtual void followFloor() = 0;
+    /// Waits for the next frame that steps.
+    engine::Routine<> nextStep();
+    /// Moves the main sequence on to `state`; its first step comes in the next frame that steps.
+    engine::Routine<> to(int state);
+    /// Runs `step` in each frame that steps, this one first, until it answers true.
+    engine::Routine<> each(std::function<bool()> step);
+    /// Plays `moment` as a routine of its own and waits for it to end or be stopped. It ends after the sequence's
+    /// turn in the frame, so the sequence goes on in the next frame that steps.
+    engine::Routine<> play(engine::Routine<> moment);
+    /// The party's names for the steps of its way out.
+    struct EndSteps {
+        int ask, answer, announce, rise, leave, gone;
+    };
+    /// The marriage question when the couple may marry, its announcement after a yes, and the way out.
+    engine::Routine<> ending(EndSteps steps);
+
+    // ---- The moments of the main sequence, in order.
     /// Paints the two twins into their buttons of the chooser.
     void copyTwins();
     /// Asks for the room and starts the countdown over the title.
     void beginMatching(int eventId);
-    /// One frame of the countdown; true once it has reached 0.
-    bool countDown();
-    /// The curtain rises on the empty stage; true once it is up.
-    bool raiseCurtainOnStage();
+    /// The countdown over the title, until it has reached 0.
+    engine::Routine<> countDown();
+    /// The curtain rises on the empty stage.
+    engine::Routine<> raiseCurtainOnStage();
     /// The host's line for the member walking in now.
     void FlameInMessageDisp();
     /// The curtain falls, and the round banner and this round's consultation target come.
-    bool startRound();
-    /// One frame of the star circling the round banner.
-    void turnStar();
-    void stampRound();
-    void dismissRound();
-    /// Once the banner has left: the consultation's title fades in and out, then the sequence goes to `next`.
-    bool roundGone(int next);
-    void openConsultation();
-    bool consultationIn();
-    /// The question, the two buttons and the answer's time limit.
-    void askConsultation();
-    bool consultationAnswered();
-    /// The consultation's couple slides down out of sight, and the floor is made ready.
-    bool consultationDown();
+    engine::Routine<> startRound();
     /// The curtain rises on the floor.
-    bool openFloor();
+    engine::Routine<> openFloor();
     void startFreeWalk();
     /// One frame of the free walk.
     void walkFloor();
     /// The free walk is over; true when it was the second round's.
     bool endFreeWalk();
-    bool closeFloor();
+    engine::Routine<> closeFloor();
     void prepareConfession();
     /// The curtain rises on the confession round, and its line-up starts.
-    bool openConfession();
+    engine::Routine<> openConfession();
     /// The curtain falls and the end card comes.
-    bool showEnd();
-    /// One frame of the end card's fade; true once it shows fully.
-    bool fadeInEnd();
+    engine::Routine<> showEnd();
     /// Whether the player was paired with a partner who may marry: both characters came from toys.
     bool mayMarry() const;
     void askMarriage();
-    /// Whether the marriage question was answered; a "not yet" takes the end card down.
-    bool marriageAnswered();
-    bool riseMarriage();
+    /// Until the marriage question is answered; a "not yet" takes the end card down.
+    engine::Routine<> marriageAnswered();
+    engine::Routine<> riseMarriage();
     /// Off to the wedding, the date or the town.
     void leave();
-    void showMessageBubbles(bool shown);
     /// Paints the couple into the marriage confirmation.
     void showCouple();
 
-    // ---- Consultation and floor.
+    // ---- Consultation.
     /// Shows or hides the consultation window's question, buttons, names and partner.
     virtual void EventSoudanPartsDisp(bool flag);
-    void SoudanMessageDisp();
-    void SoudanNuvegoCharaSet();
-    void LoveManWomanNumberSet(int Num);
-    void AppealPositionChangeInit();
-    void TablePositionInit();
-    void ApplealPositionChangeMain();
-    void NuvletIdouInit(int num, bool flag);
-    void NuvegoChakusekiTimeSet(int num);
-    void NuvletTableHitcheck(int num);
-    void NuvegoHitCheck(int num);
-    void HitCheckIdouSet(int num, float xPos, float yPos);
-    void NuvegoPairCheck(int num);
-    void NuvegoCakeCheck(int num);
-    void EventAppealTableHeartClear();
-    void NuvletFukidashiSet(int num, nuvletFukidashiType type);
-    void NuvletFukidashiOff();
-    void NuvletAnimeSet(int num, const std::string& label);
-    void NuvletAnimeSetGRIDandIDLE(int num, const std::string& label);
-    void CharaNuvegoFlipChange(int num, bool flag);
-    engine::Node* bubble(int num, const std::string& path) const;
-    void setBubbleText(int num, const std::string& text) const;
-    void showStamp(int num, int stamp) const;
-
-    // ---- Confession round.
-    void KokuhakuPositionInit();
-    void KokuhakuTimeInit();
-    void KokuhakuTimeMain();
-    int KokuhakuRivalCheck() const;
-    void KokuhakuRivalWaitStop(int num, bool flag);
-    bool KokuhakuWaitStopAnimeEnd();
-    void LoveParamCheck();
-    void LoveResultDisp(bool flag);
-    bool LoveResultDispHeart();
-    void NuvletPatanChange(int patanNum, int nuvegoNum);
-    void KokuhakuMessageDisp(int num, bool flag);
-    void KokuhakuMessageDispStamp(int num, bool flag);
-    void FukidashiMessageSetKokuhaku(int num, int targetNum);
-    void FukidashiMessageSetKokuhakuWoman(int num, int targetNum);
-    void FukidashiMessageKokuhakuReturn(int num, bool msgFlag);
-    int currentWoman() const;
 
     // ---- Staging routines.
     engine::Routine<> NuvletWalkSEPlay();
     engine::Routine<> OpenningNuvegoIdou();
     engine::Routine<> OpenningNuvegoSort();
     engine::Routine<> MessageDispOff(float time);
-    engine::Routine<> SoudanTextDisp(int num);
-    engine::Routine<> SoudanNuvegoFlameIn();
-    engine::Routine<> AppealTimeWait();
-    engine::Routine<> kokuhakuNuvegoSort();
-    engine::Routine<> KokuhakuAttackIdou(int _num, bool _sex, bool _mode);
-    engine::Routine<> KokuhakuAttackIdou2(int _num);
-    engine::Routine<> NuvletRivalJump(int num);
-    engine::Routine<> KokuhakuHartIdou();
-    engine::Routine<> KokuhakuHaertJump();
-    engine::Routine<> KokuhakuReturnIdou();
-    engine::Routine<> KokuhakuWomanReturn();
-    engine::Routine<> KokuhakuManGotoWoman();
-    engine::Routine<> KokuhakuManReturn();
-    /// Steps member `num` straight toward `target` at `speed` units a second until the coordinate arrives
-    /// (0 x, 1 y, 2 both).
-    engine::Routine<> stepToward(int num, engine::Vec2 target, float speed, int until);
-    engine::Routine<> hop(int num, float height, float speed);
-    /// Orders the members' canvases by height on the floor, every frame until `stop` is raised.
-    engine::Routine<> depthSort(const bool* stop);
     void host(JikkyouMesTable line);
 
     void onDestroy() override;
@@ -268,7 +223,6 @@ protected:
     PartyResultData prdata;
     int playerNumber = 0;
     std::array<int, memberCount> mkindTable{};
-    std::array<engine::Handle<CharaBehaviour>, memberCount> cbNuvegoChara;
     std::array<engine::Handle<CharaBehaviour>, 2> cbFutagoChara;
     UserPtr muser1, muser2;
     int mkind1 = 0, mkind2 = 0, mkind = 0;
@@ -276,58 +230,21 @@ protected:
     int mpartner = -1;
     bool playerResultFlag = false;
     int sceneNumber = 0;
-    bool buttonFlag = false;
     bool startEndFutagoFlag = false, buttonFutagoFlag = false;
     int buttonFutagoNumber = 0;
     bool eventKakuninFlag = false;
     bool stampFlag = false;
     int posNumber = 0;
-    std::array<engine::Vec3, memberCount> posNuvego{};
-    /// The countdown: the second running, and the seconds left.
-    float countTime1 = 0;
-    int countTime2 = 10;
-
-    // Floor.
-    int targetNumber = 0;
-    std::array<float, memberCount> posNuvegoTargetX{}, posNuvegoTargetY{};
-    std::array<float, memberCount> posNuvegoSpeedX{}, posNuvegoSpeedY{};
-    std::array<bool, memberCount> posNuvegoIdouXFlag{}, posNuvegoIdouYFlag{};
-    std::array<int, memberCount> posNuvegoTargetType{};
-    std::array<int, memberCount> countTableChakusekiTime{};
-    /// Starts above zero so that the first random bubbles come a second into the first walk.
-    std::array<int, memberCount> fukidashiNuvegoWait = [] {
-        std::array<int, memberCount> wait{};
-        wait.fill(60);
-        return wait;
-    }();
-    std::array<float, 4> _tablePostionX{}, _tablePostionY{};
-    std::array<engine::Vec2, 4> posNuvegoTargetTableMan{}, posNuvegoTargetTableWoman{};
-    int nuvletIdouInitFlag = 0;
-    int appealTimeCounter = 0;
+    /// The free walk's pace of the host's lines, in 1/60 s.
     float applealWaitTime = 0;
 
-    // Confession.
-    statusKokuhakuCount kokuhakuTimeLoopCount = statusKokuhakuCount::kokuhakuCount000;
-    std::array<int, 4> KokuhakuManToWomanTable{0, 1, 2, 3};
-    std::array<int, 4> KokuhakuSeikouNumber{-1, -1, -1, -1};
-    std::array<int, 4> kokuhakuManTable{0, 1, 2, 3};
-    int kokuhakuManNumber = 0;
-    int kokuhakuRivalNumber = 0;
-    int kokuhakuWaitTime = 0;
-    bool kokuhakuOkFlag = false;
-    std::array<std::string, 4> kokuhakuManMessage;
-    bool loveParamFlag = true;
-    int loveParamManNumber = -1;
-    std::array<bool, 4> loveParamManCryFlag{};
-    float heartSize = 0;
+    /// Where the main sequence runs.
+    engine::Handle<PartySequence> sequencer;
 
     // Routine signals.
     bool _nuvletWalkSEFlag = false;
     bool _eventAppealSetActiveFlag = false;
     bool _openningNuvegoIdouFlag = false;
-    bool _KokuhakuAttackIdouFlag = false, _KokuhakuReturnIdouFlag = false, _kokuhakuHeartJumpFlag = false;
-    bool _kokuhakuWomanReturnFlag = false, _kokuhakuManGotoWomanFlag = false, _kokuhakuManReturnFlag = false;
-    bool kokuhakuTimeEndFlag = true, kokuhakuNuvegoSortFlag = false;
 };
 
 }  // namespace Rux2App::MachiCon

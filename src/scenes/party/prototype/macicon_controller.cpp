@@ -98,7 +98,7 @@ void Macicon_controller::jikoshoukaimodoru(int n) {
 }
 
 void Macicon_controller::fukidasi(int i, float seconds) {
-    engine::Node* bubble = chara(i).find("Name");
+    engine::Node* bubble = i >= 0 && i < 8 ? names[std::size_t(i)].get() : nullptr;
     if (!bubble) return;
     bubble->setActive(true);
     Tweens::delayedCall(*bubble, seconds, [bubble] { bubble->setActive(false); });
@@ -215,7 +215,7 @@ void Macicon_controller::kekka() {
     float apart = std::floor(length(ch_w_kpos[std::size_t(w)] - ch_m_kpos[std::size_t(k)]));
     float flight = 2 / (apart / 100);
     engine::Log::info("Distance:{}", flight);
-    engine::Node* heart = effects->find("Lovept");
+    engine::Node* heart = lovept.get();
     if (!heart) return;
     heart->setActive(true);
     heart->setLocalScale({1, 1, 1});

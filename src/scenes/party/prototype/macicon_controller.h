@@ -33,6 +33,10 @@ public:
     engine::Handle<engine::Node> tables;
     std::array<engine::Handle<engine::Node>, 4> ch_m, ch_w;
     engine::Handle<engine::Node> effects;
+    /// The heart that flies between a couple, among the effects.
+    engine::Handle<engine::Node> lovept;
+    /// Each figure's name bubble: the men's 0 to 3, the women's 4 to 7.
+    std::array<engine::Handle<engine::Node>, 8> names;
     /// The floor that the positions are in, and the heart's trail, drawn in the world below the floor's figures.
     engine::Handle<engine::Node> stage;
     engine::Handle<engine::ParticleSystem> loveparticle;

@@ -55,8 +55,10 @@ engine::SpriteRenderer& sprite(Node& parent, std::string name, engine::SpritePtr
     return renderer;
 }
 
-/// A figure: its picture first (its animator moves it), then its name bubble, drawn at the canvas's own size.
-Node& figure(Node& stage, std::string name, const char* shown, mascots::Mascot look, bool woman) {
+/// A figure: its picture first (its animator moves it), then its name bubble, drawn at the canvas's own size, whose
+/// handle goes to `bubbleOf`.
+Node& figure(Node& stage, std::string name, const char* shown, mascots::Mascot look, bool woman,
+             engine::Handle<Node>& bubbleOf) {
     Node& chara = group(stage, std::move(name), {0, -80});
     // A sprite of the stage's world, so that the party can draw a couple in front of everyone else.
     sprite(chara, "Picture", mascots::sprite(look), {0, 7}, {14, 14}, 0);
@@ -64,6 +66,7 @@ Node& figure(Node& stage, std::string name, const char* shown, mascots::Mascot l
     bubble.setLocalScale({(woman ? -1 : 1) / unit, 1 / unit, 1});
     badge(bubble, "Badge", {.size = {200, 64}, .text = shown, .icon = woman ? "🌸" : "⭐", .textSize = 30});
     bubble.setActive(false);
+    bubbleOf = bubble;
     chara.add<engine::Animator>(motion::figure());
     return chara;
 }
@@ -160,14 +163,17 @@ void maciconLayout(engine::Scene& scene) {
     controller.tables = tables;
     constexpr mascots::Mascot looks[] = {mascots::Mascot::Sprout, mascots::Mascot::Cub, mascots::Mascot::Bunny};
     for (std::size_t i = 0; i < 4; ++i) {
-        controller.ch_m[i] = figure(stage, "ch" + std::to_string(i + 1) + "_m", menNames[i], looks[i % 2], false);
-        controller.ch_w[i] = figure(stage, "ch" + std::to_string(i + 1) + "_w", womenNames[i], looks[2 - i % 2], true);
+        controller.ch_m[i] =
+            figure(stage, "ch" + std::to_string(i + 1) + "_m", menNames[i], looks[i % 2], false, controller.names[i]);
+        controller.ch_w[i] = figure(stage, "ch" + std::to_string(i + 1) + "_w", womenNames[i], looks[2 - i % 2], true,
+                                    controller.names[i + 4]);
     }
     Node& effects = group(stage, "Effects");
     Node& heart = group(effects, "Lovept", {0, 0}, {9, 8});
     heart.add<engine::Image>(art::heart()).raycastTarget = false;
     heart.setActive(false);
     controller.effects = effects;
+    controller.lovept = heart;
     controller.stage = stage;
     Node& trail = scene.create("lovept");
     auto& love = effect(trail, art::heart(),
@@ -196,7 +202,7 @@ void maciconLayout(engine::Scene& scene) {
         Node& half = group(bg, name, {x, 0}, {980, 1100});
         half.add<engine::Image>(art::curtain()).raycastTarget = false;
     }
-    bg.add<engine::Animator>(motion::curtain());
+    curtain.curten_animator = &bg.add<engine::Animator>(motion::curtain());
     controller.cartenscript = &curtain;
 
     Node& titleNode = panel(front, "Title", {.size = {520, 560}});
@@ -234,7 +240,8 @@ void maciconLayout(engine::Scene& scene) {
     Node& soudanNode = *window.parent();
     auto& soudan = soudanNode.add<Soudan>();
     label(window, "Question", {.at = {90, 40}, .text = "Tell your friend what you think!", .textSize = 40});
-    Node& you = figure(window, "ch", "You", mascots::Mascot::Sprout, false);
+    engine::Handle<Node> yourName;
+    Node& you = figure(window, "ch", "You", mascots::Mascot::Sprout, false, yourName);
     you.setLocalPosition({-330, -10, 0});
     you.setLocalScale({unit, unit, 1});
     soudan.ch = you;

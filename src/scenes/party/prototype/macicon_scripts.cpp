@@ -54,20 +54,16 @@ void Title::update() {
     if (countimg) countimg->sprite = sprite[std::size_t(count)];
 }
 
-void Curtain::start() {
-    if (engine::Node* bg = node().find("bg")) curten_animator = bg->get<engine::Animator>();
-}
-
 void Curtain::gamestart() {
-    curten_animator->setTrigger("carten_open");
+    if (curten_animator) curten_animator->setTrigger("carten_open");
 }
 
 void Curtain::fasestart(int) {
-    curten_animator->setTrigger("carten_open");
+    if (curten_animator) curten_animator->setTrigger("carten_open");
 }
 
 void Curtain::faseend(int i) {
-    if (i <= 3) curten_animator->setTrigger("carten_close");
+    if (i <= 3 && curten_animator) curten_animator->setTrigger("carten_close");
 }
 
 void Phase::start() {

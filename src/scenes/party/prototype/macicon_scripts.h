@@ -59,11 +59,8 @@ public:
     /// Closes for the first stages only.
     void faseend(int i);
 
-protected:
-    void start() override;
-
-private:
-    engine::Animator* curten_animator = nullptr;
+    /// The two halves' animator, set by the layout.
+    engine::Handle<engine::Animator> curten_animator;
 };
 
 /// The round banner: pops in, a star circles while it twinkles, the round's number lands, and the banner hands over
