@@ -225,16 +225,24 @@ ScenePainter::ScenePainter(int threads) : pool_(std::clamp(threads, 1, maxThread
 ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
+    paint(picture, list, std::span(&area, 1));
+}
+
+void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const QRect> areas) {
     const int width = std::max(list.width, 0), height = std::max(list.height, 0);
     screen_ = QRect(0, 0, width, height);
+    const QRect whole[] = {screen_};
     if (picture.width() != width || picture.height() != height ||
         picture.format() != QImage::Format_ARGB32_Premultiplied) {
         picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        area = screen_;
+        areas = whole;
     }
     if (picture.isNull()) return;
-    area = area.isNull() ? screen_ : area.intersected(screen_);
-    if (area.isEmpty()) return;
+    std::vector<QRect> shown;
+    for (const QRect& area : areas)
+        if (const QRect inside = area.isNull() ? screen_ : area.intersected(screen_); !inside.isEmpty())
+            shown.push_back(inside);
+    if (shown.empty()) return;
     ++frame_;
     background_ = list.background;
     // Every cache is read and filled here, on this thread; the bands only read what this left.
@@ -254,6 +262,12 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
             case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
         }
     }
+    for (const QRect& area : shown) paintArea(picture, area);
+    forgetUnused();
+}
+
+void ScenePainter::paintArea(QImage& picture, const QRect& area) {
+    const int width = screen_.width(), height = screen_.height();
     // Threads pay for themselves on large areas only; the few changed boxes of a still screen are painted here.
     const bool small = std::int64_t(area.width()) * area.height() * 4 < std::int64_t(width) * height;
     const std::vector<int> edges =
@@ -269,7 +283,6 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
             replay(rows, QRect(area.left(), top, area.width(), bottom - top));
         });
     }
-    forgetUnused();
 }
 
 std::vector<int> ScenePainter::bandEdges(int top, int bottom) const {
