@@ -232,8 +232,8 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const 
     const int width = std::max(list.width, 0), height = std::max(list.height, 0);
     screen_ = QRect(0, 0, width, height);
     const QRect whole[] = {screen_};
-    if (picture.width() != width || picture.height() != height ||
-        picture.format() != QImage::Format_ARGB32_Premultiplied) {
+    const bool resized = picture.width() != width || picture.height() != height;
+    if (resized || picture.format() != QImage::Format_ARGB32_Premultiplied) {
         picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
         areas = whole;
     }
@@ -244,6 +244,7 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const 
             shown.push_back(inside);
     if (shown.empty()) return;
     ++frame_;
+    if (resized) textPictures_.restart(frame_);
     background_ = list.background;
     // Every cache is read and filled here, on this thread; the bands only read what this left.
     steps_.clear();
@@ -534,24 +535,42 @@ void ScenePainter::prepareText(const DrawItem& item) {
     if (block.style.outline > 0)
         for (LaidLine& line : laid.lines)
             if (!line.outline) line.outline = outlineOf(line);
-    steps_.push_back({.kind = Step::Kind::Text,
-                      .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
-                      .opacity = std::min(item.tint.a, 1.f),
-                      .item = &item,
-                      .text = &laid});
+    Step& step = steps_.emplace_back(
+        Step{.kind = Step::Kind::Text,
+             .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
+             .opacity = std::min(item.tint.a, 1.f),
+             .item = &item,
+             .text = &laid});
+    const auto draw = [&step](QPainter& painter, const QTransform& transform) {
+        Step whole = step;
+        whole.transform = transform;
+        whole.opacity = 1;
+        drawText(painter, whole);
+    };
+    if (const auto* picture = textPictures_.find(item, step.transform, textArea(item, laid), frame_, draw)) {
+        step.kind = Step::Kind::Stretch;
+        step.picture = &picture->image;
+        step.from = picture->image.rect();
+        step.to = picture->place;
+        step.smooth = true;
+        // Scaled on the spot, it comes out a shade apart where a band's edge cuts it.
+        step.reach = step.transform.mapRect(step.to);
+    }
+}
+
+QRectF ScenePainter::textArea(const DrawItem& item, const LaidText& laid) {
+    const TextBlock& block = item.text;
+    const float top = alignedOffset(block.vertical, item.textBox.y - laid.size.y);
+    QRectF reach;
+    for (const LaidLine& line : laid.lines)
+        reach |= QRectF(alignedOffset(block.horizontal, item.textBox.x - line.width), top, line.width, laid.size.y);
+    // Glyphs may reach past their advance, and the outline past the glyphs.
+    const qreal margin = block.style.size * 0.5 + block.style.outline + 2;
+    return reach.adjusted(-margin, -margin, margin, margin);
 }
 
 QRectF ScenePainter::textReach(const Step& step) {
-    const TextBlock& block = step.item->text;
-    const LaidText& laid = *step.text;
-    const float top = alignedOffset(block.vertical, step.item->textBox.y - laid.size.y);
-    QRectF reach;
-    for (const LaidLine& line : laid.lines)
-        reach |=
-            QRectF(alignedOffset(block.horizontal, step.item->textBox.x - line.width), top, line.width, laid.size.y);
-    // Glyphs may reach past their advance, and the outline past the glyphs.
-    const qreal margin = block.style.size * 0.5 + block.style.outline + 2;
-    return step.transform.mapRect(reach.adjusted(-margin, -margin, margin, margin));
+    return step.transform.mapRect(textArea(*step.item, *step.text));
 }
 
 void ScenePainter::drawText(QPainter& painter, const Step& step) {
@@ -590,7 +609,10 @@ void ScenePainter::forgetUnused() {
     std::erase_if(images_, [&](const auto& entry) {
         return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
-    if (sweepIdle) std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
+    if (sweepIdle) {
+        std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
+        textPictures_.forget(frame_, keepFrames);
+    }
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/ports/painter.h"
 #include "platform/desktop/paint/band_pool.h"
+#include "platform/desktop/paint/text_pictures.h"
 
 class QPainter;
 
@@ -136,6 +137,8 @@ private:
     std::vector<int> bandEdges(int top, int bottom) const;
     /// The pixels a text step may touch, with room for glyphs that reach past their box.
     static QRectF textReach(const Step& step);
+    /// The same in the text's own units.
+    static QRectF textArea(const DrawItem& item, const LaidText& laid);
     static void drawText(QPainter& painter, const Step& step);
     void forgetUnused();
 
@@ -147,6 +150,7 @@ private:
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
     mutable std::unordered_map<std::string, LaidText> texts_;
+    TextPictures textPictures_;
     mutable std::int64_t frame_ = 0;
 };
 
