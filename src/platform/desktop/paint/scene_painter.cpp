@@ -1,6 +1,5 @@
 #include "platform/desktop/paint/scene_painter.h"
 
-#include <fmt/format.h>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextCharFormat>
@@ -141,9 +140,11 @@ bool worthKeeping(QSize from, const QRect& to, const QRect& screen) {
     return held <= smallArea || (held <= 2 * area(from) && held <= 2 * area(to.intersected(screen).size()));
 }
 
+// Made for every text of every frame, so out of its numbers' bytes rather than their decimals.
 std::string layoutKey(const TextBlock& block) {
-    std::string key =
-        fmt::format("{}|{}|{}|{}|", block.style.size, int(block.style.bold), block.wrapWidth, block.lineSpacing);
+    const float numbers[] = {block.style.size, block.wrapWidth, block.lineSpacing};
+    std::string key(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key += block.style.bold ? '|' : '-';
     for (const TextRun& run : block.runs) {
         key += run.text;
         key += '\x1f';
