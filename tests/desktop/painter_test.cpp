@@ -359,6 +359,17 @@ TEST(Painter, TextThatChangesSizeLooksAsItsGlyphsDoAtEachSize) {
         EXPECT_EQ(unlike, 0) << "frame " << i;
         EXPECT_NEAR(double(inkMoving), double(inkGlyphs), 0.03 * double(inkGlyphs)) << "frame " << i;
     }
+
+    // A screen that takes a new size scales all its text at once, which is no motion: it stays its glyphs.
+    DrawList resized = frame(0.75f);
+    resized.width = 520;
+    moving.paint(resized);
+    ImagePainter glyphs;
+    glyphs.paint(resized);
+    int unlike = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 520; ++x) unlike += apart(moving.pixel(x, y), glyphs.pixel(x, y)) > 12;
+    EXPECT_EQ(unlike, 0);
 }
 
 }  // namespace
