@@ -317,5 +317,60 @@ TEST(Painter, TextShowsInItsColoursWithAnOutlineAndIsAligned) {
     EXPECT_GT(coloured, 50);
 }
 
+// A prompt that swells and shrinks frame by frame is drawn from pictures of it, made at a few sizes; each frame must
+// still look as its glyphs would at that size, but for smoothing and for where the glyphs' own rounding puts them, less
+// than a pixel away. Text that keeps its size stays its glyphs, which come out a shade apart from one paint to the
+// next.
+TEST(Painter, TextThatChangesSizeLooksAsItsGlyphsDoAtEachSize) {
+    const TextStyle style{
+        .size = 50, .bold = true, .color = Color::white(), .outline = 4, .outlineColor = Color::red()};
+    const auto frame = [&](float scale) {
+        DrawItem prompt = text("👆 Tap to start", {{0, 0}, {400, 80}}, style);
+        prompt.transform = Affine{{400 * scale, 0}, {0, 80 * scale}, {30.3f, 20.6f}};
+        return canvas({prompt, text("Still", {{20, 150}, {200, 190}}, style)}, 500, 200);
+    };
+    const auto apart = [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    ImagePainter moving;
+    for (int i = 0; i <= 12; ++i) {
+        const DrawList list = frame(0.7f + 0.01f * float(i));
+        moving.paint(list);
+        ImagePainter glyphs;
+        glyphs.paint(list);
+        int unlike = 0, stillUnlike = 0;
+        long inkMoving = 0, inkGlyphs = 0;
+        for (int y = 1; y < 199; ++y)
+            for (int x = 1; x < 499; ++x) {
+                const Color32 shown = moving.pixel(x, y), drawn = glyphs.pixel(x, y);
+                if (y >= 140) {
+                    stillUnlike += apart(shown, drawn) > 12;
+                    continue;
+                }
+                int nearest = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        nearest = std::min(nearest, apart(shown, glyphs.pixel(x + dx, y + dy)));
+                unlike += nearest >= 128;
+                inkMoving += shown.r + shown.g + shown.b;
+                inkGlyphs += drawn.r + drawn.g + drawn.b;
+            }
+        EXPECT_EQ(stillUnlike, 0) << "frame " << i;
+        EXPECT_EQ(unlike, 0) << "frame " << i;
+        EXPECT_NEAR(double(inkMoving), double(inkGlyphs), 0.03 * double(inkGlyphs)) << "frame " << i;
+    }
+
+    // A screen that takes a new size scales all its text at once, which is no motion: it stays its glyphs.
+    DrawList resized = frame(0.75f);
+    resized.width = 520;
+    moving.paint(resized);
+    ImagePainter glyphs;
+    glyphs.paint(resized);
+    int unlike = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 520; ++x) unlike += apart(moving.pixel(x, y), glyphs.pixel(x, y)) > 12;
+    EXPECT_EQ(unlike, 0);
+}
+
 }  // namespace
 }  // namespace engine

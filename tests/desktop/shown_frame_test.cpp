@@ -139,8 +139,7 @@ TEST(ShownFrame, PaintingOnlyItsBoxesGivesTheWholeNewFrame) {
     ShownFrame shown;
     QImage screen(320, 240, QImage::Format_ARGB32_Premultiplied);
     screen.fill(Qt::red);
-    const auto paint = [&](QImage& into, const DrawList& list, const QRect& box) { painter.paint(into, list, box); };
-    for (const QRect& box : shown.take(frame, measure)) paint(screen, frame, box);
+    painter.paint(screen, frame, shown.take(frame, measure));
 
     frame.items[1].transform.origin += Vec2{7.5f, 3};
     frame.items[2].transform.origin.x -= 30;
@@ -148,9 +147,10 @@ TEST(ShownFrame, PaintingOnlyItsBoxesGivesTheWholeNewFrame) {
     frame.items[5].transform = Affine{{66, 0}, {0, 22}, {117, 149}};
     const std::vector<QRect> boxes = shown.take(frame, measure);
     EXPECT_FALSE(boxes.empty());
-    for (const QRect& box : boxes) paint(screen, frame, box);
+    // As the window paints them: all of a frame's boxes at once.
+    painter.paint(screen, frame, boxes);
     QImage whole;
-    paint(whole, frame, {});
+    painter.paint(whole, frame);
     EXPECT_EQ(screen, whole);
 }
 

@@ -105,10 +105,8 @@ TEST(WindowPainter, KeepsThePaintersOwnScaleBeneathTheList) {
     WindowPainter painter;
     QPainter qt(&picture);
     qt.scale(0.5, 0.5);
-    {
-        const WindowPainter::Target target(painter, qt);
-        painter.paint({800, 800, Color::black(), {square, turned, words}});
-    }
+    painter.paint({800, 800, Color::black(), {square, turned, words}});
+    painter.show(qt, {0, 0, 800, 800});
     qt.end();
     EXPECT_EQ(picture.pixelColor(150, 150), QColor(Qt::white));
     EXPECT_EQ(picture.pixelColor(350, 150), QColor(Qt::white));

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -90,25 +91,34 @@ void GameWindow::tick() {
     }
     if (steppedTo_ + Time::delta <= now) steppedTo_ = now;
     if (steps > 0) {
-        // Painted at once, box by box: in one paint over all of them, Qt's painter would clip to a region of many
-        // rectangles, and drawing through such a clip costs more than painting each box alone.
+        // The frame's boxes are painted in memory, each alone; the window then copies all of them in one paint and
+        // sends them to the screen at once.
+        QRegion changed;
         for (const QRect& pixels : drawFrame()) {
-            repaint(QRectF(pixels.x() / pixelRatio_, pixels.y() / pixelRatio_, pixels.width() / pixelRatio_,
-                           pixels.height() / pixelRatio_)
-                        .toAlignedRect());
+            changed += QRectF(pixels.x() / pixelRatio_, pixels.y() / pixelRatio_, pixels.width() / pixelRatio_,
+                              pixels.height() / pixelRatio_)
+                           .toAlignedRect();
         }
+        if (!changed.isEmpty()) repaint(changed);
     }
     const double due = steppedTo_ + Time::delta - double(realTime_.nsecsElapsed()) * 1e-9;
     timer_.start(std::max(0, int(std::ceil(due * 1000))));
 }
 
 std::vector<QRect> GameWindow::drawFrame() {
+    std::vector<QRect> boxes;
     try {
-        return shown_.take(engine_->draw(), painter_);
+        boxes = shown_.take(engine_->draw(), painter_);
     } catch (...) {
         Log::fault("draw");
         return {};
     }
+    try {
+        painter_.paint(shown_.list(), boxes);
+    } catch (...) {
+        Log::fault("paint");
+    }
+    return boxes;
 }
 
 void GameWindow::resizeEngine() {
@@ -133,16 +143,12 @@ void GameWindow::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.scale(1 / pixelRatio_, 1 / pixelRatio_);
-    // Only what Qt asks to be painted is painted again, so that a frame's few changed boxes cost their own pixels.
-    const QRectF asked(event->rect());
-    const QRect area = QRectF(asked.x() * pixelRatio_, asked.y() * pixelRatio_, asked.width() * pixelRatio_,
-                              asked.height() * pixelRatio_)
-                           .toAlignedRect();
-    const WindowPainter::Target target(painter_, painter, area);
-    try {
-        painter_.paint(shown_.list());
-    } catch (...) {
-        Log::fault("paint");
+    // The frame is already painted in memory; only what Qt asks for is copied.
+    for (const QRect& logical : event->region()) {
+        const QRectF asked(logical);
+        painter_.show(painter, QRectF(asked.x() * pixelRatio_, asked.y() * pixelRatio_, asked.width() * pixelRatio_,
+                                      asked.height() * pixelRatio_)
+                                   .toAlignedRect());
     }
     // How long a start takes to show something is measured by this line.
     if (!painted_) {

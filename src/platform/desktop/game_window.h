@@ -46,7 +46,7 @@ protected:
 
 private:
     void tick();
-    /// Takes the engine's frame; the boxes of the window's pixels that it changed.
+    /// Takes the engine's frame and paints in memory the boxes of the window's pixels that it changed; those boxes.
     std::vector<QRect> drawFrame();
     void resizeEngine();
     Vec2 pixels(QPointF logical) const;

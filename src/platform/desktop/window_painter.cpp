@@ -5,15 +5,27 @@
 namespace engine {
 
 void WindowPainter::paint(const DrawList& list) {
-    if (!target_) return;
-    // Painted in memory first, where several threads can share the work, then copied to the window in one go.
-    const bool whole = frame_.width() != list.width || frame_.height() != list.height || area_.isNull();
-    scene_.paint(frame_, list, whole ? QRect() : area_);
-    const QRect copied = whole ? frame_.rect() : area_.intersected(frame_.rect());
-    target_->save();
-    target_->setCompositionMode(QPainter::CompositionMode_Source);
-    target_->drawImage(copied.topLeft(), frame_, copied);
-    target_->restore();
+    scene_.paint(frame_, list);
+}
+
+void WindowPainter::paint(const DrawList& list, const std::vector<QRect>& boxes) {
+    scene_.paint(frame_, list, boxes);
+}
+
+void WindowPainter::show(QPainter& target, const QRect& area) const {
+    const QRect copied = area.intersected(frame_.rect());
+    if (copied.isEmpty()) return;
+    // Qt copies a picture row by row only where it is opaque and the clip is one rectangle; otherwise it blends it
+    // pixel by pixel, in parts shared out among threads of its own that each frame would have to wake. Every pixel the
+    // window shows is opaque, and a paint of several boxes clips to all of them at once, so each box narrows the clip
+    // to itself.
+    const QImage opaque(frame_.constBits(), frame_.width(), frame_.height(), frame_.bytesPerLine(),
+                        QImage::Format_RGB32);
+    target.save();
+    target.setClipRect(copied);
+    target.setCompositionMode(QPainter::CompositionMode_Source);
+    target.drawImage(copied.topLeft(), opaque, copied);
+    target.restore();
 }
 
 }  // namespace engine

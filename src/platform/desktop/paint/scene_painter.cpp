@@ -1,6 +1,5 @@
 #include "platform/desktop/paint/scene_painter.h"
 
-#include <fmt/format.h>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextCharFormat>
@@ -141,9 +140,11 @@ bool worthKeeping(QSize from, const QRect& to, const QRect& screen) {
     return held <= smallArea || (held <= 2 * area(from) && held <= 2 * area(to.intersected(screen).size()));
 }
 
+// Made for every text of every frame, so out of its numbers' bytes rather than their decimals.
 std::string layoutKey(const TextBlock& block) {
-    std::string key =
-        fmt::format("{}|{}|{}|{}|", block.style.size, int(block.style.bold), block.wrapWidth, block.lineSpacing);
+    const float numbers[] = {block.style.size, block.wrapWidth, block.lineSpacing};
+    std::string key(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key += block.style.bold ? '|' : '-';
     for (const TextRun& run : block.runs) {
         key += run.text;
         key += '\x1f';
@@ -225,17 +226,26 @@ ScenePainter::ScenePainter(int threads) : pool_(std::clamp(threads, 1, maxThread
 ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
+    paint(picture, list, std::span(&area, 1));
+}
+
+void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const QRect> areas) {
     const int width = std::max(list.width, 0), height = std::max(list.height, 0);
     screen_ = QRect(0, 0, width, height);
-    if (picture.width() != width || picture.height() != height ||
-        picture.format() != QImage::Format_ARGB32_Premultiplied) {
+    const QRect whole[] = {screen_};
+    const bool resized = picture.width() != width || picture.height() != height;
+    if (resized || picture.format() != QImage::Format_ARGB32_Premultiplied) {
         picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        area = screen_;
+        areas = whole;
     }
     if (picture.isNull()) return;
-    area = area.isNull() ? screen_ : area.intersected(screen_);
-    if (area.isEmpty()) return;
+    std::vector<QRect> shown;
+    for (const QRect& area : areas)
+        if (const QRect inside = area.isNull() ? screen_ : area.intersected(screen_); !inside.isEmpty())
+            shown.push_back(inside);
+    if (shown.empty()) return;
     ++frame_;
+    if (resized) textPictures_.restart(frame_);
     background_ = list.background;
     // Every cache is read and filled here, on this thread; the bands only read what this left.
     steps_.clear();
@@ -254,6 +264,12 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
             case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
         }
     }
+    for (const QRect& area : shown) paintArea(picture, area);
+    forgetUnused();
+}
+
+void ScenePainter::paintArea(QImage& picture, const QRect& area) {
+    const int width = screen_.width(), height = screen_.height();
     // Threads pay for themselves on large areas only; the few changed boxes of a still screen are painted here.
     const bool small = std::int64_t(area.width()) * area.height() * 4 < std::int64_t(width) * height;
     const std::vector<int> edges =
@@ -269,7 +285,6 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, QRect area) {
             replay(rows, QRect(area.left(), top, area.width(), bottom - top));
         });
     }
-    forgetUnused();
 }
 
 std::vector<int> ScenePainter::bandEdges(int top, int bottom) const {
@@ -521,24 +536,42 @@ void ScenePainter::prepareText(const DrawItem& item) {
     if (block.style.outline > 0)
         for (LaidLine& line : laid.lines)
             if (!line.outline) line.outline = outlineOf(line);
-    steps_.push_back({.kind = Step::Kind::Text,
-                      .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
-                      .opacity = std::min(item.tint.a, 1.f),
-                      .item = &item,
-                      .text = &laid});
+    Step& step = steps_.emplace_back(
+        Step{.kind = Step::Kind::Text,
+             .transform = QTransform::fromScale(1 / item.textBox.x, 1 / item.textBox.y) * toQt(item.transform),
+             .opacity = std::min(item.tint.a, 1.f),
+             .item = &item,
+             .text = &laid});
+    const auto draw = [&step](QPainter& painter, const QTransform& transform) {
+        Step whole = step;
+        whole.transform = transform;
+        whole.opacity = 1;
+        drawText(painter, whole);
+    };
+    if (const auto* picture = textPictures_.find(item, step.transform, textArea(item, laid), frame_, draw)) {
+        step.kind = Step::Kind::Stretch;
+        step.picture = &picture->image;
+        step.from = picture->image.rect();
+        step.to = picture->place;
+        step.smooth = true;
+        // Scaled on the spot, it comes out a shade apart where a band's edge cuts it.
+        step.reach = step.transform.mapRect(step.to);
+    }
+}
+
+QRectF ScenePainter::textArea(const DrawItem& item, const LaidText& laid) {
+    const TextBlock& block = item.text;
+    const float top = alignedOffset(block.vertical, item.textBox.y - laid.size.y);
+    QRectF reach;
+    for (const LaidLine& line : laid.lines)
+        reach |= QRectF(alignedOffset(block.horizontal, item.textBox.x - line.width), top, line.width, laid.size.y);
+    // Glyphs may reach past their advance, and the outline past the glyphs.
+    const qreal margin = block.style.size * 0.5 + block.style.outline + 2;
+    return reach.adjusted(-margin, -margin, margin, margin);
 }
 
 QRectF ScenePainter::textReach(const Step& step) {
-    const TextBlock& block = step.item->text;
-    const LaidText& laid = *step.text;
-    const float top = alignedOffset(block.vertical, step.item->textBox.y - laid.size.y);
-    QRectF reach;
-    for (const LaidLine& line : laid.lines)
-        reach |=
-            QRectF(alignedOffset(block.horizontal, step.item->textBox.x - line.width), top, line.width, laid.size.y);
-    // Glyphs may reach past their advance, and the outline past the glyphs.
-    const qreal margin = block.style.size * 0.5 + block.style.outline + 2;
-    return step.transform.mapRect(reach.adjusted(-margin, -margin, margin, margin));
+    return step.transform.mapRect(textArea(*step.item, *step.text));
 }
 
 void ScenePainter::drawText(QPainter& painter, const Step& step) {
@@ -577,7 +610,10 @@ void ScenePainter::forgetUnused() {
     std::erase_if(images_, [&](const auto& entry) {
         return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
-    if (sweepIdle) std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
+    if (sweepIdle) {
+        std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
+        textPictures_.forget(frame_, keepFrames);
+    }
 }
 
 }  // namespace engine

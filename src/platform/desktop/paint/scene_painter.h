@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/ports/painter.h"
 #include "platform/desktop/paint/band_pool.h"
+#include "platform/desktop/paint/text_pictures.h"
 
 class QPainter;
 
@@ -32,6 +34,8 @@ public:
     /// Paints the list over the picture, whose size in pixels is the list's, or only over `area` of it, leaving the
     /// rest as it was; a picture of another size is made anew and painted whole.
     void paint(QImage& picture, const DrawList& list, QRect area = {});
+    /// Paints the list over each of the areas in turn, as one frame: what they share is made once.
+    void paint(QImage& picture, const DrawList& list, std::span<const QRect> areas);
     Vec2 measure(const TextBlock& block) const;
     bool canShow(const std::string& text) const;
 
@@ -125,12 +129,16 @@ private:
     /// `joined` for a piece of a picture drawn in pieces, which must meet its neighbours on whole pixels.
     void prepareImage(const DrawItem& item, bool joined);
     void prepareText(const DrawItem& item);
+    /// Paints the prepared steps over one area of the picture, in bands where it is large.
+    void paintArea(QImage& picture, const QRect& area);
     /// Paints the steps onto a picture whose rows outside `band` are left as they are.
     void replay(QImage& picture, const QRect& band) const;
     /// The rows where the bands meet, from `top` to `bottom`; two for one band.
     std::vector<int> bandEdges(int top, int bottom) const;
     /// The pixels a text step may touch, with room for glyphs that reach past their box.
     static QRectF textReach(const Step& step);
+    /// The same in the text's own units.
+    static QRectF textArea(const DrawItem& item, const LaidText& laid);
     static void drawText(QPainter& painter, const Step& step);
     void forgetUnused();
 
@@ -142,6 +150,7 @@ private:
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
     mutable std::unordered_map<std::string, LaidText> texts_;
+    TextPictures textPictures_;
     mutable std::int64_t frame_ = 0;
 };
 
