@@ -200,19 +200,17 @@ Routine<> ArcadeGame::ResultMainLoop() {
     resultLoopCount = statusResult::TextSlides;
 
     // A missing title holds the show where it is.
-    for (bool stopped = false; !stopped;) {
+    while (true) {
         co_await nextFrame();
         engine::Node* text = nodes.title.get();
         if (!text) co_return;
         engine::Vec3 at = text->localPosition();
-        at.y -= 11;
-        if ((stopped = at.y <= resultTextStop)) {
-            at.y = resultTextStop;
-            resultLoopWait = 45;
-            resultLoopCount = statusResult::Pause;
-        }
+        at.y = std::max(at.y - 11, resultTextStop);
         text->setLocalPosition(at);
+        if (at.y == resultTextStop) break;
     }
+    resultLoopWait = 45;
+    resultLoopCount = statusResult::Pause;
     co_await resultPause();
     for (const auto* shown : {&nodes.caption, &nodes.points, &nodes.chest}) Parts::setShown(*shown, true);
     resultLoopWait = 90;
@@ -235,19 +233,20 @@ Routine<> ArcadeGame::ResultMainLoop() {
             resultLoopCount = statusResult::ChestFalls;
             co_await nextFrame();
             if (nodes.chest && nodes.openChest) {
-                for (bool landed = false; !landed; co_await nextFrame()) {
+                while (true) {
                     engine::Vec3 at = nodes.chest->localPosition();
-                    at.y -= 25;
-                    if ((landed = at.y <= nodes.openChest->localPosition().y)) {
-                        at.y = nodes.openChest->localPosition().y;
-                        resultLoopWait = 22;
-                        resultNuvegoYJumpCount = 36;
-                        Parts::playSe(chestLandsSound);
-                        resultLoopCount = statusResult::ChestWobbles;
-                    }
+                    const float floor = nodes.openChest->localPosition().y;
+                    at.y = std::max(at.y - 25, floor);
                     nodes.chest->setLocalPosition(at);
-                    if (landed) startRoutine(hopForJoy(chara, twin));
+                    if (at.y == floor) break;
+                    co_await nextFrame();
                 }
+                resultLoopWait = 22;
+                resultNuvegoYJumpCount = 36;
+                Parts::playSe(chestLandsSound);
+                resultLoopCount = statusResult::ChestWobbles;
+                startRoutine(hopForJoy(chara, twin));
+                co_await nextFrame();
                 do {
                     --resultLoopWait;
                     if (nodes.chest) {
