@@ -236,11 +236,11 @@ TEST_F(WeddingJourney, WithBluetoothOffTheWeddingFailsAndARetryWritesItOnce) {
     ASSERT_TRUE(play().tap("ButtonSippaiRetry"));
     ASSERT_NO_FATAL_FAILURE(getReady());
     ASSERT_TRUE(at(Step::marriageJobCount040, 30, "the grassland again"));
-    const engine::Node* cover = play().find("ShowCanvas/PanelWhite2");
+    const engine::Node* cover = wedding()->PanelWhite2.get();
     ASSERT_NE(cover, nullptr);
     EXPECT_TRUE(!cover->activeInHierarchy() || cover->get<engine::Image>()->color.a == 0) << "the cover is clear";
     // One walk-in routine moves the couple 60 units a second; a second copy left from the failed try would double it.
-    engine::Node* man = play().find("ShowCanvas/EventMarriage/EventStart/bg1/manChara");
+    engine::Node* man = wedding()->couples.start.man.get();
     ASSERT_NE(man, nullptr);
     play().step(5);
     const float from = man->localPosition().x;

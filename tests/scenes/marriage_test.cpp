@@ -55,6 +55,17 @@ protected:
         play.screenshot(shot);
     }
 
+    /// Each step the show takes from now until `last`, with the frames it holds.
+    std::vector<std::pair<Step, int>> stepsUntil(Step last, int maxFrames) {
+        std::vector<std::pair<Step, int>> steps;
+        for (int frame = 0; frame < maxFrames && wedding().step() != last; ++frame) {
+            if (steps.empty() || steps.back().first != wedding().step()) steps.emplace_back(wedding().step(), 0);
+            ++steps.back().second;
+            play.step();
+        }
+        return steps;
+    }
+
     UserPtr partner;
 };
 
@@ -94,6 +105,27 @@ TEST_F(MarriageTest, TheWholeShowPlaysWhileTheToyListensAndEndsAtHome) {
     EXPECT_EQ(loaded(), std::vector<std::string>{"Home"});
 }
 
+TEST_F(MarriageTest, TheShowTakesEveryStepInTurnAndHoldsEachForItsFrames) {
+    toyAnswers(5, true);
+    open("Marriage", {0, UserPtr(player), 0, partner, 0});
+    getReady();
+    const auto steps = stepsUntil(Step::marriageJobCount150, 60 * 200);
+    std::vector<int> order;
+    for (const auto& [step, frames] : steps) order.push_back(int(step));
+    EXPECT_EQ(order, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
+    const auto held = [&steps](Step step) {
+        const auto found = std::ranges::find(steps, step, &std::pair<Step, int>::first);
+        return found == steps.end() ? 0 : found->second;
+    };
+    // Each fade takes 255 / 4 frames, rounded up; the ending's cover clears by 5 a frame; the panel comes ten frames
+    // after the toy's answer has been seen.
+    for (const Step fade :
+         {Step::marriageJobCount041, Step::marriageJobCount042, Step::marriageJobCount081, Step::marriageJobCount082})
+        EXPECT_EQ(held(fade), 64) << int(fade);
+    EXPECT_EQ(held(Step::marriageJobCount110), 51);
+    EXPECT_EQ(held(Step::marriageJobCount130), 10);
+}
+
 TEST_F(MarriageTest, BluetoothOffCutsTheShowShortAndARetryPlaysItAgainOnce) {
     toyAnswers(24, false, 7);
     open("Marriage", {0, UserPtr(player), 0, partner, 0});
@@ -116,7 +148,7 @@ TEST_F(MarriageTest, BluetoothOffCutsTheShowShortAndARetryPlaysItAgainOnce) {
     // The cover of the interrupted fade is gone, and the couple walks in once, from the edges.
     EXPECT_FALSE(shows("PanelWhite2"));
     play.step(60);
-    const Node* man = play.find("ShowCanvas/EventMarriage/EventStart/bg1/manChara");
+    const Node* man = wedding().couples.start.man.get();
     ASSERT_NE(man, nullptr);
     EXPECT_NEAR(man->localPosition().x, 650 - 60 * 1.0f, 2);
     ASSERT_TRUE(play.waitFor([&] { return play.showsText("Congratulations!"); }, 60 * 120, "the success panel"));
@@ -126,7 +158,7 @@ TEST_F(MarriageTest, TheEggWaitsForALateToyAndTheBarFillsOnItsAnswer) {
     open("Marriage", {0, UserPtr(player), 0, partner, 0});
     getReady();
     ASSERT_TRUE(play.waitFor([&] { return wedding().step() == Step::marriageJobCount120; }, 60 * 120, "the egg"));
-    const Node* bar = play.find("EventEggBar");
+    const Node* bar = wedding().EventEggBar.get();
     play.step(60 * 11);
     EXPECT_NEAR(bar->localScale().x, 0.2f, 0.01f);
     ASSERT_TRUE(play.tap("WaitCanvas/EventWait/EventEgg1/Image"));

@@ -67,8 +67,8 @@ void ArcadeGame::update() {
             onTitle();
             EventTitleShow(true);
             jobCount = statusJobCount::AwaitPlay;
-            place(EventResult.get(), "treasure", {0, 700});
-            place(EventResult.get(), "result_text", {0, 700});
+            for (const auto* node : {&resultNodes.chest, &resultNodes.title})
+                if (*node) (*node)->setLocalPosition({0, 700, (*node)->localPosition().z});
             nowScore = nowScore2 = 0;
             nowTime1 = 0;
             nowTime2 = playTime();
@@ -117,10 +117,10 @@ void ArcadeGame::update() {
             resultLoopCount = statusResult::SetUp;
             resultMainLoopFlag = false;
             onResultShown();
-            ResultMainLoop();
+            startRoutine(ResultMainLoop());
             break;
         case statusJobCount::Result:
-            if (!ResultMainLoop()) break;
+            if (!resultMainLoopFlag) break;
             jobCount = statusJobCount::ShowTitle;
             if (EventResult) EventResult->setActive(false);
             EventTitleShow(true);
@@ -174,128 +174,140 @@ bool ArcadeGame::ResultWaitTimeSubLoop() {
     return resultLoopWait-- == 1;
 }
 
-bool ArcadeGame::ResultMainLoop() {
+Routine<> ArcadeGame::resultPause() {
+    do co_await nextFrame();
+    while (!ResultWaitTimeSubLoop());
+}
+
+Routine<> ArcadeGame::ResultMainLoop() {
+    const ResultNodes& nodes = resultNodes;
     engine::Node* panel = EventResult.get();
+    // The characters' pictures are the game's own, which its layout adds to the panel.
     const std::string groups = resultGroups();
-    engine::Node* chara = panel ? panel->find(groups + "chara") : nullptr;
-    engine::Node* twin = panel ? panel->find(groups + "charaF") : nullptr;
-    engine::Node* treasure = panel ? panel->find("treasure") : nullptr;
-    switch (resultLoopCount) {
-        case statusResult::SetUp: {
-            show(panel, "result_text", true);
-            for (const char* hidden : {"point_text", "points", "treasure", "treasure_open", "Button_blue_modoru"})
-                show(panel, hidden, false);
-            const bool chest = hasReward() && chestFalls();
-            if (chara)
-                chara->setLocalPosition({futagoFlag ? (chest ? 245.f : 375.f) : (chest ? 120.f : 250.f), -320, 0});
-            if (twin && futagoFlag) twin->setLocalPosition({chest ? 95.f : 225.f, -320, 0});
-            const engine::Vec2 visitors[4] = {{-310, -200}, {310, -200}, {-480, -200}, {480, -200}};
-            for (int i = 0; i < 4; ++i)
-                place(panel, (groups + "chara" + std::to_string(i)).c_str(),
-                      NpcDispFlag[std::size_t(i)] ? visitors[i] : engine::Vec2{5000, 5000});
-            resultLoopCount = statusResult::TextSlides;
-            break;
-        }
-        case statusResult::TextSlides:
-            if (engine::Node* text = panel ? panel->find("result_text") : nullptr) {
-                engine::Vec3 at = text->localPosition();
-                at.y -= 11;
-                if (at.y <= resultTextStop) {
-                    at.y = resultTextStop;
-                    resultLoopWait = 45;
-                    resultLoopCount = statusResult::Pause;
+    const engine::Handle<engine::Node> chara = panel ? panel->find(groups + "chara") : nullptr;
+    const engine::Handle<engine::Node> twin = panel ? panel->find(groups + "charaF") : nullptr;
+
+    Parts::setShown(nodes.title, true);
+    for (const auto* hidden : {&nodes.caption, &nodes.points, &nodes.chest, &nodes.openChest, &nodes.back})
+        Parts::setShown(*hidden, false);
+    const bool chest = hasReward() && chestFalls();
+    if (chara) chara->setLocalPosition({futagoFlag ? (chest ? 245.f : 375.f) : (chest ? 120.f : 250.f), -320, 0});
+    if (twin && futagoFlag) twin->setLocalPosition({chest ? 95.f : 225.f, -320, 0});
+    const engine::Vec2 visitors[4] = {{-310, -200}, {310, -200}, {-480, -200}, {480, -200}};
+    for (int i = 0; i < 4; ++i)
+        place(panel, (groups + "chara" + std::to_string(i)).c_str(),
+              NpcDispFlag[std::size_t(i)] ? visitors[i] : engine::Vec2{5000, 5000});
+    resultLoopCount = statusResult::TextSlides;
+
+    // A missing title holds the show where it is.
+    while (true) {
+        co_await nextFrame();
+        engine::Node* text = nodes.title.get();
+        if (!text) co_return;
+        engine::Vec3 at = text->localPosition();
+        at.y = std::max(at.y - 11, resultTextStop);
+        text->setLocalPosition(at);
+        if (at.y == resultTextStop) break;
+    }
+    resultLoopWait = 45;
+    resultLoopCount = statusResult::Pause;
+    co_await resultPause();
+    for (const auto* shown : {&nodes.caption, &nodes.points, &nodes.chest}) Parts::setShown(*shown, true);
+    resultLoopWait = 90;
+    _resultScoreAnimeFLag = false;
+    startRoutine(ResultScoreAnime());
+    resultLoopCount = statusResult::ScoreRoll;
+    co_await nextFrame();
+    co_await until([this] { return _resultScoreAnimeFLag; });
+    resultLoopCount = statusResult::PauseAfterRoll;
+    co_await resultPause();
+
+    if (!hasReward()) {
+        resultItemGetFlag = true;
+        resultLoopCount = statusResult::NoReward;
+        co_await nextFrame();
+        achievementsStep(statusResult::AwaitClose);
+    } else {
+        if (chestFalls()) {
+            Parts::playSe(chestInSound);
+            resultLoopCount = statusResult::ChestFalls;
+            co_await nextFrame();
+            if (nodes.chest && nodes.openChest) {
+                while (true) {
+                    engine::Vec3 at = nodes.chest->localPosition();
+                    const float floor = nodes.openChest->localPosition().y;
+                    at.y = std::max(at.y - 25, floor);
+                    nodes.chest->setLocalPosition(at);
+                    if (at.y == floor) break;
+                    co_await nextFrame();
                 }
-                text->setLocalPosition(at);
-            }
-            break;
-        case statusResult::Pause:
-            if (!ResultWaitTimeSubLoop()) break;
-            for (const char* shown : {"point_text", "points", "treasure"}) show(panel, shown, true);
-            resultLoopWait = 90;
-            _resultScoreAnimeFLag = false;
-            startRoutine(ResultScoreAnime());
-            resultLoopCount = statusResult::ScoreRoll;
-            break;
-        case statusResult::ScoreRoll:
-            if (_resultScoreAnimeFLag) resultLoopCount = statusResult::PauseAfterRoll;
-            break;
-        case statusResult::PauseAfterRoll:
-            if (!ResultWaitTimeSubLoop()) break;
-            if (!hasReward()) {
-                resultItemGetFlag = true;
-                resultLoopCount = statusResult::NoReward;
-            } else if (chestFalls()) {
-                Parts::playSe(chestInSound);
-                resultLoopCount = statusResult::ChestFalls;
-            } else {
-                achievementsStep(statusResult::RewardPanel);
-            }
-            break;
-        case statusResult::ChestFalls: {
-            engine::Node* open = panel ? panel->find("treasure_open") : nullptr;
-            if (!treasure || !open) {
-                resultLoopCount = statusResult::ChestOpens;
-                break;
-            }
-            engine::Vec3 at = treasure->localPosition();
-            at.y -= 25;
-            if (at.y <= open->localPosition().y) {
-                at.y = open->localPosition().y;
                 resultLoopWait = 22;
                 resultNuvegoYJumpCount = 36;
                 Parts::playSe(chestLandsSound);
                 resultLoopCount = statusResult::ChestWobbles;
+                startRoutine(hopForJoy(chara, twin));
+                co_await nextFrame();
+                do {
+                    --resultLoopWait;
+                    if (nodes.chest) {
+                        engine::Vec3 angles = nodes.chest->localEulerAngles();
+                        angles.z = treasureRotationTable[std::max(resultLoopWait, 0)];
+                        nodes.chest->setLocalEulerAngles(angles);
+                    }
+                    if (resultLoopWait <= 0) resultLoopCount = statusResult::ChestOpens;
+                    co_await nextFrame();
+                } while (resultLoopWait > 0);
+            } else {
+                resultLoopCount = statusResult::ChestOpens;
+                co_await nextFrame();
             }
-            treasure->setLocalPosition(at);
-            break;
-        }
-        case statusResult::ChestWobbles:
-            --resultLoopWait;
-            if (treasure) {
-                engine::Vec3 angles = treasure->localEulerAngles();
-                angles.z = treasureRotationTable[std::max(resultLoopWait, 0)];
-                treasure->setLocalEulerAngles(angles);
-            }
-            if (resultLoopWait <= 0) resultLoopCount = statusResult::ChestOpens;
-            break;
-        case statusResult::ChestOpens:
-            show(panel, "treasure", false);
-            show(panel, "treasure_open", true);
+            Parts::setShown(nodes.chest, false);
+            Parts::setShown(nodes.openChest, true);
             resultLoopWait = 60;
             resultLoopCount = statusResult::PauseOpen;
-            break;
-        case statusResult::PauseOpen:
-            if (ResultWaitTimeSubLoop()) achievementsStep(statusResult::RewardPanel);
-            break;
-        case statusResult::RewardPanel:
-            if (!achieveDeleteFlag) break;
-            if (panel) panel->setActive(false);
-            if (EventItemget) EventItemget->setActive(true);
-            Parts::playSe(rewardSound);
-            showRewardNotes(mResultData.reward);
-            if (engine::Node* view = EventItemget ? EventItemget->find("RewardView") : nullptr)
-                if (auto* reward = view->get<View::RewardBehaviour>()) reward->init(mResultData.reward);
-            resultItemGetFlag = false;
-            resultLoopCount = statusResult::AwaitClose;
-            break;
-        case statusResult::NoReward: achievementsStep(statusResult::AwaitClose); break;
-        case statusResult::AwaitClose:
-            if (!resultItemGetFlag || !achieveDeleteFlag) break;
-            if (EventItemget) EventItemget->setActive(false);
-            if (panel) panel->setActive(true);
-            show(panel, "Button_blue_modoru", true);
-            if (hasReward()) cheer();
-            resultLoopCount = statusResult::AwaitBack;
-            break;
-        case statusResult::AwaitBack: break;
+            co_await resultPause();
+        }
+        achievementsStep(statusResult::RewardPanel);
+        co_await nextFrame();
+        co_await awardsClosed();
+        Parts::setShown(EventResult, false);
+        Parts::setShown(EventItemget, true);
+        Parts::playSe(rewardSound);
+        showRewardNotes(mResultData.reward);
+        if (rewardView) rewardView->init(mResultData.reward);
+        resultItemGetFlag = false;
+        resultLoopCount = statusResult::AwaitClose;
     }
-    if (resultNuvegoYJumpCount > 0) {
+    co_await nextFrame();
+    co_await until([this] { return resultItemGetFlag; });
+    co_await awardsClosed();
+    Parts::setShown(EventItemget, false);
+    Parts::setShown(EventResult, true);
+    Parts::setShown(nodes.back, true);
+    if (hasReward()) {
+        cheer();
+        // The pictures were copied before the cheer; this frame shows it.
+        NuvegoAnimeSprite();
+    }
+    resultLoopCount = statusResult::AwaitBack;
+}
+
+Routine<> ArcadeGame::awardsClosed() {
+    if (achieveDeleteFlag) co_return;
+    // The overlays say they have closed from their own update, which comes after this scene's; the show goes on in
+    // the frame after.
+    co_await until([this] { return achieveDeleteFlag; });
+    co_await nextFrame();
+}
+
+Routine<> ArcadeGame::hopForJoy(engine::Handle<engine::Node> chara, engine::Handle<engine::Node> twin) {
+    while (resultNuvegoYJumpCount > 0) {
         --resultNuvegoYJumpCount;
         const engine::Vec3 hop{4, nuvegoYJumpTable[resultNuvegoYJumpCount], 0};
         if (chara) chara->setLocalPosition(chara->localPosition() + hop);
         if (twin && futagoFlag) twin->setLocalPosition(twin->localPosition() + hop);
+        co_await nextFrame();
     }
-    return resultMainLoopFlag;
 }
 
 Routine<> ArcadeGame::ResultScoreAnime() {
@@ -312,13 +324,12 @@ Routine<> ArcadeGame::ResultScoreAnime() {
         digits[p] = (digits[p] + 1) % 10;
         std::string shown;
         for (int i = p; i >= 0; --i) shown += char('0' + digits[i]);
-        if (engine::Node* text = EventResult ? EventResult->find("points/Text") : nullptr)
-            if (auto* words = text->get<engine::Text>()) words->setText(shown);
+        if (resultNodes.score) resultNodes.score->setText(shown);
         if (digits[p] == digitOfScore(p)) ++p;
         co_await seconds(0.1f);
     }
     nowScore2 = nowScore;
-    showNumber(EventResult.get(), "points", nowScore);
+    if (resultNodes.score) resultNodes.score->setText(std::to_string(nowScore));
     _resultScoreAnimeFLag = true;
 }
 

@@ -8,10 +8,12 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
 #include "frame/interfaces/scene_entry.h"
 #include "frame/model/records.h"
 #include "frame/namespaces.h"
 #include "frame/view/chara/chara_behaviour.h"
+#include "frame/view/widgets/reward_widgets.h"
 
 /// What the two arcade games share: the machine around the play. A title waits for the play button; the visitors
 /// that the server's event sends are drawn; a start animation runs; the game plays; the score goes to the server; an
@@ -64,6 +66,14 @@ public:
     std::array<engine::Handle<View::CharaBehaviour>, 4> cbCharaNuvegoNpc;
     /// The end panel's rank looks, 0 to 4; the one of the score is shown.
     std::array<engine::Handle<engine::Node>, 5> EventEndSprite;
+    /// What the result show moves and counts on, as the result panel's layout built it: the sliding title, the
+    /// score's caption, its badge and number, the chest closed and open, and the way back.
+    struct ResultNodes {
+        engine::Handle<engine::Node> title, caption, points, chest, openChest, back;
+        engine::Handle<engine::Text> score;
+    } resultNodes;
+    /// The reward panel's view of what was won.
+    engine::Handle<View::RewardBehaviour> rewardView;
 
     bool ready() const override { return mready; }
 
@@ -170,9 +180,18 @@ protected:
 
 private:
     void mGetMinigameResult(bool success, const engine::Value& data);
-    bool ResultMainLoop();
+    /// The result show, one step a frame, writing `resultLoopCount` as it passes: the title slides in, the score
+    /// counts up, a rewarded result may drop and open a chest, the reward and the new achievements show, and the way
+    /// back appears, which sets `resultMainLoopFlag`.
+    engine::Routine<> ResultMainLoop();
+    /// The characters' hop for joy where the chest lands, while `resultNuvegoYJumpCount` lasts.
+    engine::Routine<> hopForJoy(engine::Handle<engine::Node> chara, engine::Handle<engine::Node> twin);
     /// Takes one off the wait; true in the frame where it was 1.
     bool ResultWaitTimeSubLoop();
+    /// Waits until `ResultWaitTimeSubLoop` answers true, from the next frame on.
+    engine::Routine<> resultPause();
+    /// Waits until the overlays of the newly earned achievements, if any, have closed.
+    engine::Routine<> awardsClosed();
     /// Moves on to `next` once the newly earned achievements, if any, have been shown.
     void achievementsStep(statusResult next);
     void AchievementRewardAdd();

@@ -186,22 +186,28 @@ Node& endPanel(Node& root, std::string name, ArcadeGame& game) {
 Node& resultPanel(Node& root, std::string name, ArcadeGame& game) {
     Node& panel = group(root, std::move(name));
     fill(panel);
-    sign(panel, "result_text", "🎉 Results 🎉", Tone::Sun, {0, 700}, {620, 140}, 64);
-    label(panel, "point_text", {.at = {0, -30}, .size = {400, 50}, .text = "Your score", .textSize = 36});
+    ArcadeGame::ResultNodes& nodes = game.resultNodes;
+    nodes.title = sign(panel, "result_text", "🎉 Results 🎉", Tone::Sun, {0, 700}, {620, 140}, 64);
+    nodes.caption =
+        label(panel, "point_text", {.at = {0, -30}, .size = {400, 50}, .text = "Your score", .textSize = 36}).node();
     Node& points = group(panel, "points", {0, -120}, {400, 124});
+    nodes.points = points;
     skinned(points, skin::raised({.fill = palette::cream, .radius = 44, .lip = 10}));
-    label(points, "Text", {.at = {0, 6}, .size = {360, 104}, .text = "0", .textSize = 84, .color = palette::pink});
-    picture(panel, "treasure", engine::shippedSprite("games/chest"), {0, 700}, {240, 240});
+    nodes.score =
+        label(points, "Text", {.at = {0, 6}, .size = {360, 104}, .text = "0", .textSize = 84, .color = palette::pink});
+    nodes.chest = picture(panel, "treasure", engine::shippedSprite("games/chest"), {0, 700}, {240, 240});
     Node& open = picture(panel, "treasure_open", engine::shippedSprite("games/chest_open"), {-70, -330}, {280, 280});
+    nodes.openChest = open;
     open.add<Pulse>().amount = 0.04f;
-    button(panel, "Button_blue_modoru",
-           {.at = {-50, 50},
-            .size = {320, 104},
-            .text = "Back",
-            .icon = "↩️",
-            .tone = Tone::Sky,
-            .anchor = anchor::bottomRight},
-           [&game] { game.ButtonModoruClick(); });
+    nodes.back = button(panel, "Button_blue_modoru",
+                        {.at = {-50, 50},
+                         .size = {320, 104},
+                         .text = "Back",
+                         .icon = "↩️",
+                         .tone = Tone::Sky,
+                         .anchor = anchor::bottomRight},
+                        [&game] { game.ButtonModoruClick(); })
+                     .node();
     panel.setActive(false);
     return panel;
 }
@@ -211,7 +217,7 @@ Node& rewardPanel(Node& root, std::string name, ArcadeGame& game) {
     fill(holder);
     // Snug around the prize, its words and its buttons, so that the prize is not lost in an empty card.
     dialog(holder, "Panel", {.size = {1100, 720}, .at = {0, -60}, .title = "🎁 You got a prize!", .tone = Tone::Sun});
-    View::rewardWidget(holder, "RewardView", {.at = {0, 40}});
+    game.rewardView = View::rewardWidget(holder, "RewardView", {.at = {0, 40}});
     const struct {
         const char* name;
         const char* text;

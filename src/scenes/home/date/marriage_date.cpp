@@ -42,7 +42,7 @@ void MarriageDate::receive(const Values& parameter) {
 }
 
 void MarriageDate::start() {
-    startRoutine(setup());
+    startRoutine(sequence());
 }
 
 Routine<> MarriageDate::setup() {
@@ -74,116 +74,80 @@ Routine<> MarriageDate::setup() {
 }
 
 void MarriageDate::update() {
-    job();
     copyFigures();
 }
 
-void MarriageDate::job() {
-    const auto done = [](const Handle<Node>& part) { return part && Marriage::partDone(*part); };
-    switch (jobCount) {
-        case Step::marriageJobCount000:
-            if (!startEndFlag) break;
-            bothPlay(MotionLabel::WALK);
-            Parts::playBgm(19, true);
-            jobCount = Step::marriageJobCount010;
-            break;
-        case Step::marriageJobCount010:
-            Parts::setShown(EventDate, true);
-            whileParkFlag = true;
-            startRoutine(StripIdou(EventPark, 0.075f, whileParkFlag));
-            Log::info("遊園地");
-            bothPlay(MotionLabel::WALK);
-            jobCount = Step::marriageJobCount020;
-            break;
-        case Step::marriageJobCount020:
-            if (!done(EventPark)) break;
-            panelWhite.alpha = 0;
-            jobCount = Step::marriageJobCount030;
-            break;
-        case Step::marriageJobCount030:
-            if (!panelWhite.fadeOut()) break;
-            Parts::setShown(EventPark, false);
-            Parts::setShown(EventBeach, true);
-            whileParkFlag = false;
-            whileBeachFlag = true;
-            startRoutine(StripIdou(EventBeach, -0.6f, whileBeachFlag));
-            Log::info("海岸");
-            bothPlay(MotionLabel::WALK);
-            jobCount = Step::marriageJobCount040;
-            break;
-        case Step::marriageJobCount040:
-            if (panelWhite.fadeIn()) jobCount = Step::marriageJobCount050;
-            break;
-        case Step::marriageJobCount050:
-            if (!done(EventBeach)) break;
-            panelWhite.alpha = 0;
-            jobCount = Step::marriageJobCount060;
-            break;
-        case Step::marriageJobCount060:
-            if (!panelWhite.fadeOut()) break;
-            Parts::setShown(EventBeach, false);
-            Parts::setShown(EventGarden, true);
-            whileBeachFlag = false;
-            Log::info("庭園");
-            bothPlay(MotionLabel::SIT2);
-            jobCount = Step::marriageJobCount070;
-            break;
-        case Step::marriageJobCount070:
-            if (panelWhite.fadeIn()) jobCount = Step::marriageJobCount080;
-            break;
-        case Step::marriageJobCount080:
-            if (!done(EventGarden)) break;
-            panelWhite.alpha = 0;
-            jobCount = Step::marriageJobCount090;
-            break;
-        case Step::marriageJobCount090:
-            if (!panelWhite.fadeOut()) break;
-            Parts::setShown(EventGarden, false);
-            Parts::setShown(EventEnd, true);
-            Log::info("原っぱ");
-            NuvletAnimeRandomChange(manChara1.get());
-            NuvletAnimeRandomChange(womanChara1.get());
-            if (man_walk3) manXposition = man_walk3->localPosition().x;
-            if (woman_walk3) womanXposition = woman_walk3->localPosition().x;
-            EventEndMessageSet();
-            if (Node* serif = EventEnd->find("serif_1")) {
-                const Vec3 at = serif->localPosition();
-                serif->setLocalPosition({at.x - 23, at.y, at.z});
-            }
-            whileEndFlag = true;
-            startRoutine(EventEndCharaIdou());
-            startRoutine(EventEndFukidashiCheck());
-            jobCount = Step::marriageJobCount100;
-            break;
-        case Step::marriageJobCount100:
-            if (panelWhite.fadeIn()) jobCount = Step::marriageJobCount110;
-            break;
-        case Step::marriageJobCount110:
-            if (markersLeft()) jobCount = Step::marriageJobCount120;
-            break;
-        case Step::marriageJobCount120:
-            if (!done(EventEnd)) break;
-            panelWhite.alpha = 0;
-            jobCount = Step::marriageJobCount130;
-            break;
-        case Step::marriageJobCount130:
-            if (!panelWhite.fadeOut()) break;
-            whileEndFlag = false;
-            jobCount = Step::marriageJobCount140;
-            break;
-        case Step::marriageJobCount140:
-            Log::info("ぬぶタウンへ・・・");
-            jobCount = Step::marriageJobCount150;
-            if (auto* view = ManagerObject::view.get()) view->change(Lib::Model::SceneLabel::TOWN, {});
-            break;
-        case Step::marriageJobCount150: break;
+Routine<> MarriageDate::to(Step step) {
+    jobCount = step;
+    co_await nextFrame();
+}
+
+Routine<> MarriageDate::sequence() {
+    // The figures are built first; the date starts in the frame after they are.
+    startRoutine(setup());
+    co_await until([this] { return startEndFlag; });
+    bothPlay(MotionLabel::WALK);
+    Parts::playBgm(19, true);
+    co_await to(Step::marriageJobCount010);
+
+    // The fair shows without a fade.
+    Parts::setShown(EventDate, true);
+    whileParkFlag = true;
+    move(Marriage::slideStrip(couples.park.strip, 0.075f, whileParkFlag));
+    Log::info("遊園地");
+    bothPlay(MotionLabel::WALK);
+    co_await to(Step::marriageJobCount020);
+    co_await playedOut(EventPark);
+    co_await to(Step::marriageJobCount030);
+
+    co_await playLegs(jobCount,
+                      {
+                          {Step::marriageJobCount030, Step::marriageJobCount040, Step::marriageJobCount050, EventBeach,
+                           "海岸", MotionLabel::WALK, couples.beach.strip, -0.6f, &whileBeachFlag},
+                          {Step::marriageJobCount060, Step::marriageJobCount070, Step::marriageJobCount080, EventGarden,
+                           "庭園", MotionLabel::SIT2},
+                      },
+                      &whileParkFlag, Step::marriageJobCount090);
+
+    co_await veil.whiten(EventWhite);
+    showPart(EventEnd);
+    Log::info("原っぱ");
+    NuvletAnimeRandomChange(manChara1.get());
+    NuvletAnimeRandomChange(womanChara1.get());
+    if (man_walk3) manXposition = man_walk3->localPosition().x;
+    if (woman_walk3) womanXposition = woman_walk3->localPosition().x;
+    EventEndMessageSet();
+    if (Node* hearts = field.hearts.get()) {
+        const Vec3 at = hearts->localPosition();
+        hearts->setLocalPosition({at.x - 23, at.y, at.z});
     }
-    panelWhite.paint(EventWhite.get());
+    whileEndFlag = true;
+    startRoutine(EventEndCharaIdou());
+    startRoutine(EventEndFukidashiCheck());
+    co_await to(Step::marriageJobCount100);
+    co_await veil.clear(EventWhite);
+    co_await to(Step::marriageJobCount110);
+    co_await until([this] { return markersLeft(); });
+    co_await to(Step::marriageJobCount120);
+    co_await playedOut(EventEnd);
+    co_await to(Step::marriageJobCount130);
+    co_await veil.whiten(EventWhite);
+    whileEndFlag = false;
+    co_await to(Step::marriageJobCount140);
+
+    Log::info("ぬぶタウンへ・・・");
+    jobCount = Step::marriageJobCount150;
+    if (auto* view = ManagerObject::view.get()) view->change(Lib::Model::SceneLabel::TOWN, {});
 }
 
 bool MarriageDate::markersLeft() const {
     return (man_walk3 && man_walk3->localPosition().x != manXposition) ||
            (woman_walk3 && woman_walk3->localPosition().x != womanXposition);
+}
+
+void MarriageDate::showPart(const Handle<Node>& part) {
+    for (const auto* each : {&EventPark, &EventBeach, &EventGarden, &EventEnd})
+        Parts::setShown(*each, each->get() == part.get() && part);
 }
 
 void MarriageDate::bothPlay(const char* label) {
@@ -206,20 +170,16 @@ void MarriageDate::EventEndMessageSet() {
     };
     say(man_text, muser1, mkind1, manMessageTable);
     say(woman_text, muser2, mkind2, womanMessageTable);
-    for (const char* stamp : {"bg1/manChara/fukidashi/stamp", "bg1/womanChara/fukidashi/stamp"})
-        if (Node* node = EventEnd->find(stamp); node && !StampImage.empty())
-            if (auto* image = node->get<Image>()) image->sprite = Random::pick(StampImage);
-    for (const char* hidden : {"serif_1", "serif 2", "bg1/manChara/fukidashi", "bg1/womanChara/fukidashi"})
-        if (Node* node = EventEnd->find(hidden)) node->setActive(false);
-}
-
-Routine<> MarriageDate::StripIdou(Handle<Node> part, float perFrame, const bool& flag) {
-    return Marriage::slideStrip(std::move(part), perFrame, flag);
+    for (const auto* stamp : {&field.manStamp, &field.womanStamp})
+        if (*stamp && !StampImage.empty())
+            if (auto* image = (*stamp)->get<Image>()) image->sprite = Random::pick(StampImage);
+    for (const auto* hidden : {&field.hearts, &field.goodbye, &field.manBalloon, &field.womanBalloon})
+        Parts::setShown(*hidden, false);
 }
 
 Routine<> MarriageDate::EventEndCharaIdou() {
-    Node* man = EventEnd->find("bg1/manChara");
-    Node* woman = EventEnd->find("bg1/womanChara");
+    Node* man = field.man.get();
+    Node* woman = field.woman.get();
     if (!man || !woman) co_return;
     co_await until([this] { return markersLeft(); });
     co_await seconds(0.5f);
@@ -235,8 +195,8 @@ Routine<> MarriageDate::EventEndCharaIdou() {
 }
 
 Routine<> MarriageDate::EventEndFukidashiCheck() {
-    Node* manBalloon = EventEnd->find("bg1/manChara/fukidashi");
-    Node* womanBalloon = EventEnd->find("bg1/womanChara/fukidashi");
+    Node* manBalloon = field.manBalloon.get();
+    Node* womanBalloon = field.womanBalloon.get();
     while (whileEndFlag) {
         // The field's animation brings each line in; its balloon follows.
         if (manBalloon && man_text) manBalloon->setActive(man_text->activeSelf());
@@ -246,14 +206,10 @@ Routine<> MarriageDate::EventEndFukidashiCheck() {
 }
 
 void MarriageDate::copyFigures() {
-    for (const auto* part : {&EventPark, &EventBeach}) {
-        Marriage::copyFigure(*part, manChara1, "Chara/manChara/");
-        Marriage::copyFigure(*part, womanChara1, "Chara/womanChara/");
-    }
-    for (const auto* part : {&EventGarden, &EventEnd}) {
-        Marriage::copyFigure(*part, manChara1, "bg1/manChara/");
-        Marriage::copyFigure(*part, womanChara1, "bg1/womanChara/");
-    }
+    Marriage::copyCouple(EventPark, couples.park, manChara1, womanChara1);
+    Marriage::copyCouple(EventBeach, couples.beach, manChara1, womanChara1);
+    Marriage::copyCouple(EventGarden, couples.garden, manChara1, womanChara1);
+    Marriage::copyCouple(EventEnd, {field.man, field.woman, {}}, manChara1, womanChara1);
 }
 
 }  // namespace Rux2App::MarriageDate

@@ -27,12 +27,15 @@ ClipKey at(float time, float x, float y) {
 
 /// One side's farewell: its balloon over its head with a stamp and the line, which the field's clip brings in. The
 /// balloon leans outwards, its tail on the inner side, so that the two balloons stand side by side.
-Handle<Node> farewell(Node& figure, const std::string& textName, bool right) {
+struct Farewell {
+    Handle<Node> balloon, stamp, line;
+};
+Farewell farewell(Node& figure, const std::string& textName, bool right) {
     Node& balloon = picture(figure, "fukidashi", right ? "speech_tail_left" : "speech_tail_right",
                             {right ? 110.f : -110.f, 156}, {440, 196});
-    picture(balloon, "stamp", "heart", {-160, 28}, {66, 60});
+    Node& stamp = picture(balloon, "stamp", "heart", {-160, 28}, {66, 60});
     Text& line = label(balloon, textName, {.at = {38, 28}, .size = {316, 110}, .text = "", .textSize = 28});
-    return line.node();
+    return {balloon, stamp, line.node()};
 }
 
 /// The field where the couple parts, each with a line, then walks off to either side; about 12 s.
@@ -48,13 +51,16 @@ Node& field(Node& show, MarriageDate& date) {
     constexpr float kParting = 190, raise = (kParting - Marriage::kFigure) / 2;
     Node& man = Marriage::figureSlot(stage, "manChara", {120 + raise, -150 + raise}, kParting);
     Node& woman = Marriage::figureSlot(stage, "womanChara", {-120 - raise, -150 + raise}, kParting);
-    date.man_text = farewell(man, "man_text", true);
-    date.woman_text = farewell(woman, "woman_text", false);
+    const Farewell manFarewell = farewell(man, "man_text", true), womanFarewell = farewell(woman, "woman_text", false);
+    date.man_text = manFarewell.line;
+    date.woman_text = womanFarewell.line;
     clip.active("bg1/manChara/fukidashi/man_text", {{0, false}, {1.2f, true}, {7, false}});
     clip.active("bg1/womanChara/fukidashi/woman_text", {{0, false}, {3.6f, true}, {7, false}});
     // A pair of hearts and a wave goodbye float up once both have spoken.
-    picture(part, "serif_1", "heart", {23, 170}, {90, 82});
-    picture(part, "serif 2", "seeyou", {0, 290}, {560, 120});
+    Node& hearts = picture(part, "serif_1", "heart", {23, 170}, {90, 82});
+    Node& goodbye = picture(part, "serif 2", "seeyou", {0, 290}, {560, 120});
+    date.field = {man,    woman,  manFarewell.balloon, womanFarewell.balloon, manFarewell.stamp, womanFarewell.stamp,
+                  hearts, goodbye};
     clip.active("serif_1", {{0, false}, {6.2f, true}, {8, false}});
     clip.active("serif 2", {{0, false}, {7.5f, true}});
     clip.key("serif_1", Channel::Position, {at(6.2f, 0, 170), at(8, 0, 260)});
@@ -90,9 +96,12 @@ void buildMarriageDate(Scene& scene) {
     Node& show = group(canvas, "EventDate");
     show.setActive(false);
     date.EventDate = show;
-    date.EventPark = Marriage::sets::park(show);
-    date.EventBeach = Marriage::sets::beach(show);
-    date.EventGarden = Marriage::sets::garden(show);
+    const Marriage::sets::Set park = Marriage::sets::park(show), beach = Marriage::sets::beach(show),
+                              garden = Marriage::sets::garden(show);
+    date.EventPark = park.part;
+    date.EventBeach = beach.part;
+    date.EventGarden = garden.part;
+    date.couples = {park.couple, beach.couple, garden.couple};
     date.EventEnd = field(show, date);
 
     Node& white = group(canvas, "EventWhite");

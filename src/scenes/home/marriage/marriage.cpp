@@ -34,12 +34,12 @@ Vec3 towards(Vec3 value, Vec3 target, float by) {
     return length <= by || length == 0 ? target : value + gap / length * by;
 }
 
-Node* under(const Handle<Node>& part, std::string_view path) {
-    return part ? part->find(path) : nullptr;
-}
-
 void place(Node* node, Vec3 at) {
     if (node) node->setLocalPosition(at);
+}
+
+void place(const Handle<Node>& node, Vec3 at) {
+    place(node.get(), at);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void Marriage::receive(const Values& parameter) {
 }
 
 void Marriage::start() {
-    startRoutine(setup());
+    startRoutine(sequence());
 }
 
 Routine<> Marriage::setup() {
@@ -100,220 +100,162 @@ Routine<> Marriage::setup() {
     }
 
     // Whoever stays at home leaves an empty place at the ceremony.
-    const std::pair<bool, const char*> attendants[] = {{man2AttendFlag, "bg/manChara2"},
-                                                       {woman2AttendFlag, "bg/womanChara2"},
-                                                       {manPetAttendFlag, "bg/manPet"},
-                                                       {womanPetAttendFlag, "bg/womanPet"}};
-    for (const auto& [attends, path] : attendants) {
-        if (attends) continue;
-        if (Node* image = under(EventFinale, path)) {
-            image->setLocalScale({0, 0, 0});
-            image->setActive(false);
-        }
+    const std::pair<bool, Handle<Node>> attendants[] = {{man2AttendFlag, extras.manSibling},
+                                                        {woman2AttendFlag, extras.womanSibling},
+                                                        {manPetAttendFlag, extras.manPet},
+                                                        {womanPetAttendFlag, extras.womanPet}};
+    for (const auto& [attends, image] : attendants) {
+        if (attends || !image) continue;
+        image->setLocalScale({0, 0, 0});
+        image->setActive(false);
     }
     startEndFlag = true;
 }
 
 void Marriage::update() {
-    job();
     copyFigures();
 }
 
-void Marriage::job() {
-    switch (jobCount) {
-        case Step::marriageJobCount000:
-            Parts::setShown(EventNet, true);
-            Parts::setShown(EventJyunbi, true);
-            Parts::setShown(EventJyunbi2, false);
-            Parts::setShown(EventSippai, false);
-            Parts::setShown(EventSeikou, false);
-            showPart({});
-            jyunbiButtonFlag = false;
-            waitCount = 1;
-            jobCount = Step::marriageJobCount010;
-            break;
-        case Step::marriageJobCount010:
-            if (!jyunbiButtonFlag) break;
-            jyunbiButtonFlag = false;
-            Parts::setShown(EventJyunbi, false);
-            Parts::setShown(EventJyunbi2, true);
-            jobCount = Step::marriageJobCount011;
-            break;
-        case Step::marriageJobCount011:
-            if (jyunbiButtonFlag) jobCount = Step::marriageJobCount020;
-            break;
-        case Step::marriageJobCount020:
-            if (!startEndFlag) break;
-            Parts::playBgm(19, true);
-            run(WaitMain());
-            jobCount = Step::marriageJobCount030;
-            bothPlay(MotionLabel::WALK);
-            mBleSuccess = 0;
-            sendKekkon();
-            break;
-        case Step::marriageJobCount030:
-            Parts::setShown(EventMarriage, true);
-            Parts::setShown(EventWait, false);
-            Parts::setShown(CameraObj, false);
-            Parts::setShown(CameraObjMarriage, true);
-            Parts::setShown(PanelWhite, false);
-            Parts::setShown(EventNet, false);
-            Parts::setShown(EventJyunbi2, false);
-            showPart(EventStart);
-            Log::info("草原");
-            startFlag = true;
-            run(StartCharaIdou());
-            run(StartHeartIdou());
-            jobCount = Step::marriageJobCount040;
-            break;
-        case Step::marriageJobCount040:
-            if (!partDone(*EventStart)) break;
-            panelWhite2.alpha = 0;
-            jobCount = Step::marriageJobCount041;
-            break;
-        case Step::marriageJobCount041:
-            if (!panelWhite2.fadeOut()) break;
-            showPart(EventTown);
-            startFlag = false;
-            Log::info("ぬぶタウン");
-            townFlag = true;
-            run(StripIdou(EventTown, -0.6f, townFlag));
-            bothPlay(MotionLabel::WALK);
-            jobCount = Step::marriageJobCount042;
-            break;
-        case Step::marriageJobCount042:
-            if (panelWhite2.fadeIn()) jobCount = Step::marriageJobCount050;
-            break;
-        case Step::marriageJobCount050:
-            if (!partDone(*EventTown)) break;
-            panelWhite2.alpha = 0;
-            jobCount = Step::marriageJobCount051;
-            break;
-        case Step::marriageJobCount051:
-            if (!panelWhite2.fadeOut()) break;
-            showPart(EventPark);
-            townFlag = false;
-            Log::info("遊園地");
-            parkFlag = true;
-            run(StripIdou(EventPark, 0.075f, parkFlag));
-            bothPlay(MotionLabel::WALK);
-            jobCount = Step::marriageJobCount052;
-            break;
-        case Step::marriageJobCount052:
-            if (panelWhite2.fadeIn()) jobCount = Step::marriageJobCount060;
-            break;
-        case Step::marriageJobCount060:
-            if (!partDone(*EventPark)) break;
-            panelWhite2.alpha = 0;
-            jobCount = Step::marriageJobCount061;
-            break;
-        case Step::marriageJobCount061:
-            if (!panelWhite2.fadeOut()) break;
-            showPart(EventBeach);
-            parkFlag = false;
-            Log::info("海岸");
-            beachFlag = true;
-            run(StripIdou(EventBeach, -0.6f, beachFlag));
-            bothPlay(MotionLabel::WALK);
-            jobCount = Step::marriageJobCount062;
-            break;
-        case Step::marriageJobCount062:
-            if (panelWhite2.fadeIn()) jobCount = Step::marriageJobCount070;
-            break;
-        case Step::marriageJobCount070:
-            if (!partDone(*EventBeach)) break;
-            panelWhite2.alpha = 0;
-            jobCount = Step::marriageJobCount071;
-            break;
-        case Step::marriageJobCount071:
-            if (!panelWhite2.fadeOut()) break;
-            showPart(EventGarden);
-            beachFlag = false;
-            Log::info("庭園");
-            bothPlay(MotionLabel::SIT2);
-            jobCount = Step::marriageJobCount072;
-            break;
-        case Step::marriageJobCount072:
-            if (panelWhite2.fadeIn()) jobCount = Step::marriageJobCount080;
-            break;
-        case Step::marriageJobCount080:
-            if (!partDone(*EventGarden)) break;
-            panelWhite2.alpha = 0;
-            jobCount = Step::marriageJobCount081;
-            break;
-        case Step::marriageJobCount081:
-            if (!panelWhite2.fadeOut()) break;
-            showPart(EventFinale);
-            Log::info("結婚式");
-            Parts::playBgm(20, false);
-            bothPlay(MotionLabel::SHY1);
-            if (omedetouPosition) posOmedetou = omedetouPosition->localPosition();
-            finaleFlag = true;
-            run(FinaleCharaIdou());
-            if (man2AttendFlag && manChara2) manChara2->gotoAndPlay(MotionLabel::IDLE);
-            if (woman2AttendFlag && womanChara2) womanChara2->gotoAndPlay(MotionLabel::IDLE);
-            if (manPetAttendFlag && petChara1) petChara1->gotoAndPlay(MotionLabel::IDLE);
-            if (womanPetAttendFlag && petChara2) petChara2->gotoAndPlay(MotionLabel::IDLE);
-            jobCount = Step::marriageJobCount082;
-            break;
-        case Step::marriageJobCount082:
-            if (panelWhite2.fadeIn()) jobCount = Step::marriageJobCount090;
-            break;
-        case Step::marriageJobCount090:
-            if (!partDone(*EventFinale)) break;
-            finaleFlag = false;
-            jobCount = Step::marriageJobCount100;
-            break;
-        case Step::marriageJobCount100:
-            eggBarScale = 0;
-            eggBar = startRoutine(WaitEggBar());
-            Parts::setShown(EventWait, true);
-            Parts::setShown(EventMarriage, false);
-            Parts::setShown(CameraObjMarriage, true);
-            panelWhiteA = 255;
-            Parts::setShown(PanelWhite, true);
-            Parts::playBgm(20, true);
-            jobCount = Step::marriageJobCount110;
-            break;
-        case Step::marriageJobCount110:
-            panelWhiteA = std::max(panelWhiteA - 5, 0);
-            if (PanelWhite)
-                if (auto* image = PanelWhite->get<Image>())
-                    image->color = Color::white().withAlpha(panelWhiteA / 255.f);
-            if (panelWhiteA > 0) break;
-            Parts::setShown(PanelWhite, false);
-            jobCount = Step::marriageJobCount120;
-            break;
-        case Step::marriageJobCount120:
-            retryFlag = false;
-            if (mBleSuccess < 1) break;
-            jobCount = mBleSuccess == 1 ? Step::marriageJobCount130 : Step::marriageJobCount140;
-            waitCount = 10;
-            // The toy has answered, so the egg is ready: the bar stops growing and shows full.
-            eggBar.stop();
-            eggBarScale = 1;
-            if (EventEggBar) EventEggBar->setLocalScale({1, 1, 1});
-            break;
-        case Step::marriageJobCount130:
-            if (--waitCount > 0) break;
-            showResult(true);
-            break;
-        case Step::marriageJobCount140:
-            if (--waitCount > 0) break;
-            showResult(false);
-            break;
-        case Step::marriageJobCount150:
-            if (!retryFlag) break;
-            retryFlag = false;
-            stopMovements();
-            Parts::setShown(EventMarriage, true);
-            Parts::setShown(CameraObj, true);
-            Parts::setShown(CameraObjMarriage, false);
-            showPart({});
-            jobCount = Step::marriageJobCount000;
-            break;
+Routine<> Marriage::to(Step step) {
+    jobCount = step;
+    co_await nextFrame();
+}
+
+Routine<> Marriage::countDown() {
+    while (--waitCount > 0) co_await nextFrame();
+}
+
+Routine<> Marriage::sequence() {
+    for (bool first = true;; first = false) {
+        ceremonyRun = startRoutine(ceremony(first));
+        co_await until([this] { return !ceremonyRun.running(); });
+        // The toy has answered, at the end or cutting the show short; its panel comes ten frames on.
+        co_await countDown();
+        showResult(mBleSuccess == 1);
+        do co_await nextFrame();
+        while (!retryFlag);
+        retryFlag = false;
+        stopMovements();
+        Parts::setShown(EventMarriage, true);
+        Parts::setShown(CameraObj, true);
+        Parts::setShown(CameraObjMarriage, false);
+        showPart({});
+        co_await to(Step::marriageJobCount000);
     }
-    panelWhite2.paint(PanelWhite2.get());
+}
+
+Routine<> Marriage::ceremony(bool first) {
+    Parts::setShown(EventNet, true);
+    Parts::setShown(EventJyunbi, true);
+    Parts::setShown(EventJyunbi2, false);
+    Parts::setShown(EventSippai, false);
+    Parts::setShown(EventSeikou, false);
+    showPart({});
+    jyunbiButtonFlag = false;
+    waitCount = 1;
+    // The figures are built once, while the first prompts wait. Started from here, the set-up runs after the show
+    // in each frame, so the show goes on in the frame after the figures are ready.
+    if (first) startRoutine(setup());
+    co_await to(Step::marriageJobCount010);
+
+    co_await until([this] { return jyunbiButtonFlag; });
+    jyunbiButtonFlag = false;
+    Parts::setShown(EventJyunbi, false);
+    Parts::setShown(EventJyunbi2, true);
+    co_await to(Step::marriageJobCount011);
+    co_await until([this] { return jyunbiButtonFlag; });
+    co_await to(Step::marriageJobCount020);
+
+    co_await until([this] { return startEndFlag; });
+    Parts::playBgm(19, true);
+    run(WaitMain());
+    // Written before the marriage goes: a toy that fails at once moves the step on itself.
+    jobCount = Step::marriageJobCount030;
+    bothPlay(MotionLabel::WALK);
+    mBleSuccess = 0;
+    sendKekkon();
+    co_await nextFrame();
+
+    Parts::setShown(EventMarriage, true);
+    Parts::setShown(EventWait, false);
+    Parts::setShown(CameraObj, false);
+    Parts::setShown(CameraObjMarriage, true);
+    Parts::setShown(PanelWhite, false);
+    Parts::setShown(EventNet, false);
+    Parts::setShown(EventJyunbi2, false);
+    showPart(EventStart);
+    Log::info("草原");
+    startFlag = true;
+    run(StartCharaIdou());
+    run(StartHeartIdou());
+    // The figures were copied before the grassland showed; this frame shows it with the couple in it.
+    copyFigures();
+    co_await to(Step::marriageJobCount040);
+    co_await playedOut(EventStart);
+    co_await to(Step::marriageJobCount041);
+
+    co_await playLegs(jobCount,
+                      {
+                          {Step::marriageJobCount041, Step::marriageJobCount042, Step::marriageJobCount050, EventTown,
+                           "ぬぶタウン", MotionLabel::WALK, couples.town.strip, -0.6f, &townFlag},
+                          {Step::marriageJobCount051, Step::marriageJobCount052, Step::marriageJobCount060, EventPark,
+                           "遊園地", MotionLabel::WALK, couples.park.strip, 0.075f, &parkFlag},
+                          {Step::marriageJobCount061, Step::marriageJobCount062, Step::marriageJobCount070, EventBeach,
+                           "海岸", MotionLabel::WALK, couples.beach.strip, -0.6f, &beachFlag},
+                          {Step::marriageJobCount071, Step::marriageJobCount072, Step::marriageJobCount080, EventGarden,
+                           "庭園", MotionLabel::SIT2},
+                      },
+                      &startFlag, Step::marriageJobCount081);
+
+    co_await veil.whiten(PanelWhite2);
+    showPart(EventFinale);
+    Log::info("結婚式");
+    Parts::playBgm(20, false);
+    bothPlay(MotionLabel::SHY1);
+    if (omedetouPosition) posOmedetou = omedetouPosition->localPosition();
+    finaleFlag = true;
+    run(FinaleCharaIdou());
+    if (man2AttendFlag && manChara2) manChara2->gotoAndPlay(MotionLabel::IDLE);
+    if (woman2AttendFlag && womanChara2) womanChara2->gotoAndPlay(MotionLabel::IDLE);
+    if (manPetAttendFlag && petChara1) petChara1->gotoAndPlay(MotionLabel::IDLE);
+    if (womanPetAttendFlag && petChara2) petChara2->gotoAndPlay(MotionLabel::IDLE);
+    co_await to(Step::marriageJobCount082);
+    co_await veil.clear(PanelWhite2);
+    co_await to(Step::marriageJobCount090);
+    co_await until([this] { return !EventFinale || partDone(*EventFinale); });
+    finaleFlag = false;
+    co_await to(Step::marriageJobCount100);
+
+    eggBarScale = 0;
+    eggBar = startRoutine(WaitEggBar());
+    Parts::setShown(EventWait, true);
+    Parts::setShown(EventMarriage, false);
+    Parts::setShown(CameraObjMarriage, true);
+    panelWhiteA = 255;
+    Parts::setShown(PanelWhite, true);
+    Parts::playBgm(20, true);
+    co_await to(Step::marriageJobCount110);
+    while (true) {
+        panelWhiteA = std::max(panelWhiteA - 5, 0);
+        if (PanelWhite)
+            if (auto* image = PanelWhite->get<Image>()) image->color = Color::white().withAlpha(panelWhiteA / 255.f);
+        if (panelWhiteA == 0) break;
+        co_await nextFrame();
+    }
+    Parts::setShown(PanelWhite, false);
+    co_await to(Step::marriageJobCount120);
+
+    while (true) {
+        retryFlag = false;
+        if (mBleSuccess >= 1) break;
+        co_await nextFrame();
+    }
+    jobCount = mBleSuccess == 1 ? Step::marriageJobCount130 : Step::marriageJobCount140;
+    waitCount = 10;
+    // The toy has answered, so the egg is ready: the bar stops growing and shows full.
+    eggBar.stop();
+    eggBarScale = 1;
+    if (EventEggBar) EventEggBar->setLocalScale({1, 1, 1});
 }
 
 void Marriage::showResult(bool success) {
@@ -343,6 +285,8 @@ void Marriage::mblekekkon(bool success, const Value& data) {
     waitCount = 10;
     mBleErrorCode = data.valueOr<int>(1);
     jobCount = Step::marriageJobCount140;
+    // Wherever the show stands, it goes no further; its movements play on under the panels.
+    ceremonyRun.stop();
 }
 
 void Marriage::showPart(const Handle<Node>& part) {
@@ -350,29 +294,23 @@ void Marriage::showPart(const Handle<Node>& part) {
         Parts::setShown(*each, each->get() == part.get() && part);
 }
 
-void Marriage::bothPlay(const char* label, bool loop) {
-    if (manChara1) manChara1->gotoAndPlay(label, loop);
-    if (womanChara1) womanChara1->gotoAndPlay(label, loop);
+void Marriage::bothPlay(const char* label) {
+    if (manChara1) manChara1->gotoAndPlay(label);
+    if (womanChara1) womanChara1->gotoAndPlay(label);
 }
 
 void Marriage::copyFigures() {
-    using UI::UIFunction;
-    const auto& copy = copyFigure;
-    copy(EventStart, manChara1, "bg1/manChara/");
-    copy(EventStart, womanChara1, "bg1/womanChara/");
-    copy(EventGarden, manChara1, "bg1/manChara/");
-    copy(EventGarden, womanChara1, "bg1/womanChara/");
-    for (const auto* part : {&EventTown, &EventPark, &EventBeach}) {
-        copy(*part, manChara1, "Chara/manChara/");
-        copy(*part, womanChara1, "Chara/womanChara/");
-    }
-    copy(EventFinale, manChara1, "bg/manChara/");
-    copy(EventFinale, womanChara1, "bg/womanChara/");
-    copy(EventFinale, manChara2, "bg/manChara2/");
-    copy(EventFinale, womanChara2, "bg/womanChara2/");
+    copyCouple(EventStart, couples.start, manChara1, womanChara1);
+    copyCouple(EventGarden, couples.garden, manChara1, womanChara1);
+    for (const auto& [part, couple] : {std::pair{&EventTown, &couples.town}, std::pair{&EventPark, &couples.park},
+                                       std::pair{&EventBeach, &couples.beach}})
+        copyCouple(*part, *couple, manChara1, womanChara1);
+    copyCouple(EventFinale, couples.finale, manChara1, womanChara1);
+    copyFigure(EventFinale, extras.manSibling, manChara2);
+    copyFigure(EventFinale, extras.womanSibling, womanChara2);
     if (EventFinale && EventFinale->activeSelf()) {
-        if (petChara1) UIFunction::NuvletPetImageMove(*EventFinale, petChara1->node(), "bg/manPet/");
-        if (petChara2) UIFunction::NuvletPetImageMove(*EventFinale, petChara2->node(), "bg/womanPet/");
+        if (petChara1 && extras.manPet) UI::UIFunction::NuvletPetImageMove(*extras.manPet, petChara1->node());
+        if (petChara2 && extras.womanPet) UI::UIFunction::NuvletPetImageMove(*extras.womanPet, petChara2->node());
     }
 }
 
@@ -385,8 +323,8 @@ void Marriage::stopMovements() {
     for (const RoutineHandle& handle : movements) handle.stop();
     movements.clear();
     startFlag = townFlag = parkFlag = beachFlag = finaleFlag = false;
-    panelWhite2.alpha = 0;
-    panelWhite2.paint(PanelWhite2.get());
+    veil.alpha = 0;
+    veil.paint(PanelWhite2.get());
 }
 
 // Buttons ------------------------------------------------------------------------------------------------------------
@@ -424,8 +362,8 @@ void Marriage::ButtonEggClick() {
 // Movements ----------------------------------------------------------------------------------------------------------
 
 Routine<> Marriage::StartCharaIdou() {
-    Node* man = under(EventStart, "bg1/manChara");
-    Node* woman = under(EventStart, "bg1/womanChara");
+    Node* man = couples.start.man.get();
+    Node* woman = couples.start.woman.get();
     if (!man || !woman) co_return;
     float x = 650;
     place(man, {x, 50, 0});
@@ -448,8 +386,8 @@ Routine<> Marriage::StartCharaIdou() {
 }
 
 Routine<> Marriage::StartHeartIdou() {
-    Node* heart = under(EventStart, "bg1/kiss/heartPG");
-    Node* man = under(EventStart, "bg1/manChara");
+    Node* heart = extras.heart.get();
+    Node* man = couples.start.man.get();
     if (!heart || !man) co_return;
     const Vec3 from{3, -15, 0}, to{0, 5, 0};
     heart->setActive(false);
@@ -479,12 +417,6 @@ Routine<> Marriage::StartHeartScaleUp(Node* heart) {
     }
 }
 
-Routine<> Marriage::StripIdou(Handle<Node> part, float perFrame, const bool& flag) {
-    // Each set's couple starts from the set's own place, wherever an earlier showing left the strip.
-    place(under(part, "Chara"), {0, 0, 0});
-    return slideStrip(std::move(part), perFrame, flag);
-}
-
 Routine<> Marriage::FinaleCharaIdou() {
     _posCharaMan = {70, -120, 0};
     _posCharaWoman = {-50, -120, 0};
@@ -492,12 +424,12 @@ Routine<> Marriage::FinaleCharaIdou() {
     const Vec3 sibling1{60, 30, 0}, sibling2{-40, 30, 0}, pet1{65, -15, 0}, pet2{-45, -15, 0};
     while (finaleFlag) {
         const float d = omedetouPosition ? omedetouPosition->localPosition().y - posOmedetou.y : 0;
-        place(under(EventFinale, "bg/manChara"), _posCharaMan);
-        place(under(EventFinale, "bg/womanChara"), _posCharaWoman);
-        place(under(EventFinale, "bg/manChara2"), sibling1 + Vec3(0, d / 2, 0));
-        place(under(EventFinale, "bg/womanChara2"), sibling2 + Vec3(0, d / 2, 0));
-        place(under(EventFinale, "bg/manPet"), pet1 + Vec3(0, d / 3, 0));
-        place(under(EventFinale, "bg/womanPet"), pet2 + Vec3(0, d / 3, 0));
+        place(couples.finale.man, _posCharaMan);
+        place(couples.finale.woman, _posCharaWoman);
+        place(extras.manSibling, sibling1 + Vec3(0, d / 2, 0));
+        place(extras.womanSibling, sibling2 + Vec3(0, d / 2, 0));
+        place(extras.manPet, pet1 + Vec3(0, d / 3, 0));
+        place(extras.womanPet, pet2 + Vec3(0, d / 3, 0));
         co_await nextFrame();
     }
 }

@@ -12,6 +12,8 @@
 #include "frame/model/user.h"
 #include "frame/view/chara/chara_behaviour.h"
 #include "frame/view/chara/pet_behaviour.h"
+#include "scenes/home/marriage/legs.h"
+#include "scenes/home/marriage/sets.h"
 #include "scenes/home/marriage/show.h"
 
 namespace Rux2App::Marriage {
@@ -20,7 +22,10 @@ namespace Rux2App::Marriage {
 /// couple's day out in six sets: a meeting on the grassland with rising hearts, a walk through town, the fair, the
 /// beach, a rest in the garden, and the ceremony with the families, the kiss and the egg. Then it waits on the egg
 /// screen until the toy has answered. A failure cuts the show short wherever it is and offers a retry.
-class Marriage final : public engine::Component, public Lib::Events::IReceiver {
+///
+/// The scene runs as one routine, `sequence`: the prompts, the show (`ceremony`, which a failure stops wherever it
+/// is) and the toy's answer, round again on a retry. It writes `jobCount` as it passes each step, one step a frame.
+class Marriage final : public engine::Component, public Lib::Events::IReceiver, DayOut {
 public:
     /// The steps of the show, one taken per frame at most; the numbers show in the log.
     enum class statusJobCount {
@@ -58,6 +63,14 @@ public:
     engine::Handle<engine::Node> EventMarriage, EventWait;
     engine::Handle<engine::Node> EventStart, EventTown, EventFinale, EventGarden, EventBeach, EventPark;
     engine::Handle<engine::Node> omedetouPosition;
+    /// Where each set draws the couple, as the layout built them.
+    struct Couples {
+        Couple start, town, park, beach, garden, finale;
+    } couples;
+    /// The grassland's rising heart, and who else comes to the ceremony.
+    struct Extras {
+        engine::Handle<engine::Node> heart, manSibling, womanSibling, manPet, womanPet;
+    } extras;
     engine::Handle<Lib::View::CharaBehaviour> manChara1, womanChara1, manChara2, womanChara2;
     engine::Handle<Lib::View::PetBehaviour> petChara1, petChara2;
     engine::Handle<engine::Node> PanelWhite, PanelWhite2;
@@ -83,13 +96,20 @@ protected:
 
 private:
     engine::Routine<> setup();
-    void job();
+    engine::Routine<> sequence();
+    /// From the ready prompts to the toy's answer: the show, and the egg screen if the toy is slower.
+    engine::Routine<> ceremony(bool first);
+    /// Writes the step the show has reached and waits for the next frame, where that step is taken.
+    engine::Routine<> to(statusJobCount step);
+    /// Counts `waitCount` down a frame at a time.
+    engine::Routine<> countDown();
     /// The toy's answer to the marriage.
     void mblekekkon(bool success, const engine::Value& data);
     void sendKekkon();
-    /// Shows one of the sets and hides the others.
-    void showPart(const engine::Handle<engine::Node>& part);
-    void bothPlay(const char* label, bool loop = true);
+    void showPart(const engine::Handle<engine::Node>& part) override;
+    void bothPlay(const char* label) override;
+    void move(engine::Routine<> movement) override { run(std::move(movement)); }
+    engine::Handle<engine::Node> veilCover() const override { return PanelWhite2; }
     void copyFigures();
     /// Starts one of the movements; they all stop on a retry.
     void run(engine::Routine<> routine);
@@ -99,7 +119,6 @@ private:
     engine::Routine<> StartCharaIdou();
     engine::Routine<> StartHeartIdou();
     engine::Routine<> StartHeartScaleUp(engine::Node* heart);
-    engine::Routine<> StripIdou(engine::Handle<engine::Node> part, float perFrame, const bool& flag);
     engine::Routine<> FinaleCharaIdou();
     engine::Routine<> FinaleCharaKiss();
     engine::Routine<> WaitMain();
@@ -107,7 +126,6 @@ private:
     engine::Routine<> WaitEgg();
 
     std::optional<engine::Values> mparam;
-    WhiteVeil panelWhite2;
     int panelWhiteA = 255;
     engine::Vec3 posOmedetou{0, 0, 0};
     bool startEndFlag = false;
@@ -126,6 +144,8 @@ private:
     engine::Vec3 _posCharaMan{0, 0, 0}, _posCharaWoman{0, 0, 0};
     std::vector<engine::RoutineHandle> movements;
     engine::RoutineHandle eggBar;
+    /// The show from the prompts on, which the toy's failure stops.
+    engine::RoutineHandle ceremonyRun;
 };
 
 }  // namespace Rux2App::Marriage

@@ -184,13 +184,19 @@ void buildMarriage(Scene& scene) {
     showCanvas.get<Canvas>()->camera = *showCamera.get<Camera>();
     Node& show = group(showCanvas, "EventMarriage");
     marriage.EventMarriage = show;
-    marriage.EventStart = sets::grassland(show);
-    marriage.EventTown = sets::town(show);
-    marriage.EventPark = sets::park(show);
-    marriage.EventBeach = sets::beach(show);
-    marriage.EventGarden = sets::garden(show);
-    marriage.EventFinale = sets::finale(show);
-    marriage.omedetouPosition = *marriage.EventFinale->find("omedetouPosition");
+    const sets::Grassland grassland = sets::grassland(show);
+    const sets::Set town = sets::town(show), park = sets::park(show), beach = sets::beach(show),
+                    garden = sets::garden(show);
+    const sets::Finale finale = sets::finale(show);
+    marriage.EventStart = grassland.part;
+    marriage.EventTown = town.part;
+    marriage.EventPark = park.part;
+    marriage.EventBeach = beach.part;
+    marriage.EventGarden = garden.part;
+    marriage.EventFinale = finale.part;
+    marriage.couples = {grassland.couple, town.couple, park.couple, beach.couple, garden.couple, finale.couple};
+    marriage.extras = {grassland.heart, finale.manSibling, finale.womanSibling, finale.manPet, finale.womanPet};
+    marriage.omedetouPosition = finale.marker;
     marriage.PanelWhite2 = whiteCover(showCanvas, "PanelWhite2");
 
     Node& waitCanvas = canvas(scene, "WaitCanvas", 1);

@@ -75,26 +75,39 @@ constexpr Vec2 kFinaleStageAt{-16, -50};
 /// A figure at the ceremony, `side` units large in the set, standing with its feet at `feet` (in the set's units)
 /// while its place is where the show first puts it. The figure keeps that distance from its place when the place
 /// moves, so that the families can stand apart on the steps while the show hops them as one group.
-void attend(Node& stage, std::string name, Vec2 place, Vec2 feet, float side, bool pet = false) {
+Handle<Node> attend(Node& stage, std::string name, Vec2 place, Vec2 feet, float side, bool pet = false) {
     Node& slot = figureSlot(stage, std::move(name), place, side / kFinaleStage, pet);
     const Vec2 middle = (feet + Vec2(0, side / 2) - kFinaleStageAt) / kFinaleStage - place;
     if (Node* figure = slot.findChild(pet ? "PetImg" : "CharaImg")) figure->setLocalPosition({middle.x, middle.y, 0});
+    return slot;
 }
 
 /// The couple walking or sitting in a set seen from further off, drawn larger than the layout's standard figure so
 /// that a child still reads their faces: `woman` and `man` are where their feet stood at the standard size, and the
 /// larger figures keep their feet there, a little further apart.
-void couple(Node& stage, Vec2 woman, Vec2 man) {
+Couple couple(Node& stage, Vec2 woman, Vec2 man) {
     constexpr float kStroll = 200;
     const float raise = (kStroll - kFigure) / 2, spread = (kStroll - kFigure) / 2;
-    figureSlot(stage, "womanChara", {woman.x - spread, woman.y + raise}, kStroll);
-    figureSlot(stage, "manChara", {man.x + spread, man.y + raise}, kStroll);
+    Couple couple;
+    couple.woman = figureSlot(stage, "womanChara", {woman.x - spread, woman.y + raise}, kStroll);
+    couple.man = figureSlot(stage, "manChara", {man.x + spread, man.y + raise}, kStroll);
+    return couple;
+}
+
+/// A set where the couple walks on a strip of its own, which the show slides along.
+Set walk(Node& part, Vec2 woman, Vec2 man) {
+    Node& strip = part.addChild("Chara");
+    Set built{part, couple(strip, woman, man)};
+    built.couple.strip = strip;
+    return built;
 }
 
 }  // namespace
 
-Node& grassland(Node& show) {
+Grassland grassland(Node& show) {
     Node& part = set(show, "EventStart");
+    Grassland grassland;
+    grassland.part = part;
     AnimationClip clip = clipOf(21);
     backdrop(part, "grassland");
     picture(part, "cloud", "cloud", {-520, 250}, {260, 120});
@@ -109,18 +122,20 @@ Node& grassland(Node& show) {
     Node& stage = part.addChild("bg1");
     stage.setLocalScale({1.4f, 1.4f, 1});
     stage.setLocalPosition({0, -168, 0});
-    figureSlot(stage, "womanChara", {-650, 50});
-    figureSlot(stage, "manChara", {650, 50});
+    grassland.couple.woman = figureSlot(stage, "womanChara", {-650, 50});
+    grassland.couple.man = figureSlot(stage, "manChara", {650, 50});
     // Where the hearts rise from: just above the couple's heads, where they meet.
     Node& kiss = stage.addChild("kiss");
     kiss.setLocalPosition({0, 130, 0});
-    picture(kiss, "heartPG", "heart", {3, -15}, {700, 640}).setActive(false);
+    Node& heart = picture(kiss, "heartPG", "heart", {3, -15}, {700, 640});
+    heart.setActive(false);
+    grassland.heart = heart;
     shower(part, clip, "sparkle", 6, {48, 48}, 10.5f, 1.6f, 2.4f, {0, 170}, {420, 80}, {0, 140});
     play(part, std::move(clip));
-    return part;
+    return grassland;
 }
 
-Node& town(Node& show) {
+Set town(Node& show) {
     Node& part = set(show, "EventTown");
     AnimationClip clip = clipOf(8);
     backdrop(part, "town");
@@ -130,13 +145,12 @@ Node& town(Node& show) {
     drift(clip, "bird", {560, 200}, {-560, 260});
     rock(clip, "bird", 10, 0.4f);
     shower(part, clip, "balloon", 3, {70, 110}, 0.5f, 2.2f, 5.5f, {420, -200}, {300, 60}, {-60, 620});
-    Node& strip = part.addChild("Chara");
-    couple(strip, {-20, -185}, {100, -185});
+    Set built = walk(part, {-20, -185}, {100, -185});
     play(part, std::move(clip));
-    return part;
+    return built;
 }
 
-Node& park(Node& show) {
+Set park(Node& show) {
     Node& part = set(show, "EventPark");
     AnimationClip clip = clipOf(8);
     backdrop(part, "park");
@@ -145,13 +159,12 @@ Node& park(Node& show) {
     picture(part, "wheelstand", "wheelstand", {-330, -40}, {300, 300});
     shower(part, clip, "balloon", 4, {70, 110}, 0.2f, 1.8f, 5.5f, {300, -220}, {400, 60}, {40, 620});
     shower(part, clip, "confetti", 8, {36, 36}, 0, 0.9f, 3.5f, {0, 380}, {1200, 40}, {-40, -520});
-    Node& strip = part.addChild("Chara");
-    couple(strip, {60, -190}, {180, -190});
+    Set built = walk(part, {60, -190}, {180, -190});
     play(part, std::move(clip));
-    return part;
+    return built;
 }
 
-Node& beach(Node& show) {
+Set beach(Node& show) {
     Node& part = set(show, "EventBeach");
     AnimationClip clip = clipOf(8);
     backdrop(part, "beach");
@@ -162,15 +175,14 @@ Node& beach(Node& show) {
     drift(clip, "gull", {-600, 220}, {500, 180});
     picture(part, "wave", "wave", {0, -110}, {1708, 90});
     bob(clip, "wave", {0, -110}, 14, 2.6f);
-    Node& strip = part.addChild("Chara");
-    couple(strip, {80, -210}, {200, -210});
+    Set built = walk(part, {80, -210}, {200, -210});
     picture(part, "foam", "foam", {0, -330}, {1708, 90});
     bob(clip, "foam", {0, -330}, 18, 2.6f);
     play(part, std::move(clip));
-    return part;
+    return built;
 }
 
-Node& garden(Node& show) {
+Set garden(Node& show) {
     Node& part = set(show, "EventGarden");
     AnimationClip clip = clipOf(7);
     backdrop(part, "garden");
@@ -178,14 +190,16 @@ Node& garden(Node& show) {
     clip.key("butterfly", Channel::Position, {at(0, 380, 40), at(3.5f, 260, 140), at(7, 420, 90)});
     rock(clip, "butterfly", 15, 0.6f);
     Node& stage = part.addChild("bg1");
-    couple(stage, {-62, -90}, {62, -90});
+    const Set built{part, couple(stage, {-62, -90}, {62, -90})};
     shower(part, clip, "petal", 10, {34, 30}, 0, 0.6f, 4, {0, 400}, {1300, 40}, {-120, -640});
     play(part, std::move(clip));
-    return part;
+    return built;
 }
 
-Node& finale(Node& show) {
+Finale finale(Node& show) {
     Node& part = set(show, "EventFinale");
+    Finale finale;
+    finale.part = part;
     AnimationClip clip = clipOf(17);
     backdrop(part, "chapel");
     picture(part, "bellL", "bell", {-200, 92}, {64, 72});
@@ -198,18 +212,17 @@ Node& finale(Node& show) {
     Node& stage = part.addChild("bg");
     stage.setLocalScale({kFinaleStage, kFinaleStage, 1});
     stage.setLocalPosition({kFinaleStageAt.x, kFinaleStageAt.y, 0});
-    attend(stage, "manChara2", {60, 30}, {215, -136}, 132);
-    attend(stage, "womanChara2", {-40, 30}, {-215, -136}, 132);
-    attend(stage, "manPet", {65, -15}, {380, -170}, 176, true);
-    attend(stage, "womanPet", {-45, -15}, {-380, -170}, 176, true);
-    attend(stage, "manChara", {70, -120}, {96, -352}, 220);
-    attend(stage, "womanChara", {-50, -120}, {-96, -352}, 220);
+    finale.manSibling = attend(stage, "manChara2", {60, 30}, {215, -136}, 132);
+    finale.womanSibling = attend(stage, "womanChara2", {-40, 30}, {-215, -136}, 132);
+    finale.manPet = attend(stage, "manPet", {65, -15}, {380, -170}, 176, true);
+    finale.womanPet = attend(stage, "womanPet", {-45, -15}, {-380, -170}, 176, true);
+    finale.couple.man = attend(stage, "manChara", {70, -120}, {96, -352}, 220);
+    finale.couple.woman = attend(stage, "womanChara", {-50, -120}, {-96, -352}, 220);
     // The families hop for joy three times; the marker carries the hop.
-    Node& marker = part.addChild("omedetouPosition");
+    finale.marker = part.addChild("omedetouPosition");
     clip.key("omedetouPosition", Channel::Position,
              {at(0, 0, 0), at(2, 0, 0), at(2.25f, 0, 36), at(2.5f, 0, 0), at(4, 0, 0), at(4.25f, 0, 36), at(4.5f, 0, 0),
               at(6, 0, 0), at(6.25f, 0, 36), at(6.5f, 0, 0), at(14.5f, 0, 0), at(14.75f, 0, 48), at(15, 0, 0)});
-    (void)marker;
     // A little heart over each family at every hop.
     for (const float side : {-1.f, 1.f})
         shower(part, clip, "heart", 3, {44, 40}, 2.1f, 2, 1.4f, {side * 290, -20}, {120, 20}, {0, 150},
@@ -226,7 +239,7 @@ Node& finale(Node& show) {
               at(17, 1, 1, 1)});
     shower(part, clip, "heart", 10, {56, 52}, 13.7f, 0.3f, 3, {0, -110}, {300, 40}, {0, 480});
     play(part, std::move(clip));
-    return part;
+    return finale;
 }
 
 }  // namespace Rux2App::Marriage::sets

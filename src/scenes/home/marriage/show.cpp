@@ -38,18 +38,39 @@ void WhiteVeil::paint(Node* cover) const {
     if (auto* image = cover->get<Image>()) image->color = Color::white().withAlpha(alpha / 255);
 }
 
-Routine<> slideStrip(Handle<Node> part, float perFrame, const bool& flag) {
-    Node* strip = part ? part->find("Chara") : nullptr;
+Routine<> WhiteVeil::whiten(Handle<Node> cover) {
+    while (!fadeOut()) {
+        paint(cover.get());
+        co_await nextFrame();
+    }
+    paint(cover.get());
+}
+
+Routine<> WhiteVeil::clear(Handle<Node> cover) {
+    while (!fadeIn()) {
+        paint(cover.get());
+        co_await nextFrame();
+    }
+    paint(cover.get());
+}
+
+Routine<> slideStrip(Handle<Node> strip, float perFrame, const bool& flag) {
     if (!strip) co_return;
-    while (flag) {
+    while (flag && strip) {
         const Vec3 at = strip->localPosition();
         strip->setLocalPosition({at.x + perFrame * Time::delta * 60, at.y, at.z});
         co_await nextFrame();
     }
 }
 
-void copyFigure(const Handle<Node>& part, const Handle<Lib::View::CharaBehaviour>& view, const std::string& slot) {
-    if (part && part->activeSelf() && view) UI::UIFunction::NuvletImageMove(*part, view->node(), slot);
+void copyFigure(const Handle<Node>& part, const Handle<Node>& slot, const Handle<Lib::View::CharaBehaviour>& view) {
+    if (part && part->activeSelf() && slot && view) UI::UIFunction::NuvletImageMove(*slot, view->node());
+}
+
+void copyCouple(const Handle<Node>& part, const Couple& couple, const Handle<Lib::View::CharaBehaviour>& man,
+                const Handle<Lib::View::CharaBehaviour>& woman) {
+    copyFigure(part, couple.man, man);
+    copyFigure(part, couple.woman, woman);
 }
 
 bool partDone(const Node& part) {

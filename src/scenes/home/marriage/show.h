@@ -29,15 +29,28 @@ public:
     bool fadeIn();
     /// Shows the veil's whiteness on the cover, which goes out of the way while clear.
     void paint(engine::Node* cover) const;
+
+    /// Whitens the cover a frame's share each frame until it is white, or clears it until it is clear.
+    engine::Routine<> whiten(engine::Handle<engine::Node> cover);
+    engine::Routine<> clear(engine::Handle<engine::Node> cover);
 };
 
-/// Slides the set's "Chara" strip, with the couple on it, sideways by `perFrame` units each sixtieth of a second for
-/// as long as `flag` holds.
-engine::Routine<> slideStrip(engine::Handle<engine::Node> part, float perFrame, const bool& flag);
+/// Where a set draws the couple: a slot for each figure, and the strip that carries them where they walk (empty where
+/// they stay put).
+struct Couple {
+    engine::Handle<engine::Node> man, woman, strip;
+};
 
-/// Copies the view's figure into the slot below the set while the set shows.
-void copyFigure(const engine::Handle<engine::Node>& part, const engine::Handle<Lib::View::CharaBehaviour>& view,
-                const std::string& slot);
+/// Slides the strip sideways by `perFrame` units each sixtieth of a second for as long as `flag` holds.
+engine::Routine<> slideStrip(engine::Handle<engine::Node> strip, float perFrame, const bool& flag);
+
+/// Copies the view's figure into the slot while its set shows.
+void copyFigure(const engine::Handle<engine::Node>& part, const engine::Handle<engine::Node>& slot,
+                const engine::Handle<Lib::View::CharaBehaviour>& view);
+/// Copies both figures into the set's couple while the set shows.
+void copyCouple(const engine::Handle<engine::Node>& part, const Couple& couple,
+                const engine::Handle<Lib::View::CharaBehaviour>& man,
+                const engine::Handle<Lib::View::CharaBehaviour>& woman);
 
 /// Whether the set's animation has played to its end.
 bool partDone(const engine::Node& part);
