@@ -330,11 +330,11 @@ int worstDifference(const ImagePainter& a, const ImagePainter& b) {
 }
 
 TEST(Painter, AStripTooLargeToKeepScaledIsPaintedFromPiecesAsTheWholeStripScaledThere) {
-    // A long, smooth, see-through strip of which the canvas shows a part, gliding by and standing still: from its
-    // second frame at one size on, it is painted from pieces scaled once. Each frame must show the strip as it is
-    // scaled whole on the spot, but for the last bit of Qt's fixed-point steps along a row. Gliding, a place between
-    // pixels lands on the nearest whole pixel, as a copy kept whole does, so that the pieces serve every frame;
-    // standing still, the strip comes to its own place within a few frames.
+    // A long, smooth, see-through strip of which the canvas shows a part, gliding by frame after frame: from its second
+    // frame at one size on, it is painted from pieces scaled once. Each frame must show the strip as it is scaled whole
+    // on the spot, but for the last bit of Qt's fixed-point steps along a row; a place between pixels lands on the
+    // nearest whole pixel, as a copy kept whole does, so that the pieces serve every frame. A picture painted on its
+    // own, long after the last, is the strip scaled on the spot.
     std::uint32_t seed = 11;
     auto strip = std::make_shared<Texture>(400, 60, Filter::Smooth);
     for (int y = 0; y < 60; ++y)
@@ -344,22 +344,23 @@ TEST(Painter, AStripTooLargeToKeepScaledIsPaintedFromPiecesAsTheWholeStripScaled
                             {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8),
                              std::uint8_t(x % 7 == 0 ? 0 : 255 - (seed & 63))});
         }
-    const auto at = [&](float x) {
+    const auto at = [&](float x, std::int64_t frame) {
         DrawItem drawn = image(strip, {{x, 37}, {x + 1170, 37 + 135}}, Color{1, 1, 1, 0.8f});
-        return DrawList{900, 400, Color{1, 0, 1, 1}, {drawn}};
+        return DrawList{900, 400, Color{1, 0, 1, 1}, {drawn}, frame};
     };
     ImagePainter pieces;
-    pieces.paint(at(-710));
+    std::int64_t frame = 1;
+    pieces.paint(at(-710, frame));
     for (const float x : {-710.f, -700.f, -690.4f, -43.f, 13.f, 12.6f}) {
-        pieces.paint(at(x));
-        ImagePainter gliding;
-        gliding.paint(at(std::round(x)));
-        EXPECT_LE(worstDifference(pieces, gliding), 3) << "gliding at " << x;
+        pieces.paint(at(x, ++frame));
+        ImagePainter whole;
+        whole.paint(at(std::round(x), 1));
+        EXPECT_LE(worstDifference(pieces, whole), 3) << "at " << x;
     }
-    for (int frame = 0; frame < 8; ++frame) pieces.paint(at(-690.4f));
-    ImagePainter still;
-    still.paint(at(-690.4f));
-    EXPECT_LE(worstDifference(pieces, still), 3) << "standing at -690.4";
+    pieces.paint(at(-690.4f, frame + 100));
+    ImagePainter whole;
+    whole.paint(at(-690.4f, 1));
+    EXPECT_EQ(worstDifference(pieces, whole), 0) << "on its own";
 }
 
 TEST(Painter, WhatAnOpaquePictureHidesIsLeftUnpaintedAndAllElseShows) {

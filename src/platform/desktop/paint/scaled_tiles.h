@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QRect>
-#include <QRectF>
+#include <QSize>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -23,35 +23,28 @@ public:
     struct Piece {
         /// Made by `make`, which fills the image this points to.
         const QImage* image;
-        /// Where it lies, counted from the pieces' corner.
+        /// Where it lies in the scaled picture.
         QRect place;
     };
 
-    /// The pieces of `from` of `picture` scaled into `placed`, a rectangle counted from the pieces' corner that starts
-    /// within the first pixel, that meet `visible`; those not yet at hand are made by the next `make`. The picture must
-    /// stay unchanged until then.
-    std::vector<Piece> pieces(const QImage& picture, const QRect& from, const QRectF& placed, const QRect& visible,
+    /// The pieces of `from` of `picture` scaled to `size` that meet `visible`, a rectangle of the scaled picture; those
+    /// not yet at hand are made by the next `make`. The picture must stay unchanged until then.
+    std::vector<Piece> pieces(const QImage& picture, const QRect& from, QSize size, const QRect& visible,
                               std::int64_t frame);
-    /// Whether the pieces of `placed` that meet `visible` are all at hand, asked for in the frame before as well. Each
-    /// frame it is asked again, a few more of them are made, so that a picture that stands still comes to be drawn
-    /// from them while the frames go on at their pace.
-    bool ready(const QImage& picture, const QRect& from, const QRectF& placed, const QRect& visible,
-               std::int64_t frame);
-    /// Makes a few of the pieces that meet `area` and are not yet at hand, as for `ready`, and keeps those at hand;
-    /// whether all of them are.
-    bool ahead(const QImage& picture, const QRect& from, const QRectF& placed, const QRect& area, std::int64_t frame);
+    /// Makes a few of the pieces that meet `area` and are not yet at hand, and keeps those at hand: what is about to
+    /// come into sight is then ready when it does.
+    void ahead(const QImage& picture, const QRect& from, QSize size, const QRect& area, std::int64_t frame);
     /// Makes the pieces asked for since the last call, on the pool's threads.
     void make(BandPool& pool);
     /// Lets go of pieces unused for a while, and of the least recently used beyond `limit` bytes.
     void forget(std::int64_t frame, std::int64_t limit);
 
 private:
-    /// One picture's region scaled into one rectangle; the picture by its cache key, which a changed picture never
-    /// shares.
+    /// One picture's region scaled to one size; the picture by its cache key, which a changed picture never shares.
     struct Scaling {
         qint64 picture;
         int left, top, width, height;
-        float x, y, toWidth, toHeight;
+        int toWidth, toHeight;
         bool operator==(const Scaling&) const = default;
     };
     struct Key {
@@ -71,25 +64,25 @@ private:
         Tile* tile;
         const QImage* picture;
         QRect from;
-        QRectF placed;
+        QSize size;
         QRect place;
     };
 
-    static Scaling scalingOf(const QImage& picture, const QRect& from, const QRectF& placed);
+    static Scaling scalingOf(const QImage& picture, const QRect& from, QSize size);
     /// The pieces' columns and rows that meet `visible`, as a rectangle of them.
-    static QRect grid(const QRectF& placed, const QRect& visible);
-    /// Lets go of the region's pieces placed otherwise that the last frame did not draw: a picture that has moved
-    /// between pixels, or changed its size, draws them no more.
-    void forgetOthers(const Scaling& scaling, std::int64_t frame);
-    Tile& tile(const Key& key, const QImage& picture, const QRect& from, const QRectF& placed, std::int64_t frame);
+    static QRect grid(QSize size, const QRect& visible);
+    /// Where a piece lies in the scaled picture.
+    static QRect placeOf(QSize size, int column, int row);
+    /// Lets go of the region's pieces at other sizes that the last frame did not draw: a picture that changed its size
+    /// draws them no more.
+    void forgetOtherSizes(const Scaling& scaling, std::int64_t frame);
+    Tile& tile(const Key& key, const QImage& picture, const QRect& from, QSize size, std::int64_t frame);
 
     std::unordered_map<Key, Tile, KeyHash> tiles_;
-    /// How each region was last placed, by its scaling with no place.
-    std::unordered_map<Scaling, Scaling, KeyHash> placings_;
-    /// The frame each placing was last asked for in, for `ready`.
-    std::unordered_map<Scaling, std::int64_t, KeyHash> asked_;
+    /// The size each region was last drawn at, by its scaling with no size.
+    std::unordered_map<Scaling, QSize, KeyHash> sizes_;
     std::vector<Pending> pending_;
-    /// Pieces made ahead this frame, for `ready`.
+    /// Pieces made ahead this frame.
     int ahead_ = 0;
     std::int64_t bytes_ = 0;
 };

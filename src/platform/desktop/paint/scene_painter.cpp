@@ -38,9 +38,9 @@ std::mutex& textLock() {
 // Frames painted this far apart still make a run, as when a slow frame lets the engine step twice before the next.
 constexpr std::int64_t runFrames = 8;
 
-// The scaled pieces of scenery kept at most: a few screens' worth, more than the layers of a street on screen hold.
+// The scaled pieces of scenery kept at most: a few screens' worth, as many as the layers of a street on screen hold.
 std::int64_t tileBytes(const QRect& screen) {
-    return std::int64_t(screen.width()) * screen.height() * 4 * 6;
+    return std::int64_t(screen.width()) * screen.height() * 4 * 4;
 }
 
 bool idle(const QImage& image, std::int64_t unused) {
@@ -538,23 +538,17 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
 void ScenePainter::placeTiles(const QImage& picture, const QRect& from, const QRect& target) {
     const Step stretch = steps_.back();
     steps_.pop_back();
-    // Pieces scaled at the picture's own place between pixels show it as the whole picture scaled there; once it has
-    // stood still long enough for them to be made, it is drawn from them. Gliding, it takes pieces placed on whole
-    // pixels, as a copy kept whole is, which serve it at every place.
-    const QPoint corner(int(std::floor(stretch.to.x())), int(std::floor(stretch.to.y())));
-    const QRectF exact = stretch.to.translated(-QPointF(corner));
-    const bool still = tiles_.ready(picture, from, exact, screen_.translated(-corner), frame_);
-    const QPoint at = still ? corner : target.topLeft();
-    const QRectF placed = still ? exact : QRectF(QPointF(0, 0), QSizeF(target.size()));
-    const QRect visible = screen_.translated(-at);
-    // The pieces just out of sight are made a few a frame, so that scrolling brings them in ready.
+    // On whole pixels, as a copy kept whole is placed: so the pieces serve a strip at every place it glides to.
+    const QRect visible = screen_.translated(-target.topLeft());
+    // The pieces just out of sight beside the screen are made a few a frame, so that the street scrolling brings them
+    // in ready.
     constexpr int margin = ScaledTiles::side;
-    tiles_.ahead(picture, from, placed, visible.adjusted(-margin, -margin, margin, margin), frame_);
-    for (const ScaledTiles::Piece& piece : tiles_.pieces(picture, from, placed, visible, frame_)) {
+    tiles_.ahead(picture, from, target.size(), visible.adjusted(-margin, 0, margin, 0), frame_);
+    for (const ScaledTiles::Piece& piece : tiles_.pieces(picture, from, target.size(), visible, frame_)) {
         Step& step = steps_.emplace_back(stretch);
         step.kind = Step::Kind::Placed;
         step.picture = piece.image;
-        step.to = QRectF(piece.place.translated(at));
+        step.to = QRectF(piece.place.translated(target.topLeft()));
         step.reach = QRectF();
     }
 }
