@@ -102,6 +102,7 @@ const DrawList& Engine::draw() {
     list_.width = screen_.width;
     list_.height = screen_.height;
     list_.background = Color::black();
+    list_.frame = Time::frame();
     // The drawer overwrites the items in place, reusing last frame's strings.
     if (drawer_) {
         drawer_->draw(list_);

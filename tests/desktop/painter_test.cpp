@@ -372,5 +372,86 @@ TEST(Painter, TextThatChangesSizeLooksAsItsGlyphsDoAtEachSize) {
     EXPECT_EQ(unlike, 0);
 }
 
+// Channels' largest difference between two pictures of one size.
+int worstDifference(const ImagePainter& a, const ImagePainter& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color32 p = a.pixel(x, y), q = b.pixel(x, y);
+            worst =
+                std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        }
+    return worst;
+}
+
+TEST(Painter, AStripTooLargeToKeepScaledIsPaintedFromPiecesAsTheWholeStripScaledThere) {
+    // A long, smooth, see-through strip of which the canvas shows a part, gliding by frame after frame: from its second
+    // frame at one size on, it is painted from pieces scaled once. Each frame must show the strip as it is scaled whole
+    // on the spot, but for the last bit of Qt's fixed-point steps along a row; a place between pixels lands on the
+    // nearest whole pixel, as a copy kept whole does, so that the pieces serve every frame. A picture painted on its
+    // own, long after the last, is the strip scaled on the spot.
+    std::uint32_t seed = 11;
+    auto strip = std::make_shared<Texture>(400, 60, Filter::Smooth);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 400; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            strip->setPixel(x, y,
+                            {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8),
+                             std::uint8_t(x % 7 == 0 ? 0 : 255 - (seed & 63))});
+        }
+    const auto at = [&](float x, std::int64_t frame) {
+        DrawItem drawn = image(strip, {{x, 37}, {x + 1170, 37 + 135}}, Color{1, 1, 1, 0.8f});
+        return DrawList{900, 400, Color{1, 0, 1, 1}, {drawn}, frame};
+    };
+    ImagePainter pieces;
+    std::int64_t frame = 1;
+    pieces.paint(at(-710, frame));
+    for (const float x : {-710.f, -700.f, -690.4f, -43.f, 13.f, 12.6f}) {
+        pieces.paint(at(x, ++frame));
+        ImagePainter whole;
+        whole.paint(at(std::round(x), 1));
+        EXPECT_LE(worstDifference(pieces, whole), 3) << "at " << x;
+    }
+    pieces.paint(at(-690.4f, frame + 100));
+    ImagePainter whole;
+    whole.paint(at(-690.4f, 1));
+    EXPECT_EQ(worstDifference(pieces, whole), 0) << "on its own";
+}
+
+TEST(Painter, WhatAnOpaquePictureHidesIsLeftUnpaintedAndAllElseShows) {
+    // A smooth picture beneath an opaque wall, painted in bands: it may be left out only where the wall covers every
+    // pixel it would touch.
+    auto wall = std::make_shared<Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) wall->setPixel(x, y, blue);
+    DrawItem clip;
+    clip.kind = DrawItem::Kind::PushClip;
+    clip.transform = {{200, 0}, {0, 400}, {0, 0}};
+    DrawItem pop;
+    pop.kind = DrawItem::Kind::PopClip;
+    const DrawItem front = image(wall, {{100, 100}, {300.4f, 300}});
+    const DrawItem beneath = image(quadrants(Filter::Smooth), {{120, 120}, {280, 280}});
+    DrawItem seeThrough = front;
+    seeThrough.tint.a = 0.99f;
+    struct Case {
+        const char* name;
+        std::vector<DrawItem> with, without;
+        bool shows;
+    };
+    const DrawItem past = image(quadrants(Filter::Smooth), {{120, 120}, {300.7f, 280}});
+    for (const Case& c : {
+             Case{"wholly under the wall", {beneath, front}, {front}, false},
+             Case{"a pixel past its edge", {past, front}, {front}, true},
+             Case{"under a see-through wall", {beneath, seeThrough}, {seeThrough}, true},
+             Case{"under a wall cut by a clip", {beneath, clip, front, pop}, {clip, front, pop}, true},
+             Case{"over the wall", {front, beneath}, {front}, true},
+         }) {
+        ImagePainter with(8), without(8);
+        with.paint(canvas(c.with, 400, 400));
+        without.paint(canvas(c.without, 400, 400));
+        EXPECT_EQ(worstDifference(with, without) > 0, c.shows) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

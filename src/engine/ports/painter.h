@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct DrawList {
     int width = 0, height = 0;
     Color background = Color::black();
     std::vector<DrawItem> items;
+    /// The engine's frame it shows, by which a painter tells frames that follow one another from a lone picture.
+    std::int64_t frame = 0;
 };
 
 /// The port for turning a draw list into pixels, and for measuring text the same way.

@@ -25,10 +25,21 @@ constexpr qsizetype largeBytes = 1 << 20;
 constexpr int maxThreads = 8;
 // Fewer rows a band than this cost more in starting the band's painter than the band saves.
 constexpr int minBandRows = 64;
+// Qt spreads a draw of a hundred rows or more over threads of its own, which, called from several bands at once, spend
+// more in waking each other than in painting: a band holds fewer, and the threads take several bands each.
+constexpr int maxBandRows = 95;
 
 std::mutex& textLock() {
     static std::mutex lock;
     return lock;
+}
+
+// Frames painted this far apart still make a run, as when a slow frame lets the engine step twice before the next.
+constexpr std::int64_t runFrames = 8;
+
+// The scaled pieces of scenery kept at most: a few screens' worth, as many as the layers of a street on screen hold.
+std::int64_t tileBytes(const QRect& screen) {
+    return std::int64_t(screen.width()) * screen.height() * 4 * 4;
 }
 
 bool idle(const QImage& image, std::int64_t unused) {
@@ -246,6 +257,11 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const 
     if (shown.empty()) return;
     ++frame_;
     if (resized) textPictures_.restart(frame_);
+    // Scaled pieces pay over frames that follow one another. A picture painted on its own, some frames after the last,
+    // would make pieces that no frame uses again: it is scaled on the spot, as the first frame of a run is. A run
+    // begins with the very next frame, and goes on through a few frames the painter misses.
+    running_ = list.frame >= lastFrame_ && list.frame - lastFrame_ <= (running_ ? runFrames : 1);
+    lastFrame_ = list.frame;
     background_ = list.background;
     // Every cache is read and filled here, on this thread; the bands only read what this left.
     steps_.clear();
@@ -264,6 +280,8 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const 
             case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
         }
     }
+    tiles_.make(pool_);
+    findCovers();
     for (const QRect& area : shown) paintArea(picture, area);
     forgetUnused();
 }
@@ -294,7 +312,9 @@ std::vector<int> ScenePainter::bandEdges(int top, int bottom) const {
         return step.kind == Step::Kind::Text && step.item->text.style.outline > 0;
     };
     if (std::any_of(steps_.begin(), steps_.end(), outlined)) return {top, bottom};
-    const int bands = std::clamp((bottom - top) / minBandRows, 1, pool_.threads());
+    const int rows = bottom - top;
+    const int bands =
+        std::max(std::clamp(rows / minBandRows, 1, pool_.threads()), (rows + maxBandRows - 1) / maxBandRows);
     // Qt draws some things a shade apart when a clip cuts them, rather than the device's edge: a turned picture's
     // edges and samples, pixel art scaled on the spot. A band's edge moves up above such a thing, so that one band
     // paints it whole, as the whole picture would.
@@ -319,12 +339,65 @@ std::vector<int> ScenePainter::bandEdges(int top, int bottom) const {
     return edges;
 }
 
+void ScenePainter::findCovers() {
+    // A street's backdrop and pavement are opaque and wide, and much of the scenery lies behind them: what they paint
+    // over wholly need not be painted first, which leaves the picture as it would be.
+    covers_.clear();
+    std::vector<bool> clipped(steps_.size());
+    for (std::size_t i = 0, clips = 0; i < steps_.size(); ++i) {
+        if (steps_[i].kind == Step::Kind::Clip) ++clips;
+        if (steps_[i].kind == Step::Kind::Unclip && clips > 0) --clips;
+        clipped[i] = clips > 0;
+    }
+    std::size_t merging = steps_.size() + 1;
+    for (std::size_t i = steps_.size(); i-- > 0;) {
+        Step* const step = &steps_[i];
+        switch (step->kind) {
+            case Step::Kind::Copy:
+            case Step::Kind::Placed:
+            case Step::Kind::Stretch:
+            case Step::Kind::Turned: break;
+            default: continue;
+        }
+        // A pixel more all round, for where Qt rounds an edge that falls between pixels.
+        step->place = step->transform.mapRect(step->to).toAlignedRect().adjusted(-1, -1, 1, 1);
+        step->coveredBy = int(covers_.size());
+        if (clipped[i] || step->opacity < 1 || step->kind == Step::Kind::Turned) continue;
+        if (!step->picture->hasAlphaChannel()) {
+            const bool whole = step->to == QRectF(step->to.toRect());
+            step->cover =
+                (whole ? step->to.toRect() : step->to.toAlignedRect().adjusted(1, 1, -1, -1)).intersected(screen_);
+        }
+        if (step->cover.isEmpty() || hidden(step, step->cover)) continue;
+        // The pieces of a row of a scaled picture come one after another, each opaque one a cover of its own: side by
+        // side, they make one cover, which hides what they hide together.
+        if (merging == i + 1 && covers_.back().top() == step->cover.top() &&
+            covers_.back().bottom() == step->cover.bottom() && covers_.back().left() == step->cover.right() + 1) {
+            covers_.back().setLeft(step->cover.left());
+            step->coveredBy = int(covers_.size()) - 1;
+        } else {
+            covers_.push_back(step->cover);
+        }
+        merging = i;
+    }
+}
+
+bool ScenePainter::hidden(const Step* step, const QRect& rows) const {
+    const QRect painted = (step ? step->place : screen_).intersected(rows);
+    if (painted.isEmpty()) return true;
+    const auto over = covers_.begin() + (step ? step->coveredBy : std::ptrdiff_t(covers_.size()));
+    return std::any_of(covers_.begin(), over, [&](const QRect& cover) { return cover.contains(painted); });
+}
+
 void ScenePainter::replay(QImage& picture, const QRect& band) const {
     QPainter painter(&picture);
     if (!band.isNull()) painter.setClipRect(band);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRectF(screen_), toQt(background_));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect rows = band.isNull() ? screen_ : band;
+    if (!hidden(nullptr, rows)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(QRectF(screen_), toQt(background_));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     int clips = 0;
     for (const Step& step : steps_) {
         switch (step.kind) {
@@ -346,7 +419,7 @@ void ScenePainter::replay(QImage& picture, const QRect& band) const {
             default: break;
         }
         // A picture wholly outside the rows being painted costs Qt its whole set-up all the same.
-        if (!band.isNull() && !step.transform.mapRect(step.to).intersects(QRectF(band))) continue;
+        if (step.kind != Step::Kind::None && hidden(&step, rows)) continue;
         painter.setOpacity(step.opacity);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, step.smooth);
         painter.setTransform(step.transform);
@@ -388,13 +461,14 @@ void ScenePainter::forgetOtherTints(const TextureKey& key) {
 }
 
 const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,
-                                   const QRect& from, const QRect& into) {
+                                   const QRect& from, const QRect& into, bool& steady) {
     const QSize to = into.size();
     const ScaledKey scaledKey{key, from.x(), from.y(), from.width(), from.height(), to.width(), to.height()};
     auto [found, fresh] = scaled_.try_emplace(scaledKey);
     ScaledImage& cached = found->second;
     const bool stale = cached.texture.lock() != texture || cached.revision != texture->revision();
     const bool again = !fresh && !stale && cached.used >= frame_ - 1;
+    steady = again;
     if (stale) {
         cached.texture = texture;
         cached.revision = texture->revision();
@@ -452,13 +526,17 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
         step.kind = Step::Kind::Stretch;
         // Qt steps down a picture scaled without smoothing row by row from the first row it paints.
         if (!step.smooth && from.height() > 1) step.reach = step.to;
-        if (whole == from.toRect() && !target.isEmpty())
-            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target)) {
+        if (whole == from.toRect() && !target.isEmpty()) {
+            bool steady = false;
+            if (const QImage* ready = scaled(item.texture, key, *picture, whole, target, steady)) {
                 step.to = QRectF(target);
                 step.kind = Step::Kind::Placed;
                 step.picture = ready;
                 step.reach = QRectF();
+            } else if (steady && step.smooth && running_) {
+                placeTiles(*picture, whole, target);
             }
+        }
         return;
     }
     step.kind = Step::Kind::Turned;
@@ -470,6 +548,24 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
     step.to = QRectF(0, 0, size.x, size.y);
     step.transform = QTransform::fromScale(1 / size.x, 1 / size.y) * toQt(to);
     step.reach = step.transform.mapRect(step.to);
+}
+
+void ScenePainter::placeTiles(const QImage& picture, const QRect& from, const QRect& target) {
+    const Step stretch = steps_.back();
+    steps_.pop_back();
+    // On whole pixels, as a copy kept whole is placed: so the pieces serve a strip at every place it glides to.
+    const QRect visible = screen_.translated(-target.topLeft());
+    // The pieces just out of sight beside the screen are made a few a frame, so that the street scrolling brings them
+    // in ready.
+    constexpr int margin = ScaledTiles::side;
+    tiles_.ahead(picture, from, target.size(), visible.adjusted(-margin, 0, margin, 0), frame_);
+    for (const ScaledTiles::Piece& piece : tiles_.pieces(picture, from, target.size(), visible, frame_)) {
+        Step& step = steps_.emplace_back(stretch);
+        step.kind = Step::Kind::Placed;
+        step.picture = piece.image;
+        step.to = QRectF(piece.place.translated(target.topLeft()));
+        step.reach = QRectF();
+    }
 }
 
 ScenePainter::LaidText& ScenePainter::layout(const TextBlock& block) const {
@@ -610,6 +706,7 @@ void ScenePainter::forgetUnused() {
     std::erase_if(images_, [&](const auto& entry) {
         return entry.second.texture.expired() || (sweepIdle && idle(entry.second.image, frame_ - entry.second.used));
     });
+    tiles_.forget(frame_, tileBytes(screen_));
     if (sweepIdle) {
         std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.used > keepFrames; });
         textPictures_.forget(frame_, keepFrames);

@@ -16,6 +16,7 @@
 #include "engine/ports/painter.h"
 #include "platform/desktop/paint/band_pool.h"
 #include "platform/desktop/paint/text_pictures.h"
+#include "platform/desktop/paint/scaled_tiles.h"
 
 class QPainter;
 
@@ -23,7 +24,8 @@ namespace engine {
 
 /// Paints draw lists into a picture in memory, for the window and for pictures alike. It keeps what is costly to make
 /// each frame (textures turned into images, laid-out text) for as long as the frames keep using it. A large picture is
-/// painted in horizontal bands at once on several threads, each band exactly as the whole would paint it.
+/// painted in horizontal bands at once on several threads, each band exactly as the whole would paint it, and what an
+/// opaque picture covers wholly is left unpainted.
 class ScenePainter {
 public:
     /// The threads to paint with where none are named: a few of the machine's cores, leaving the rest to the app.
@@ -117,20 +119,32 @@ private:
         LaidText* text = nullptr;
         /// The pixels it may touch, for what a band's edge must not cut; empty for the rest.
         QRectF reach;
+        /// The pixels it paints over with opaque colours, hiding what lies below.
+        QRect cover;
+        /// The pixels it may paint, and how many of the covers that follow it lie over it.
+        QRect place;
+        int coveredBy = 0;
     };
 
     const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
     /// Lets go of the texture's copies in other colours that the last frames did not draw.
     void forgetOtherTints(const TextureKey& key);
-    /// The region already scaled to the rectangle's size, once it is asked for in a second frame running; null before.
+    /// The region already scaled to the rectangle's size, once it is asked for in a second frame running; null before,
+    /// and for a copy too large to keep whole. `steady` tells whether the last frame drew it at this size as well.
     const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
-                         const QRect& into);
+                         const QRect& into, bool& steady);
+    /// Turns the last step, a smooth stretch of `from` into `target`, into copies of the scaled pieces on screen.
+    void placeTiles(const QImage& picture, const QRect& from, const QRect& target);
     LaidText& layout(const TextBlock& block) const;
     /// `joined` for a piece of a picture drawn in pieces, which must meet its neighbours on whole pixels.
     void prepareImage(const DrawItem& item, bool joined);
     void prepareText(const DrawItem& item);
     /// Paints the prepared steps over one area of the picture, in bands where it is large.
     void paintArea(QImage& picture, const QRect& area);
+    /// Notes what each step paints and which opaque pictures painted after it cover it.
+    void findCovers();
+    /// Painted over wholly within `rows` by the opaque pictures after it, or, for a null step, by any.
+    bool hidden(const Step* step, const QRect& rows) const;
     /// Paints the steps onto a picture whose rows outside `band` are left as they are.
     void replay(QImage& picture, const QRect& band) const;
     /// The rows where the bands meet, from `top` to `bottom`; two for one band.
@@ -145,13 +159,19 @@ private:
     /// The list's own pixels, which is all of a picture that can show.
     QRect screen_;
     std::vector<Step> steps_;
+    /// The opaque pictures' covers, from the last painted to the first.
+    std::vector<QRect> covers_;
     Color background_;
     BandPool pool_;
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
+    ScaledTiles tiles_;
     mutable std::unordered_map<std::string, LaidText> texts_;
     TextPictures textPictures_;
     mutable std::int64_t frame_ = 0;
+    /// The engine's frame the last list showed, and whether this one follows it closely.
+    std::int64_t lastFrame_ = 0;
+    bool running_ = false;
 };
 
 }  // namespace engine
