@@ -15,8 +15,8 @@
 
 #include "engine/ports/painter.h"
 #include "platform/desktop/paint/band_pool.h"
-#include "platform/desktop/paint/text_pictures.h"
 #include "platform/desktop/paint/scaled_tiles.h"
+#include "platform/desktop/paint/text_pictures.h"
 
 class QPainter;
 
