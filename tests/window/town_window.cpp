@@ -108,19 +108,23 @@ private:
         }
         TownMain* main = town();
         if (!main || main->tutorialStep() != 100) return std::nullopt;
+        if (mine_) return std::nullopt;
         // A stamp for everyone: the two players are no friends.
-        if (Node* all = shown("lookall"); all && !stamped_ && pressable(all)) return onCanvas(all);
-        if (Node* stamp = shown("Stamp3"); stamp && !stamped_) {
-            stamped_ = true;
+        if (Node* all = shown("lookall"); all && pressable(all)) return onCanvas(all);
+        // A tap reaches the window a moment after it was asked for, when the character it aimed at may have walked on
+        // or another may have stepped in front: each tap is tried again a few seconds on until the stamp is up.
+        if (Node* stamp = shown("Stamp3")) {
+            if (--stampWait_ > 0) return std::nullopt;
+            stampWait_ = 6;
             return onCanvas(stamp);
         }
-        if (!opened_ && main->tplayer && main->cb && main->cb->cam && std::filesystem::exists(go)) {
+        if (--openWait_ <= 0 && main->tplayer && main->cb && main->cb->cam && std::filesystem::exists(go)) {
             // Another character may stand in front of the player's: then the player first walks to a clear spot.
             const Camera& camera = *main->cb->cam;
             Node& group = main->tplayer->charaAct->node();
             const Vec2 own = camera.worldToScreenPoint(group.get<CharaAct>()->col1->get<Collider>()->bounds().centre());
             if (meets(camera, own) == &group) {
-                opened_ = true;
+                openWait_ = 6;
                 return logical(own);
             }
             const Vec3 at = group.position();
@@ -164,8 +168,8 @@ private:
     }
 
     int frames_ = 0, taps_ = 0;
-    int homeWait_ = 0;
-    bool opened_ = false, stamped_ = false, readySaid_ = false, mine_ = false;
+    int homeWait_ = 0, openWait_ = 0, stampWait_ = 0;
+    bool readySaid_ = false, mine_ = false;
     std::string scene_;
     std::set<std::string> seen_, stamps_;
 };
