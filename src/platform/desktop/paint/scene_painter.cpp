@@ -42,6 +42,12 @@ std::int64_t tileBytes(const QRect& screen) {
     return std::int64_t(screen.width()) * screen.height() * 4 * 4;
 }
 
+// Pieces pay where a picture is drawn much larger than it is, as scenery on a large screen; near its own size Qt scales
+// it on the spot fast enough, and the pieces' memory would be spent for little.
+bool magnified(QSize from, QSize to) {
+    return std::int64_t(to.width()) * to.height() > 2 * std::int64_t(from.width()) * from.height();
+}
+
 bool idle(const QImage& image, std::int64_t unused) {
     return unused > (image.sizeInBytes() >= largeBytes ? keepLargeFrames : keepFrames);
 }
@@ -533,7 +539,7 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
                 step.kind = Step::Kind::Placed;
                 step.picture = ready;
                 step.reach = QRectF();
-            } else if (steady && step.smooth && running_) {
+            } else if (steady && step.smooth && running_ && magnified(whole.size(), target.size())) {
                 placeTiles(*picture, whole, target);
             }
         }
