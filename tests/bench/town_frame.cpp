@@ -128,9 +128,13 @@ int main() {
         return times;
     };
     const std::vector<double> small = frames();
-    // As many pixels as a 1280x720 window paints on a screen of twice the density.
+    // As many pixels as a 1280x720 window paints on a screen of twice the density. The window paints the frames after
+    // it grows, as it does those of the entry before the first run: what the new size costs once is not the walk's.
     play.engine().resize(kLargeWidth, kLargeHeight);
-    play.step(60);
+    for (int i = 0; i < 60; ++i) {
+        play.step();
+        play.host().paint();
+    }
     const std::vector<double> large = frames();
     std::printf("town_characters %d\n", int(main->cast().size()));
     std::printf("town_update_p99_ms %.3f\n", percentile(updates, 0.99));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/draw/draw_writer.h"
@@ -416,6 +419,134 @@ TEST(Painter, AStripTooLargeToKeepScaledIsPaintedFromPiecesAsTheWholeStripScaled
     ImagePainter whole;
     whole.paint(at(-690.4f, 1));
     EXPECT_EQ(worstDifference(pieces, whole), 0) << "on its own";
+}
+
+TEST(Painter, TwoStripsSideBySideGlidingBetweenPixelsMeetWithNoGapFrameAfterFrame) {
+    // Pieces side by side round their edges anew as they glide, so each strip comes out a pixel wider or narrower from
+    // one frame to the next, and is joined to its neighbour only while both are drawn: its scaled pieces must still
+    // fill it to its edge, and follow the whole strip scaled there.
+    auto strip = std::make_shared<Texture>(400, 60, Filter::Smooth);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 400; ++x)
+            strip->setPixel(x, y, {std::uint8_t(x * 255 / 399), std::uint8_t(y * 4), 120, 255});
+    constexpr float width = 585.3f, top = 37.4f, bottom = 172.6f;
+    const auto at = [&](float x, bool both, std::int64_t frame) {
+        std::vector<DrawItem> items{image(strip, {{x, top}, {x + width, bottom}})};
+        if (both) items.push_back(image(strip, {{x + width, top}, {x + 2 * width, bottom}}));
+        return DrawList{900, 400, Color{1, 0, 1, 1}, std::move(items), frame};
+    };
+    const Color32 backdrop{255, 0, 255, 255};
+    ImagePainter pieces;
+    std::int64_t frame = 0;
+    for (const float x : {-300.2f, -300.2f, -299.7f, -299.1f, -298.6f, -298.05f, -297.5f, -296.9f})
+        for (const bool both : {true, true, false, true}) {
+            pieces.paint(at(x, both, ++frame));
+            ImagePainter whole;
+            whole.paint(at(x, both, 0));
+            // Inside the strips' edges, which a lone strip puts between pixels; the seam between two on whole pixels.
+            const int right = int(std::floor(x + (both ? 2 : 1) * width)) - 2;
+            int worst = 0, gaps = 0;
+            for (int y = int(std::ceil(top)) + 1; y < int(std::floor(bottom)) - 1; ++y)
+                for (int column = 0; column <= right; ++column) {
+                    const Color32 p = pieces.pixel(column, y), q = whole.pixel(column, y);
+                    worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                }
+            for (int y = int(std::lround(top)); both && y < int(std::lround(bottom)); ++y)
+                for (int column = 0; column < int(std::lround(x + 2 * width)); ++column)
+                    gaps += pieces.pixel(column, y) == backdrop;
+            EXPECT_LE(worst, 3) << "at " << x << (both ? ", both strips" : ", one strip");
+            EXPECT_EQ(gaps, 0) << "at " << x;
+        }
+}
+
+TEST(Painter, PixelArtScaledOnTheSpotIsWhatQtDrawsOnTheWholeCanvas) {
+    // Pixel art at a new size is drawn on a picture of its own and copied from there, so that a band's edge may cut it:
+    // sprites across the bands and the canvas's edges, opaque and see-through, must each come out as Qt draws them
+    // on the whole canvas.
+    ImagePainter banded(8);
+    std::uint32_t seed = 5;
+    auto art = std::make_shared<Texture>(13, 17);
+    QImage reference(13, 17, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 13; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const Color32 pixel{std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8),
+                                std::uint8_t(x % 4 == 0 ? 0 : 255)};
+            art->setPixel(x, y, pixel);
+            // Rows run down in Qt's pictures, up in textures.
+            reference.setPixel(x, 16 - y, pixel.a ? qRgba(pixel.r, pixel.g, pixel.b, 255) : 0);
+        }
+    QImage expected(700, 700, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    QPainter qt(&expected);
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 20; ++i) {
+        // Each at a size of its own: one drawn twice at a size in a frame is copied from one scaling.
+        const float x = -30.3f + float(i % 5) * 151.7f, y = -20.6f + float(i / 5) * 183.3f;
+        const float opacity = i % 3 ? 1.f : 0.6f;
+        const Rect place{{x, y}, {x + 157.3f + float(i) * 1.3f, y + 211.7f}};
+        items.push_back(image(art, place, Color{1, 1, 1, opacity}));
+        qt.setOpacity(opacity);
+        qt.drawImage(QRectF(x, y, place.size().x, place.size().y), reference, QRectF(0, 0, 13, 17));
+    }
+    qt.end();
+    banded.paint(canvas(items, 700, 700));
+    int differ = 0;
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 700; ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const Color32 got = banded.pixel(x, y);
+            differ += got.r != qRed(want) || got.g != qGreen(want) || got.b != qBlue(want);
+        }
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(Painter, ACopyPartlyUnderOpaquePicturesShowsAllTheyLeave) {
+    // What opaque pictures painted later cover along a copy's edges is left out of it: every pixel they leave must
+    // still be the copy's own, from the right place in it.
+    std::uint32_t seed = 3;
+    auto noise = std::make_shared<Texture>(120, 90);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise->setPixel(x, y, {std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8), 255});
+        }
+    auto wall = std::make_shared<Texture>(1, 1);
+    wall->setPixel(0, 0, blue);
+    const QRect copy(40, 30, 120, 90);
+    struct Case {
+        const char* name;
+        std::vector<QRect> walls;
+    };
+    for (const Case& c : {
+             Case{"its top", {{20, 10, 200, 50}}},
+             Case{"its bottom", {{0, 100, 300, 40}}},
+             Case{"its left", {{30, 0, 40, 200}}},
+             Case{"its right", {{150, 20, 30, 120}}},
+             Case{"top and left, then bottom", {{0, 0, 300, 40}, {0, 0, 60, 300}, {0, 110, 300, 40}}},
+             Case{"two walls side by side over its top", {{30, 20, 80, 30}, {110, 20, 80, 30}}},
+             Case{"a wall inside it", {{70, 60, 30, 20}}},
+             Case{"all of it", {{0, 0, 300, 200}}},
+         }) {
+        std::vector<DrawItem> items{image(
+            noise, Rect{{float(copy.x()), float(copy.y())}, {float(copy.right() + 1), float(copy.bottom() + 1)}})};
+        for (const QRect& at : c.walls)
+            items.push_back(
+                image(wall, {{float(at.x()), float(at.y())}, {float(at.right() + 1), float(at.bottom() + 1)}}));
+        ImagePainter painter(8);
+        painter.paint(canvas(items, 300, 200));
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) {
+                const bool walled =
+                    std::any_of(c.walls.begin(), c.walls.end(), [&](const QRect& at) { return at.contains(x, y); });
+                const Color32 want = walled                ? blue
+                                     : copy.contains(x, y) ? noise->pixel(x - copy.x(), 89 - (y - copy.y()))
+                                                           : Color32{0, 0, 0, 255};
+                wrong += !(painter.pixel(x, y) == want);
+            }
+        EXPECT_EQ(wrong, 0) << c.name;
+    }
 }
 
 TEST(Painter, WhatAnOpaquePictureHidesIsLeftUnpaintedAndAllElseShows) {

@@ -14,13 +14,42 @@ constexpr int aheadPerFrame = 8;
 // Qt spreads a draw of a hundred rows or more over threads of its own, which the pool's threads only wait on.
 constexpr int sliceRows = 86;
 
-bool opaque(const QImage& image, const QRect& rows) {
-    for (int y = rows.top(); y <= rows.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) != 255) return false;
+// What a row of a piece shows: from its first to its last pixel that is not wholly transparent, and whether every
+// pixel is opaque.
+struct RowShape {
+    int first = 0, last = -1;
+    bool opaque = false;
+};
+
+RowShape rowShape(const QImage& image, int y) {
+    RowShape shape;
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int width = image.width();
+    if (!image.hasAlphaChannel()) return {0, width - 1, true};
+    shape.first = width;
+    shape.opaque = true;
+    for (int x = 0; x < width; ++x) {
+        const int alpha = qAlpha(row[x]);
+        if (alpha != 255) shape.opaque = false;
+        if (alpha == 0) continue;
+        shape.first = std::min(shape.first, x);
+        shape.last = x;
     }
-    return true;
+    return shape;
+}
+
+// The rows' content together, and their longest run of opaque rows.
+ScaledTiles::Shape shapeOf(const std::vector<RowShape>& rows, int width) {
+    ScaledTiles::Shape shape;
+    int run = 0, longest = 0, end = 0;
+    for (int y = 0; y < int(rows.size()); ++y) {
+        const RowShape& row = rows[std::size_t(y)];
+        if (row.last >= row.first) shape.content |= QRect(row.first, y, row.last - row.first + 1, 1);
+        run = row.opaque ? run + 1 : 0;
+        if (run > longest) longest = run, end = y;
+    }
+    if (longest > 0) shape.solid = QRect(0, end - longest + 1, width, longest);
+    return shape;
 }
 
 }  // namespace
@@ -66,9 +95,10 @@ std::vector<ScaledTiles::Piece> ScaledTiles::pieces(const QImage& picture, const
     std::vector<Piece> pieces;
     const QRect cells = grid(size, visible);
     for (int row = cells.top(); row <= cells.bottom(); ++row)
-        for (int column = cells.left(); column <= cells.right(); ++column)
-            pieces.push_back(
-                {&tile({scaling, column, row}, picture, from, size, frame).image, placeOf(size, column, row)});
+        for (int column = cells.left(); column <= cells.right(); ++column) {
+            Tile& made = tile({scaling, column, row}, picture, from, size, frame);
+            pieces.push_back({&made.image, &made.shape, placeOf(size, column, row)});
+        }
     return pieces;
 }
 
@@ -100,7 +130,9 @@ void ScaledTiles::make(BandPool& pool) {
     }
     // Each piece is made in slices of fewer rows than Qt would spread over threads of its own, on the pool's threads.
     const int slices = (side + sliceRows - 1) / sliceRows;
-    std::vector<char> opaqueRows(pending_.size() * std::size_t(slices), 1);
+    std::vector<std::vector<RowShape>> rows(pending_.size());
+    for (std::size_t which = 0; which < pending_.size(); ++which)
+        rows[which].resize(std::size_t(pending_[which].tile->image.height()));
     pool.run(int(pending_.size()) * slices, [&](int index) {
         const std::size_t which = std::size_t(index / slices);
         const Pending& job = pending_[which];
@@ -109,8 +141,8 @@ void ScaledTiles::make(BandPool& pool) {
         if (top >= image.height()) return;
         const QRect slice(0, top, image.width(), std::min(sliceRows, image.height() - top));
         // A picture of its own on the same pixels: Qt lets a picture have one painter at a time.
-        QImage rows(pixels[which], image.width(), image.height(), image.bytesPerLine(), image.format());
-        QPainter painter(&rows);
+        QImage pixelsOf(pixels[which], image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&pixelsOf);
         painter.setClipRect(slice);
         // The same part of the whole picture smoothly scaled, in the colours the whole would put over an empty
         // picture: its pixels beside the next piece's come from the same samples.
@@ -118,16 +150,15 @@ void ScaledTiles::make(BandPool& pool) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QRectF(-QPointF(job.place.topLeft()), QSizeF(job.size)), *job.picture, QRectF(job.from));
         painter.end();
-        if (image.hasAlphaChannel()) opaqueRows[std::size_t(index)] = opaque(rows, slice);
+        for (int y = slice.top(); y <= slice.bottom(); ++y) rows[which][std::size_t(y)] = rowShape(pixelsOf, y);
     });
     for (std::size_t index = 0; index < pending_.size(); ++index) {
-        // A piece wholly inside a see-through picture's opaque part is copied rather than blended, and hides what
-        // lies beneath it.
-        QImage& image = pending_[index].tile->image;
-        const auto first = opaqueRows.begin() + std::ptrdiff_t(index) * slices;
-        if (image.hasAlphaChannel() && std::all_of(first, first + slices, [](char all) { return all != 0; }))
-            image.reinterpretAsFormat(QImage::Format_RGB32);
-        bytes_ += image.sizeInBytes();
+        Tile& tile = *pending_[index].tile;
+        tile.shape = shapeOf(rows[index], tile.image.width());
+        // A piece wholly inside a see-through picture's opaque part is copied rather than blended.
+        if (tile.image.hasAlphaChannel() && tile.shape.solid == tile.image.rect())
+            tile.image.reinterpretAsFormat(QImage::Format_RGB32);
+        bytes_ += tile.image.sizeInBytes();
     }
     pending_.clear();
 }

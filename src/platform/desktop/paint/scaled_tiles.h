@@ -20,9 +20,16 @@ public:
     /// The side of a piece, in the scaled picture's pixels.
     static constexpr int side = 256;
 
+    /// Where a piece shows anything, and where it is wholly opaque, in its own pixels.
+    struct Shape {
+        QRect content;
+        /// Rows right across it, for what it hides of the pictures below.
+        QRect solid;
+    };
     struct Piece {
-        /// Made by `make`, which fills the image this points to.
+        /// Made by `make`, which fills the image and the shape these point to.
         const QImage* image;
+        const Shape* shape;
         /// Where it lies in the scaled picture.
         QRect place;
     };
@@ -58,6 +65,7 @@ private:
     };
     struct Tile {
         QImage image;
+        Shape shape;
         std::int64_t used = 0;
     };
     struct Pending {

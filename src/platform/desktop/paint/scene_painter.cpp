@@ -157,6 +157,11 @@ bool worthKeeping(QSize from, const QRect& to, const QRect& screen) {
     return held <= smallArea || (held <= 2 * area(from) && held <= 2 * area(to.intersected(screen).size()));
 }
 
+// The pixels a picture drawn into the rectangle surely paints whole.
+QRect coveredPixels(const QRectF& to) {
+    return to == QRectF(to.toRect()) ? to.toRect() : to.toAlignedRect().adjusted(1, 1, -1, -1);
+}
+
 // Made for every text of every frame, so out of its numbers' bytes rather than their decimals.
 std::string layoutKey(const TextBlock& block) {
     const float numbers[] = {block.style.size, block.wrapWidth, block.lineSpacing};
@@ -286,6 +291,8 @@ void ScenePainter::paint(QImage& picture, const DrawList& list, std::span<const 
             case DrawItem::Kind::PopClip: steps_.push_back({.kind = Step::Kind::Unclip}); break;
         }
     }
+    makeScaled();
+    drawArtWhole();
     tiles_.make(pool_);
     findCovers();
     for (const QRect& area : shown) paintArea(picture, area);
@@ -365,15 +372,26 @@ void ScenePainter::findCovers() {
             case Step::Kind::Turned: break;
             default: continue;
         }
+        step->coveredBy = int(covers_.size());
+        // A piece of a scaled picture is copied only where it shows anything, and hides what lies below where it is
+        // opaque.
+        if (step->shape) {
+            const QRect from = step->from.toRect(), content = step->shape->content.intersected(from);
+            const QPoint offset = step->to.toRect().topLeft() - from.topLeft();
+            step->from = QRectF(content);
+            step->to = QRectF(content.translated(offset));
+            step->solid = step->shape->solid.intersected(content).translated(offset);
+            if (content.isEmpty()) {
+                step->kind = Step::Kind::None;
+                continue;
+            }
+        }
+        trimCovered(*step);
+        if (step->kind == Step::Kind::None) continue;
         // A pixel more all round, for where Qt rounds an edge that falls between pixels.
         step->place = step->transform.mapRect(step->to).toAlignedRect().adjusted(-1, -1, 1, 1);
-        step->coveredBy = int(covers_.size());
         if (clipped[i] || step->opacity < 1 || step->kind == Step::Kind::Turned) continue;
-        if (!step->picture->hasAlphaChannel()) {
-            const bool whole = step->to == QRectF(step->to.toRect());
-            step->cover =
-                (whole ? step->to.toRect() : step->to.toAlignedRect().adjusted(1, 1, -1, -1)).intersected(screen_);
-        }
+        step->cover = (step->picture->hasAlphaChannel() ? step->solid : coveredPixels(step->to)).intersected(screen_);
         if (step->cover.isEmpty() || hidden(step, step->cover)) continue;
         // The pieces of a row of a scaled picture come one after another, each opaque one a cover of its own: side by
         // side, they make one cover, which hides what they hide together.
@@ -386,6 +404,44 @@ void ScenePainter::findCovers() {
         }
         merging = i;
     }
+}
+
+void ScenePainter::trimCovered(Step& step) const {
+    // Only a copy on whole pixels can be cut exactly; the covers are those of the pictures painted after it.
+    if ((step.kind != Step::Kind::Copy && step.kind != Step::Kind::Placed) || step.to != QRectF(step.to.toRect()))
+        return;
+    const QRect before = step.to.toRect();
+    QRect drawn = before;
+    const auto covers = std::span(covers_).first(std::size_t(step.coveredBy));
+    for (bool cut = true; cut && !drawn.isEmpty();) {
+        cut = false;
+        for (const QRect& cover : covers) {
+            const bool across = cover.left() <= drawn.left() && cover.right() >= drawn.right();
+            const bool down = cover.top() <= drawn.top() && cover.bottom() >= drawn.bottom();
+            if (across && cover.top() <= drawn.top() && cover.bottom() >= drawn.top()) {
+                drawn.setTop(cover.bottom() + 1);
+            } else if (across && cover.bottom() >= drawn.bottom() && cover.top() <= drawn.bottom()) {
+                drawn.setBottom(cover.top() - 1);
+            } else if (down && cover.left() <= drawn.left() && cover.right() >= drawn.left()) {
+                drawn.setLeft(cover.right() + 1);
+            } else if (down && cover.right() >= drawn.right() && cover.left() <= drawn.right()) {
+                drawn.setRight(cover.left() - 1);
+            } else {
+                continue;
+            }
+            cut = true;
+            if (drawn.isEmpty()) break;
+        }
+    }
+    if (drawn == before) return;
+    if (drawn.isEmpty()) {
+        step.kind = Step::Kind::None;
+        return;
+    }
+    const QRectF from = step.kind == Step::Kind::Placed ? QRectF(step.picture->rect()) : step.from;
+    step.from = QRectF(from.topLeft() + QPointF(drawn.topLeft() - before.topLeft()), QSizeF(drawn.size()));
+    step.to = QRectF(drawn);
+    step.kind = Step::Kind::Copy;
 }
 
 bool ScenePainter::hidden(const Step* step, const QRect& rows) const {
@@ -466,27 +522,42 @@ void ScenePainter::forgetOtherTints(const TextureKey& key) {
     });
 }
 
-const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,
-                                   const QRect& from, const QRect& into, bool& steady) {
-    const QSize to = into.size();
+ScenePainter::ScaledImage& ScenePainter::scaledEntry(const TexturePtr& texture, const TextureKey& key,
+                                                     const QRect& from, QSize to, bool& steady) {
     const ScaledKey scaledKey{key, from.x(), from.y(), from.width(), from.height(), to.width(), to.height()};
     auto [found, fresh] = scaled_.try_emplace(scaledKey);
     ScaledImage& cached = found->second;
     const bool stale = cached.texture.lock() != texture || cached.revision != texture->revision();
-    const bool again = !fresh && !stale && cached.used >= frame_ - 1;
-    steady = again;
+    steady = !fresh && !stale && cached.used >= frame_ - 1;
     if (stale) {
         cached.texture = texture;
         cached.revision = texture->revision();
         cached.image = QImage();
     }
-    // A size that changes every frame, as in a tween, is drawn scaled on the spot rather than copied each time.
-    if (cached.image.isNull() && again && worthKeeping(from.size(), into, screen_))
-        cached.image = picture.copy(from).scaled(
-            to, Qt::IgnoreAspectRatio,
-            texture->filter() == Filter::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
     cached.used = frame_;
-    return cached.image.isNull() ? nullptr : &cached.image;
+    return cached;
+}
+
+const QImage* ScenePainter::scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture,
+                                   const QRect& from, const QRect& into, bool& steady) {
+    ScaledImage& cached = scaledEntry(texture, key, from, into.size(), steady);
+    // A size that changes every frame, as in a tween, is drawn scaled on the spot rather than copied each time.
+    if (cached.image.isNull() && !cached.making && steady && worthKeeping(from.size(), into, screen_)) {
+        cached.making = true;
+        scalings_.push_back({&cached, &picture, from, into.size(),
+                             texture->filter() == Filter::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation});
+    }
+    return cached.image.isNull() && !cached.making ? nullptr : &cached.image;
+}
+
+void ScenePainter::makeScaled() {
+    // A crowd taking new poses at once asks for many copies in one frame.
+    pool_.run(int(scalings_.size()), [&](int index) {
+        const Scaling& job = scalings_[std::size_t(index)];
+        job.into->image = job.picture->copy(job.from).scaled(job.size, Qt::IgnoreAspectRatio, job.mode);
+    });
+    for (const Scaling& job : scalings_) job.into->making = false;
+    scalings_.clear();
 }
 
 void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
@@ -539,8 +610,14 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
                 step.kind = Step::Kind::Placed;
                 step.picture = ready;
                 step.reach = QRectF();
-            } else if (steady && step.smooth && running_ && magnified(whole.size(), target.size())) {
-                placeTiles(*picture, whole, target);
+            } else if (step.smooth && running_ && magnified(whole.size(), target.size())) {
+                // A strip of pieces side by side gliding by rounds its edges anew each frame, and it is joined only
+                // while its neighbour is on screen, so its width comes out a pixel more or less from one frame to the
+                // next: its pieces are made at the width it rounds up to, and cut to where it lies, so that one set
+                // serves it wherever it goes.
+                const QSize size(int(std::ceil(into.width() - 1e-3)), int(std::ceil(into.height() - 1e-3)));
+                if (size != target.size()) scaledEntry(item.texture, key, whole, size, steady);
+                if (steady) placeTiles(*picture, whole, target, size);
             }
         }
         return;
@@ -556,21 +633,67 @@ void ScenePainter::prepareImage(const DrawItem& item, bool joined) {
     step.reach = step.transform.mapRect(step.to);
 }
 
-void ScenePainter::placeTiles(const QImage& picture, const QRect& from, const QRect& target) {
+void ScenePainter::drawArtWhole() {
+    // Qt steps down pixel art scaled on the spot row by row from the first row it paints, so a band that began inside
+    // it would sample other rows: drawn alone on a picture whose edges are the screen's where it meets them, it comes
+    // out as the whole screen draws it, and its copy may be cut anywhere. A clip cuts it as a band would, so what lies
+    // under one keeps its band whole as before.
+    std::vector<Step*> art;
+    int clips = 0;
+    for (Step& step : steps_) {
+        if (step.kind == Step::Kind::Clip) ++clips;
+        if (step.kind == Step::Kind::Unclip && clips > 0) --clips;
+        if (clips == 0 && step.kind == Step::Kind::Stretch && !step.smooth && !step.reach.isEmpty())
+            art.push_back(&step);
+    }
+    artWhole_.clear();
+    std::vector<QRect> places;
+    for (const Step* step : art) {
+        const QRect place = step->to.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(screen_);
+        places.push_back(place);
+        QImage& picture = artWhole_.emplace_back();
+        if (place.isEmpty()) continue;
+        picture = QImage(place.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    pool_.run(int(art.size()), [&](int index) {
+        QImage& picture = artWhole_[std::size_t(index)];
+        if (picture.isNull()) return;
+        const Step& step = *art[std::size_t(index)];
+        QPainter painter(&picture);
+        // Moved by whole pixels, so that Qt rounds and samples it as it would in place.
+        painter.drawImage(step.to.translated(-places[std::size_t(index)].topLeft()), *step.picture, step.from);
+    });
+    for (std::size_t i = 0; i < art.size(); ++i) {
+        Step& step = *art[i];
+        if (!step.picture->hasAlphaChannel()) step.solid = coveredPixels(step.to);
+        step.kind = artWhole_[i].isNull() ? Step::Kind::None : Step::Kind::Placed;
+        step.picture = &artWhole_[i];
+        step.to = QRectF(places[i]);
+        step.from = QRectF();
+        step.reach = QRectF();
+    }
+}
+
+void ScenePainter::placeTiles(const QImage& picture, const QRect& from, const QRect& target, QSize size) {
     const Step stretch = steps_.back();
     steps_.pop_back();
     // On whole pixels, as a copy kept whole is placed: so the pieces serve a strip at every place it glides to.
-    const QRect visible = screen_.translated(-target.topLeft());
+    const QRect visible = screen_.translated(-target.topLeft()).intersected(QRect(QPoint(0, 0), target.size()));
     // The pieces just out of sight beside the screen are made a few a frame, so that the street scrolling brings them
     // in ready.
     constexpr int margin = ScaledTiles::side;
-    tiles_.ahead(picture, from, target.size(), visible.adjusted(-margin, 0, margin, 0), frame_);
-    for (const ScaledTiles::Piece& piece : tiles_.pieces(picture, from, target.size(), visible, frame_)) {
+    tiles_.ahead(picture, from, size, visible.adjusted(-margin, 0, margin, 0), frame_);
+    for (const ScaledTiles::Piece& piece : tiles_.pieces(picture, from, size, visible, frame_)) {
+        const QRect shown = piece.place.intersected(QRect(QPoint(0, 0), target.size()));
+        if (shown.isEmpty()) continue;
         Step& step = steps_.emplace_back(stretch);
-        step.kind = Step::Kind::Placed;
+        step.kind = Step::Kind::Copy;
         step.picture = piece.image;
-        step.to = QRectF(piece.place.translated(target.topLeft()));
+        step.from = QRectF(shown.translated(-piece.place.topLeft()));
+        step.to = QRectF(shown.translated(target.topLeft()));
         step.reach = QRectF();
+        step.shape = piece.shape;
     }
 }
 

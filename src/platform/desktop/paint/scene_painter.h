@@ -88,6 +88,16 @@ private:
         /// Empty until the region has been drawn at this size in two frames running.
         QImage image;
         std::int64_t used = 0;
+        /// Asked for this frame, to be made with the others before the painting.
+        bool making = false;
+    };
+    /// A scaled copy to make, by `makeScaled`.
+    struct Scaling {
+        ScaledImage* into;
+        const QImage* picture;
+        QRect from;
+        QSize size;
+        Qt::TransformationMode mode;
     };
 
     /// One thing to paint with every look-up done, so that the bands only read it.
@@ -124,17 +134,31 @@ private:
         /// The pixels it may paint, and how many of the covers that follow it lie over it.
         QRect place;
         int coveredBy = 0;
+        /// For a piece of a scaled picture, where it shows anything and where it is opaque, known once it is made.
+        const ScaledTiles::Shape* shape = nullptr;
+        /// Where a picture with see-through parts paints opaque pixels all the same.
+        QRect solid;
     };
 
     const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
     /// Lets go of the texture's copies in other colours that the last frames did not draw.
     void forgetOtherTints(const TextureKey& key);
-    /// The region already scaled to the rectangle's size, once it is asked for in a second frame running; null before,
-    /// and for a copy too large to keep whole. `steady` tells whether the last frame drew it at this size as well.
+    /// The region scaled to the rectangle's size, once it is asked for in a second frame running, made by the next
+    /// `makeScaled`; null before, and for a copy too large to keep whole. `steady` tells whether the last frame drew it
+    /// at this size as well. The region's entry at this size, noted as used by this frame; `steady` tells whether the
+    /// last frame used it too.
+    ScaledImage& scaledEntry(const TexturePtr& texture, const TextureKey& key, const QRect& from, QSize to,
+                             bool& steady);
     const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
                          const QRect& into, bool& steady);
-    /// Turns the last step, a smooth stretch of `from` into `target`, into copies of the scaled pieces on screen.
-    void placeTiles(const QImage& picture, const QRect& from, const QRect& target);
+    /// Makes the scaled copies this frame asked for, on the pool's threads.
+    void makeScaled();
+    /// Draws each piece of pixel art scaled on the spot whole into a picture of its own, on the pool's threads, as the
+    /// whole screen would draw it, and makes its step a copy of that: so a band's edge may cut it like any other.
+    void drawArtWhole();
+    /// Turns the last step, a smooth stretch of `from` into `target`, into copies of the pieces on screen of `from`
+    /// scaled to `size`, which is `target`'s or a pixel more, cut to `target`.
+    void placeTiles(const QImage& picture, const QRect& from, const QRect& target, QSize size);
     LaidText& layout(const TextBlock& block) const;
     /// `joined` for a piece of a picture drawn in pieces, which must meet its neighbours on whole pixels.
     void prepareImage(const DrawItem& item, bool joined);
@@ -143,6 +167,8 @@ private:
     void paintArea(QImage& picture, const QRect& area);
     /// Notes what each step paints and which opaque pictures painted after it cover it.
     void findCovers();
+    /// Leaves out of a copy the rows and columns along its edges that opaque pictures painted after it cover.
+    void trimCovered(Step& step) const;
     /// Painted over wholly within `rows` by the opaque pictures after it, or, for a null step, by any.
     bool hidden(const Step* step, const QRect& rows) const;
     /// Paints the steps onto a picture whose rows outside `band` are left as they are.
@@ -161,10 +187,13 @@ private:
     std::vector<Step> steps_;
     /// The opaque pictures' covers, from the last painted to the first.
     std::vector<QRect> covers_;
+    /// This frame's pixel art drawn whole, with where each lies.
+    std::vector<QImage> artWhole_;
     Color background_;
     BandPool pool_;
     std::unordered_map<TextureKey, CachedImage, TextureKeyHash> images_;
     std::unordered_map<ScaledKey, ScaledImage, ScaledKeyHash> scaled_;
+    std::vector<Scaling> scalings_;
     ScaledTiles tiles_;
     mutable std::unordered_map<std::string, LaidText> texts_;
     TextPictures textPictures_;
