@@ -377,14 +377,14 @@ void ScenePainter::findCovers() {
         // opaque.
         if (step->shape) {
             const QRect from = step->from.toRect(), content = step->shape->content.intersected(from);
-            const QPoint offset = step->to.toRect().topLeft() - from.topLeft();
-            step->from = QRectF(content);
-            step->to = QRectF(content.translated(offset));
-            step->solid = step->shape->solid.intersected(content).translated(offset);
             if (content.isEmpty()) {
                 step->kind = Step::Kind::None;
                 continue;
             }
+            const QPoint offset = step->to.toRect().topLeft() - from.topLeft();
+            step->from = QRectF(content);
+            step->to = QRectF(content.translated(offset));
+            step->solid = step->shape->solid.intersected(content).translated(offset);
         }
         trimCovered(*step);
         if (step->kind == Step::Kind::None) continue;

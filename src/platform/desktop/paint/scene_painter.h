@@ -143,12 +143,12 @@ private:
     const QImage* image(const TexturePtr& texture, Color tint, int flips = 0);
     /// Lets go of the texture's copies in other colours that the last frames did not draw.
     void forgetOtherTints(const TextureKey& key);
-    /// The region scaled to the rectangle's size, once it is asked for in a second frame running, made by the next
-    /// `makeScaled`; null before, and for a copy too large to keep whole. `steady` tells whether the last frame drew it
-    /// at this size as well. The region's entry at this size, noted as used by this frame; `steady` tells whether the
-    /// last frame used it too.
+    /// The region's entry at this size, noted as used by this frame; `steady` tells whether the last frame used it too.
     ScaledImage& scaledEntry(const TexturePtr& texture, const TextureKey& key, const QRect& from, QSize to,
                              bool& steady);
+    /// The region scaled to the rectangle's size, once it is asked for in a second frame running, made by the next
+    /// `makeScaled`; null before, and for a copy too large to keep whole. `steady` tells whether the last frame drew it
+    /// at this size as well.
     const QImage* scaled(const TexturePtr& texture, const TextureKey& key, const QImage& picture, const QRect& from,
                          const QRect& into, bool& steady);
     /// Makes the scaled copies this frame asked for, on the pool's threads.
